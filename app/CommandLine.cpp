@@ -1,0 +1,94 @@
+// Flag parsing for the checkpoint binary.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+struct Flag {
+  const char* help;
+  const char* valueName;  // null for switches
+  std::function<bool(CommandLine&, const std::string&)> apply;
+};
+
+const std::map<std::string, Flag>& Flags() {
+  static const std::map<std::string, Flag> flags = {
+      {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
+      {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
+      {"--headless", {"run without a window", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
+      {"--check-content", {"validate the content and exit", nullptr,
+                           [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
+      {"--frames", {"stop after N frames", "N",
+                    [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.frames) && c.frames > 0; }}},
+      {"--seed", {"seed of the random generator (default: from the clock)", "N",
+                  [](CommandLine& c, const std::string& v) {
+                    uint32_t seed = 0;
+                    if (!ParseNumber(v, seed)) return false;
+                    c.seed = seed;
+                    return true;
+                  }}},
+      {"--data-dir", {"folder of the player's saves and logs", "DIR",
+                      [](CommandLine& c, const std::string& v) { return !(c.dataDir = v).empty(); }}},
+      {"--content", {"content folder (default: beside the binary, else the source tree)", "DIR",
+                     [](CommandLine& c, const std::string& v) { return !(c.contentDir = v).empty(); }}},
+  };
+  return flags;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    const size_t eq = name.find('=');
+    const bool inlineValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
+    if (inlineValue) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    auto it = Flags().find(name);
+    if (it == Flags().end()) {
+      error = "unknown option '" + args[i] + "'";
+      return std::nullopt;
+    }
+    const Flag& flag = it->second;
+    if (flag.valueName && !inlineValue) {
+      if (i + 1 >= args.size()) {
+        error = "option '" + name + "' needs a value " + flag.valueName;
+        return std::nullopt;
+      }
+      value = args[++i];
+    } else if (!flag.valueName && inlineValue) {
+      error = "option '" + name + "' takes no value";
+      return std::nullopt;
+    }
+    if (!flag.apply(result, value)) {
+      error = "invalid value '" + value + "' for option '" + name + "'";
+      return std::nullopt;
+    }
+  }
+  return result;
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+  std::ostringstream out;
+  out << "Usage: " << program << " [OPTION]...\n"
+      << "Checkpoint: work the security checkpoint. Sweep the X-ray detector, then pass or stop.\n\n";
+  for (const auto& [name, flag] : Flags()) {
+    std::string left = name + (flag.valueName ? std::string(" ") + flag.valueName : "");
+    out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << flag.help << "\n";
+  }
+  return out.str();
+}

@@ -1,0 +1,22 @@
+// The game's command-line flags: parsed once in main(), one clear message for anything wrong.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool checkContent = false;
+  int64_t frames = 0;  // 0: run until quit
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  std::string contentDir;
+
+  // Parses argv; on a bad flag or value returns nothing and sets `error` to one line naming it.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage(const std::string& program);
+};

@@ -1,0 +1,8 @@
+// Tween stepping.
+#include "platform/tween/TweenSystem.h"
+
+namespace Platform {
+
+void TweenSystem::Advance(float) {}
+
+}  // namespace Platform
