@@ -13,7 +13,7 @@ void DeferredCalls::Post(std::function<void()> call, int ticks) {
 
 void DeferredCalls::RunDue() {
   ++_tick;
-  // Take the due calls out before running any: a call may post (and so grow the list) or run a nested tick.
+  // Take the due calls out before running any: a call may post more, which grows the list under us.
   std::vector<Pending> due;
   auto notDue = std::stable_partition(_pending.begin(), _pending.end(),
                                       [this](const Pending& p) { return p.dueTick <= _tick; });

@@ -45,6 +45,9 @@ struct ShownAdInfo {
 class LocalAdsProvider : public IAdsSdk, public ITickable {
  public:
   LocalAdsProvider(const Time& clock, LocalAdsSettings settings, DiagnosticSink diagnostics = {});
+  // Pending callbacks hold this object's address.
+  LocalAdsProvider(const LocalAdsProvider&) = delete;
+  LocalAdsProvider& operator=(const LocalAdsProvider&) = delete;
 
   // "normal", "nofill" or "never-earn"; on anything else returns nothing and sets `error`.
   static std::optional<LocalAdsMode> ParseMode(std::string_view text, std::string& error);
