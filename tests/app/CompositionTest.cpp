@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameFixture.h"
+#include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameDataStorageService.h"
@@ -82,6 +83,22 @@ TEST(Composition, APauseSavesAndLaterProgressWaitsForTheNextSavePoint) {
   game.Progress().Data.Level = 6;
   EXPECT_NE(game.store.GetString("_progress0002").find("\"Level\":3"), std::string::npos)
       << "the pause saved; later levels live only in memory until the next save point";
+}
+
+TEST(Composition, TheRemoteFlagReachesAppConfigGlobalOnceTheFetchCompletes) {
+  for (const bool naked : {true, false}) {
+    GameFixture game;
+    game.session = std::make_unique<Tarvello::GameSession>(game.content, game.store, game.log, game.backend, [&] {
+      auto options = GameFixture::Options(game.data.Path());
+      options.remote = {{"naked", naked}};
+      return options;
+    }());
+    game.session->Start();
+    auto& config = game.Project().Resolve<Tarvello::AppConfigGlobal>();
+    EXPECT_FALSE(config.Naked()) << "nothing fetched yet";
+    game.Step(10);
+    EXPECT_EQ(config.Naked(), naked);
+  }
 }
 
 }  // namespace
