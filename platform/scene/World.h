@@ -113,7 +113,7 @@ class World {
   SequenceRunner _sequences{_time};
   PhysicsWorld _physics;
   AnimationSystem _animation;
-  TweenSystem _tweens;
+  TweenSystem _tweens{_time};
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
   std::vector<Component*> _components;                // creation order; null once destroyed
