@@ -255,4 +255,17 @@ TEST(EventSystemTest, ButtonsAreHitWhereTheyShowAtEveryWindowSize) {
   }
 }
 
+// Layout read by game code or a renderer follows a resize from the next frame, pointer or not.
+TEST(EventSystemTest, AResizeReachesEveryCanvasInTheNextFrame) {
+  UIScene ui;
+  auto& hidden = ui.AddCanvas("Hidden");
+  hidden.GetGameObject().SetActive(false);
+  ui.f.Step(1);
+  ui.pointer.SetWindowSize({1920.0f, 1080.0f});
+  ui.pointer.SetWindowSize({0.0f, 0.0f});  // a minimised window keeps the last real size
+  ui.f.Step(1);
+  EXPECT_EQ(ui.canvas.WindowSize(), glm::vec2(1920.0f, 1080.0f));
+  EXPECT_EQ(hidden.WindowSize(), glm::vec2(1920.0f, 1080.0f));
+}
+
 }  // namespace
