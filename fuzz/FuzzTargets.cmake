@@ -1,4 +1,4 @@
-# libFuzzer targets: the content loader and the saved-record parsers, under address and undefined sanitizers.
+# libFuzzer targets: the content loader (engine and game) and the saved-record parsers, under address and undefined sanitizers.
 # Built by the fuzz preset only (clang; the libraries carry -fsanitize=fuzzer-no-link); fuzz/run runs them.
 function(checkpoint_fuzzer name source)
   add_executable(${name} ${CMAKE_SOURCE_DIR}/fuzz/${source})
@@ -8,4 +8,5 @@ function(checkpoint_fuzzer name source)
 endfunction()
 
 checkpoint_fuzzer(fuzz_content ContentFuzzer.cpp)
+checkpoint_fuzzer(fuzz_game_content GameContentFuzzer.cpp)
 checkpoint_fuzzer(fuzz_records RecordFuzzer.cpp)
