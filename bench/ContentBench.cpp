@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchContent.h"
+#include "app/GameContent.h"
 #include "platform/content/ContentLibrary.h"
 
 namespace {
@@ -16,5 +17,14 @@ void ContentLoadValidate(benchmark::State& state) {
 }
 // The argument is the number of template instances in the scene.
 BENCHMARK(ContentLoadValidate)->Name("content/load_validate_simple")->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The game's own content folder, read and checked as at every start (records, scenes, templates, assets).
+void GameContentLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    const Tarvello::GameContent content(CHECKPOINT_SOURCE_CONTENT);
+    benchmark::DoNotOptimize(&content);
+  }
+}
+BENCHMARK(GameContentLoad)->Name("content/load_validate_game")->Unit(benchmark::kMillisecond);
 
 }  // namespace
