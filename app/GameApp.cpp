@@ -77,9 +77,11 @@ int GameApp::Run() {
 
   if (!_options.headless) log.Info("app", "this build has no window backend; running headless");
   Platform::HeadlessBackend backend;
+  const uint32_t seed = _options.seed.value_or(Platform::Random::SeedFromClock());
+  log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, backend,
                       {.dataDir = dataFolder,
-                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
+                       .seed = seed,
                        .ads = _options.ads,
                        .analytics = !_options.noAnalytics,
                        .remote = _options.remote});

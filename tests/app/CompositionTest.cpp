@@ -1,11 +1,15 @@
 // Who lives how long: the project root once per process, a fresh scene root per load, saves at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameFixture.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameDataStorageService.h"
+#include "core/GameState.h"
+#include "core/PreferenceKeys.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"
@@ -83,6 +87,21 @@ TEST(Composition, APauseSavesAndLaterProgressWaitsForTheNextSavePoint) {
   game.Progress().Data.Level = 6;
   EXPECT_NE(game.store.GetString("_progress0002").find("\"Level\":3"), std::string::npos)
       << "the pause saved; later levels live only in memory until the next save point";
+}
+
+TEST(Composition, EveryKeyTheGameWritesIsInTheKeyTable) {
+  GameFixture game;
+  game.Start();
+  game.Project().Resolve<Tarvello::GameState>().NextLoop(2);
+  game.Step(30);
+  game.session->Quit();
+  ASSERT_FALSE(game.store.AllEntries().empty());
+  for (const auto& [key, value] : game.store.AllEntries()) {
+    const bool declared = std::ranges::any_of(Tarvello::PreferenceKeys::All, [&](const Tarvello::PreferenceKey& entry) {
+      return entry.key == key || (entry.key == Tarvello::PreferenceKeys::Loop.key && key.rfind("loop_", 0) == 0);
+    });
+    EXPECT_TRUE(declared) << key;
+  }
 }
 
 TEST(Composition, TheRemoteFlagReachesAppConfigGlobalOnceTheFetchCompletes) {
