@@ -24,7 +24,7 @@ void SettingsChange(benchmark::State& state) {
   }
   {
     Platform::Log log(false);
-    const auto store = Platform::SqlitePreferenceStore::Open(fs::path(pattern) / "preferences.sqlite", log);
+    const auto store = Platform::SqlitePreferenceStore::Open(fs::path(pattern) / "prefs.sqlite", log);
     Tarvello::GameDataStorageService settings(*store, log);
     for (auto _ : state) {
       settings.Data().Sound ^= 1;

@@ -56,6 +56,11 @@ class DamagedStore : public ::testing::Test {
   void SetUp() override {
     const GameRun first = GameRun::Play(data, 10);
     ASSERT_EQ(first.ExitCode(), 0) << first.Describe();
+    // The store is the one SQLite file the game left in its data folder, whatever the game calls it.
+    for (const auto& entry : fs::directory_iterator(data)) {
+      if (entry.path().extension() == ".sqlite") file = entry.path();
+    }
+    ASSERT_FALSE(file.empty()) << "the game left no .sqlite store in " << data;
     const auto store = Open();
     Tarvello::GameProgress progress(*store, log);
     progress.Data.Level = 7;
@@ -84,7 +89,7 @@ class DamagedStore : public ::testing::Test {
 
   PlatformTests::TempFolder folder;
   fs::path data = folder / "data";
-  fs::path file = data / "preferences.sqlite";
+  fs::path file;
   Platform::Log log{false};
   PlatformTests::LogCapture captured{log};
 };

@@ -95,7 +95,7 @@ struct Expected {
 class KilledSaveTest : public ::testing::Test {
  protected:
   PlatformTests::TempFolder folder;
-  fs::path file = folder / "preferences.sqlite";
+  fs::path file = folder / "prefs.sqlite";
   Platform::Log log{false};
   PlatformTests::LogCapture captured{log};
   std::array<Expected, 2> expected;
