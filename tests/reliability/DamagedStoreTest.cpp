@@ -162,7 +162,9 @@ TEST_P(ReadOnlyStore, GamePlaysAndSaysOnceThatProgressCannotBeSaved) {
   fs::permissions(data, GetParam().folder);
 
   const GameRun run = GameRun::Play(data, Frames, /*asOrdinaryUser=*/true);
-  if (run.ExitCode() == PlatformTests::ChildProcess::CannotRun) GTEST_SKIP() << "cannot drop root privileges here";
+  if (run.ExitCode() == PlatformTests::ChildProcess::CannotRun) {
+    GTEST_SKIP() << "cannot run the game as an ordinary user here (no setuid, or the build is out of its reach)";
+  }
   ExpectPlayedAndSaidOnce(run);
   const auto problems = run.Problems();
   if (!problems.empty()) {

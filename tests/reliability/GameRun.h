@@ -27,7 +27,10 @@ class GameRun {
     run._exitCode = PlatformTests::ChildProcess::Run([&] {
       // The output files are opened while still root; the game only writes to the descriptors.
       if (!Redirect(out, STDOUT_FILENO) || !Redirect(err, STDERR_FILENO)) return 126;
-      if (asOrdinaryUser && !PlatformTests::ChildProcess::DropRoot()) return PlatformTests::ChildProcess::CannotRun;
+      // An ordinary user may not reach a build kept under root's own folders: that, too, is a skip.
+      if (asOrdinaryUser && (!PlatformTests::ChildProcess::DropRoot() || access(args[0].c_str(), X_OK) != 0)) {
+        return PlatformTests::ChildProcess::CannotRun;
+      }
       std::vector<char*> argv;
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
