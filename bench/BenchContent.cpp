@@ -1,11 +1,11 @@
 // Writing the benchmarks' content folder.
 #include "BenchContent.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "Spinner.h"
 

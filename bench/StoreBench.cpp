@@ -1,11 +1,10 @@
 // How long one settings change takes to reach the SQLite store on disk (each change is committed durably).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/GameDataStorageService.h"
 #include "platform/core/Log.h"

@@ -3,6 +3,8 @@
 // The first byte picks the folder the rest is written to: 't' templates, 's' scenes, 'r' records,
 // 'a' assets (any other byte picks by its value mod 4). fuzz/run builds its seeds from content/ that way.
 // Any other exception escaping, a sanitizer report, a crash or a hang is a finding.
+#include <unistd.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentError.h"
@@ -111,9 +111,8 @@ void LoadEverything(const fs::path& root, const Platform::ComponentRegistry& reg
   library.RegisterAssetKind<Material>("material", [](const Platform::ContentNode& node) {
     return std::make_shared<Material>(Material{node.Color("color")});
   });
-  library.RegisterAssetKind<Clip>("clip", [](const Platform::ContentNode& node) {
-    return std::make_shared<Clip>(Clip{node.FilePath("file")});
-  });
+  library.RegisterAssetKind<Clip>(
+      "clip", [](const Platform::ContentNode& node) { return std::make_shared<Clip>(Clip{node.FilePath("file")}); });
   library.Validate();
   Platform::World world;
   for (const std::string& name : library.SceneNames()) {

@@ -5,6 +5,8 @@
 // adds a file to the folder it starts with (templates/ when it starts with none of the four). The game's
 // loader then reads and checks everything as at start; only ContentError may come out. fuzz/run seeds it
 // with every real content file under its own path.
+#include <unistd.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +17,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "app/GameContent.h"
 #include "platform/content/ContentError.h"
@@ -34,7 +34,8 @@ class GameContentCopy {
     _root = fs::path(pattern) / "content";
     fs::copy(CHECKPOINT_SOURCE_CONTENT, _root, fs::copy_options::recursive);
     for (const auto& entry : fs::recursive_directory_iterator(_root)) {
-      if (entry.is_regular_file()) _originals.emplace(fs::relative(entry.path(), _root).generic_string(), Read(entry.path()));
+      if (entry.is_regular_file())
+        _originals.emplace(fs::relative(entry.path(), _root).generic_string(), Read(entry.path()));
     }
   }
   ~GameContentCopy() {

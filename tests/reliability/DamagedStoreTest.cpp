@@ -1,4 +1,5 @@
-// The real game started on a damaged, unreadable or unwritable store: it plays, says so once and keeps what it could not read.
+// The real game started on a damaged, unreadable or unwritable store: it plays, says so once and keeps what it could
+// not read.
 //
 // Each case damages the store of a data folder that a previous run left (with a progress record of some
 // value), then runs `checkpoint --headless --frames 120 --data-dir D` and checks the exit, the warning and
@@ -82,7 +83,8 @@ class DamagedStore : public ::testing::Test {
   void ExpectStoreWorksAgain() {
     const auto store = Open();
     EXPECT_TRUE(store->IsSaving());
-    EXPECT_TRUE(Platform::ReadJson<Tarvello::GameProgress::ProgressData>(store->GetString(PreferenceKeys::Progress.key)));
+    EXPECT_TRUE(
+        Platform::ReadJson<Tarvello::GameProgress::ProgressData>(store->GetString(PreferenceKeys::Progress.key)));
     EXPECT_TRUE(Platform::ReadJson<Tarvello::GameData>(store->GetString(PreferenceKeys::GameData.key)));
     EXPECT_EQ(captured.Problems(), 0) << captured.Dump();
   }
@@ -106,14 +108,14 @@ std::vector<FileDamage> FileDamages() {
   std::vector<FileDamage> cases;
   // Inside the 100-byte header, at its end, inside the first page and at and around page boundaries.
   for (size_t offset : {1, 50, 99, 100, 101, 512, 4095, 4096, 4097, 8191, 8192}) {
-    cases.push_back({"TruncatedAt" + std::to_string(offset), [offset](const std::string& good) {
-                       return good.substr(0, offset);
-                     }});
+    cases.push_back(
+        {"TruncatedAt" + std::to_string(offset), [offset](const std::string& good) { return good.substr(0, offset); }});
   }
   cases.push_back({"TruncatedByOneByte", [](const std::string& good) { return good.substr(0, good.size() - 1); }});
   cases.push_back({"ZeroFilled", [](const std::string& good) { return std::string(good.size(), '\0'); }});
   cases.push_back({"Junk", [](const std::string& good) { return Junk(good.size()); }});
-  cases.push_back({"JunkAfterTheHeader", [](const std::string& good) { return good.substr(0, 100) + Junk(good.size() - 100); }});
+  cases.push_back(
+      {"JunkAfterTheHeader", [](const std::string& good) { return good.substr(0, 100) + Junk(good.size() - 100); }});
   return cases;
 }
 
@@ -176,7 +178,8 @@ TEST_P(ReadOnlyStore, GamePlaysAndSaysOnceThatProgressCannotBeSaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyStore,
-    ::testing::Values(ReadOnlyPlace{"StoreFileReadOnly", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+    ::testing::Values(ReadOnlyPlace{"StoreFileReadOnly",
+                                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
                                     fs::perms::all},
                       ReadOnlyPlace{"FolderReadOnly", fs::perms::all,
                                     fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -244,7 +247,8 @@ TEST_P(DamagedRecord, GamePlaysSaysOnceAndKeepsTheTextUnderTheBackupKey) {
     const auto store = Open();
     EXPECT_TRUE(store->HasKey(param.backup.key));
     if (param.damage.text) {
-      EXPECT_TRUE(store->GetString(param.backup.key) == *param.damage.text) << "the backup must hold the text as it was";
+      EXPECT_TRUE(store->GetString(param.backup.key) == *param.damage.text)
+          << "the backup must hold the text as it was";
     }
   }
   ExpectStoreWorksAgain();

@@ -8,6 +8,7 @@
 //
 // 200 kills by default; CHECKPOINT_KILLS=2000 (and CHECKPOINT_KILL_SEED=n for another sequence) on demand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "core/GameDataStorageService.h"
 #include "core/GameProgress.h"
