@@ -1,0 +1,17 @@
+// Each platform service bound under the type the game asks for.
+#include "app/PlatformInstaller.h"
+
+void PlatformInstaller::InstallBindings(Platform::Container& container) {
+  container.BindInstance(_services.world);
+  container.BindInstance(_services.engine);
+  container.BindInstance(_services.log);
+  container.BindInstance(_services.store);
+  container.BindInstance(_services.random);
+  container.BindInstance(_services.content);
+  container.BindInstance(_services.analytics);
+  container.BindInstance(_services.ads);
+  container.BindInstance(_services.remoteConfig);
+  container.BindInstance(_services.social);
+  container.BindInstance(_services.haptics);
+  container.BindInstance(_services.screen);
+}
