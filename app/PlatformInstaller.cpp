@@ -1,9 +1,11 @@
 // Each platform service bound under the type the game asks for.
 #include "app/PlatformInstaller.h"
 
+#include "platform/ui/EventSystem.h"
+
 void PlatformInstaller::InstallBindings(Platform::Container& container) {
   container.BindInstance(_services.world);
-  container.BindInstance(_services.engine);
+  container.BindInstance(_services.pointer);
   container.BindInstance(_services.log);
   container.BindInstance(_services.store);
   container.BindInstance(_services.random);
@@ -14,4 +16,6 @@ void PlatformInstaller::InstallBindings(Platform::Container& container) {
   container.BindInstance(_services.social);
   container.BindInstance(_services.haptics);
   container.BindInstance(_services.screen);
+  // Button presses and clicks for every scene's canvases, delivered before the components' Update.
+  container.BindInterfacesAndSelfTo<Platform::EventSystem>();
 }

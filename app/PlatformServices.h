@@ -4,7 +4,6 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/engine/Engine.h"
 #include "platform/scene/World.h"
 #include "platform/services/IAdsSdk.h"
 #include "platform/services/IAnalytics.h"
@@ -13,13 +12,14 @@
 #include "platform/services/IScreen.h"
 #include "platform/services/ISocialSdk.h"
 #include "platform/storage/IPreferenceStore.h"
+#include "platform/ui/PointerService.h"
 
 namespace Tarvello {
 
 // Everything here outlives the project container; the container only hands out references.
 struct PlatformServices {
   Platform::World& world;
-  Platform::Engine& engine;
+  Platform::PointerService& pointer;  // the engine's input with the window's size
   Platform::Log& log;
   Platform::IPreferenceStore& store;
   Platform::Random& random;  // the process's one generator, seeded by --seed or the clock

@@ -1,8 +1,8 @@
 // The release marker: a store that has the configured token key keeps everything; any other store is wiped once.
 #include <gtest/gtest.h>
 
+#include "app/GameFixture.h"
 #include "app/ProjectInstaller.h"
-#include "platform/storage/MemoryPreferenceStore.h"
 
 namespace {
 
@@ -31,6 +31,17 @@ TEST(VersionToken, AStoreWithoutItLosesEveryKeyAndHoldsOnlyTheTokenAtZero) {
     ProjectInstaller::CheckVersionToken(store, "081021a");
     EXPECT_EQ(store.AllEntries(), (Platform::MemoryPreferenceStore::Entries{{"081021a", 0}})) << earlierToken;
   }
+}
+
+TEST(VersionToken, TheWipeRunsBeforeTheProgressIsReadAndOnlyOncePerToken) {
+  GameFixture game;
+  FillWithAPlayersData(game.store);
+  game.Start();
+  EXPECT_EQ(game.Progress().Data.Level, 0) << "the old release's progress is gone";
+  EXPECT_EQ(game.store.GetInt("081021a", -1), 0);
+  game.Progress().Data.Level = 2;
+  game.Restart();
+  EXPECT_EQ(game.Progress().Data.Level, 2) << "the second start keeps this release's store";
 }
 
 }  // namespace
