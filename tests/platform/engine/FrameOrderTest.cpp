@@ -44,8 +44,8 @@ struct Ticker : Platform::ITickable {
 };
 
 TEST(FrameOrder, HooksTickablesAndSequencesRunInLoopOrder) {
-  EngineFixture f;
   std::vector<std::string> log;
+  EngineFixture f;
   Ticker ticker;
   ticker.log = &log;
   ticker.world = &f.world;
@@ -72,8 +72,8 @@ TEST(FrameOrder, HooksTickablesAndSequencesRunInLoopOrder) {
 }
 
 TEST(FrameOrder, ComponentCreatedDuringUpdateStartsNextFrame) {
+  std::vector<std::string> log;  // outlives the world, whose teardown still calls the hooks
   EngineFixture f;
-  std::vector<std::string> log;
   struct Spawner : Platform::Component {
     std::vector<std::string>* log = nullptr;
     bool spawned = false;
