@@ -1,0 +1,175 @@
+// Reading the content folder, indexing names, and building templates and scenes on demand with loop checks.
+#include "platform/content/ContentLibrary.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/content/ContentError.h"
+#include "platform/content/TreeReader.h"
+
+namespace Platform {
+
+namespace {
+
+// "content" for "/games/checkpoint/content/" as well as for "content".
+std::string RootName(const std::filesystem::path& root) {
+  std::filesystem::path normal = root.lexically_normal();
+  if (normal.filename().empty()) normal = normal.parent_path();
+  const std::string name = normal.filename().string();
+  return name.empty() ? normal.string() : name;
+}
+
+// Every .json file under root/sub, sorted so that "first defined" means the same on every machine.
+std::vector<ContentNode> ReadFolder(const std::filesystem::path& root, const std::string& rootName,
+                                    const std::string& sub) {
+  const std::filesystem::path folder = root / sub;
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return {};
+  // The error_code forms throughout: a folder we cannot read is bad content, not a crash.
+  const std::filesystem::recursive_directory_iterator end;
+  for (std::filesystem::recursive_directory_iterator it(folder, error); !error && it != end; it.increment(error))
+    if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
+  if (error) throw ContentError(rootName + "/" + sub, "", "cannot list the folder: " + error.message());
+  std::sort(files.begin(), files.end());
+  std::vector<ContentNode> nodes;
+  for (const auto& file : files)
+    nodes.push_back(
+        ContentNode::ReadFile(file, rootName + "/" + sub + "/" + file.lexically_relative(folder).generic_string()));
+  return nodes;
+}
+
+// A scene is named by its file's path inside scenes/, without the extension ("levels/level1").
+std::string SceneName(const ContentNode& file, const std::string& scenesFolder) {
+  std::string name = file.Source().substr(scenesFolder.size() + 1);
+  return name.substr(0, name.size() - std::string_view(".json").size());
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components)
+    : _components(components), _rootName(RootName(root)), _assets(Folder("assets")) {
+  if (!std::filesystem::is_directory(root))
+    throw ContentError(_rootName, "", "no content folder at '" + root.string() + "'");
+  for (const ContentNode& file : ReadFolder(root, _rootName, "templates")) IndexTemplates(file);
+  for (const ContentNode& file : ReadFolder(root, _rootName, "scenes")) {
+    if (!file.IsObject()) file.Fail("expected a scene: {\"objects\": [...]}");
+    _scenes.emplace(SceneName(file, Folder("scenes")), SceneEntry{file, std::nullopt});
+  }
+  for (const ContentNode& file : ReadFolder(root, _rootName, "records")) IndexRecords(file);
+  for (const ContentNode& file : ReadFolder(root, _rootName, "assets")) _assets.AddFile(file);
+}
+
+void ContentLibrary::IndexTemplates(const ContentNode& file) {
+  if (!file.IsObject() && !file.IsArray()) file.Fail("expected an object tree or an array of them");
+  const std::vector<ContentNode> trees = file.IsArray() ? file.Items() : std::vector<ContentNode>{file};
+  for (const ContentNode& tree : trees) {
+    const ContentNode nameNode = tree.Child("name");
+    std::string name = nameNode.AsString();
+    auto it = _templates.find(name);
+    if (it != _templates.end())
+      nameNode.Fail("template '" + name + "' is already defined in " + it->second.node.Source());
+    _templates.emplace(name, TemplateEntry{name, tree, std::make_shared<Platform::Template>(), false});
+  }
+}
+
+void ContentLibrary::IndexRecords(const ContentNode& file) {
+  if (!file.IsObject()) file.Fail("expected an object of named records");
+  for (auto& [name, record] : file.Members()) {
+    auto it = _records.find(name);
+    if (it != _records.end()) record.Fail("record '" + name + "' is already defined in " + it->second.Source());
+    _records.emplace(name, record);
+  }
+}
+
+ContentLibrary::TemplateEntry& ContentLibrary::FindTemplate(const ContentNode& nameNode) {
+  const std::string name = nameNode.AsString();
+  auto it = _templates.find(name);
+  if (it == _templates.end()) nameNode.Fail("unknown template '" + name + "'");
+  return it->second;
+}
+
+void ContentLibrary::Build(TemplateEntry& entry, const ContentNode* askedBy) {
+  if (entry.built) return;
+  if (std::find(_building.begin(), _building.end(), entry.name) != _building.end()) {
+    std::string chain;
+    for (const std::string& name : _building) chain += name + " -> ";
+    const std::string message = "template '" + entry.name + "' contains itself: " + chain + entry.name;
+    if (askedBy) askedBy->Fail(message);
+    throw ContentError(entry.node.Source(), entry.node.Path(), message);
+  }
+  _building.push_back(entry.name);
+  // A failed build must leave the chain as it was, or the next lookup would report a false loop.
+  struct Pop {
+    std::vector<std::string>& chain;
+    ~Pop() { chain.pop_back(); }
+  } pop{_building};
+  *entry.slot = TreeReader(*this).ReadTree(entry.node);
+  entry.built = true;
+}
+
+void ContentLibrary::BuildReferenced() {
+  if (!_building.empty()) return;
+  while (!_referenced.empty()) {
+    const std::string name = std::move(_referenced.back());
+    _referenced.pop_back();
+    Build(_templates.find(name)->second, nullptr);
+  }
+}
+
+TemplateRef ContentLibrary::Template(std::string_view name) {
+  auto it = _templates.find(name);
+  if (it == _templates.end())
+    throw ContentError(Folder("templates"), "", "no template named '" + std::string(name) + "'");
+  Build(it->second, nullptr);
+  BuildReferenced();
+  return it->second.slot;
+}
+
+const Platform::Template& ContentLibrary::TemplateForInstance(const ContentNode& nameNode) {
+  TemplateEntry& entry = FindTemplate(nameNode);
+  Build(entry, &nameNode);
+  return *entry.slot;
+}
+
+TemplateRef ContentLibrary::TemplateForReference(const ContentNode& nameNode) {
+  TemplateEntry& entry = FindTemplate(nameNode);
+  if (!entry.built) _referenced.push_back(entry.name);
+  return entry.slot;
+}
+
+std::vector<std::string> ContentLibrary::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : _scenes) names.push_back(name);
+  return names;
+}
+
+const std::vector<Platform::Template>& ContentLibrary::Scene(std::string_view name) {
+  auto it = _scenes.find(name);
+  if (it == _scenes.end()) throw ContentError(Folder("scenes"), "", "no scene named '" + std::string(name) + "'");
+  SceneEntry& entry = it->second;
+  if (!entry.roots) {
+    std::vector<Platform::Template> roots;
+    for (const ContentNode& tree : entry.node.Child("objects").Items())
+      roots.push_back(TreeReader(*this).ReadTree(tree));
+    entry.node.RejectUnreadKeys();
+    entry.roots = std::move(roots);
+    BuildReferenced();
+  }
+  return *entry.roots;
+}
+
+ContentNode ContentLibrary::RecordNode(std::string_view name) const {
+  auto it = _records.find(name);
+  if (it == _records.end()) throw ContentError(Folder("records"), "", "no record named '" + std::string(name) + "'");
+  return it->second;
+}
+
+void ContentLibrary::Validate() {
+  for (auto& [name, entry] : _templates) Build(entry, nullptr);
+  BuildReferenced();
+  for (const auto& [name, entry] : _scenes) Scene(name);
+  _assets.LoadAll();
+}
+
+}  // namespace Platform
