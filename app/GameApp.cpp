@@ -22,7 +22,7 @@ namespace Tarvello {
 namespace {
 
 constexpr const char* ProgramName = "checkpoint";
-constexpr const char* StoreFileName = "preferences.sqlite";
+constexpr const char* StoreFileName = "prefs.sqlite";
 
 std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -77,9 +77,11 @@ int GameApp::Run() {
 
   if (!_options.headless) log.Info("app", "this build has no window backend; running headless");
   Platform::HeadlessBackend backend;
+  const uint32_t seed = _options.seed.value_or(Platform::Random::SeedFromClock());
+  log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, backend,
                       {.dataDir = dataFolder,
-                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
+                       .seed = seed,
                        .ads = _options.ads,
                        .analytics = !_options.noAnalytics,
                        .remote = _options.remote});

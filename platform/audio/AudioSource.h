@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
@@ -38,7 +39,7 @@ class AudioSource : public Component {
   bool _loop = false;
   bool _playOnAwake = true;
 
-  // The voice now playing: 0 when none.
+  // The voice last started (it may have ended on its own); 0 once stopped.
   int _playbackId = 0;
   double _startTime = 0.0;
   double _length = 0.0;

@@ -32,7 +32,8 @@ class Canvas : public Component {
   static glm::vec2 ScreenToReference(glm::vec2 windowPixel, glm::vec2 windowSize);
   static glm::vec2 ReferenceToScreen(glm::vec2 referencePoint, glm::vec2 windowSize);
 
-  // The window this canvas is laid out for; the event system keeps it current each frame.
+  // The window this canvas is laid out for; the event system sets it at the start of every frame
+  // (a renderer running without one sets it itself).
   glm::vec2 WindowSize() const { return _windowSize; }
   void SetWindowSize(glm::vec2 windowSize);
   Rect CanvasRect() const { return {{0.0f, 0.0f}, SizeFor(_windowSize)}; }

@@ -16,24 +16,26 @@ namespace Platform {
 EventSystem::EventSystem(World& world, const PointerService& pointer) : _world(world), _pointer(pointer) {}
 
 void EventSystem::Tick() {
+  SyncCanvasWindows();
+  const glm::vec2 at = _pointer.Position();
   // A release and a new press can both land in one frame; the pointer still being down tells
-  // which came last, so the old press is closed before the new one opens.
+  // which came last, so the old press is closed before the new one opens. Each step asks for the
+  // button again: the handlers before it may have changed the UI.
   const bool releasedThenPressed = _pointer.Pressed() && _pointer.Released() && _pointer.Held();
-  if (releasedThenPressed) {
-    Release(ButtonAt(_pointer.Position()));
-    Press(ButtonAt(_pointer.Position()));  // asked again: the release handlers may have changed the UI
-    return;
-  }
-  if (_pointer.Pressed()) Press(ButtonAt(_pointer.Position()));
-  if (_pointer.Released()) Release(ButtonAt(_pointer.Position()));
+  if (releasedThenPressed) Release(ButtonAt(at));
+  if (_pointer.Pressed()) Press(ButtonAt(at));
+  if (_pointer.Released() && !releasedThenPressed) Release(ButtonAt(at));
 }
 
-std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() {
+void EventSystem::SyncCanvasWindows() {
+  for (Canvas* canvas : _world.FindObjectsOfType<Canvas>(true)) canvas->SetWindowSize(_pointer.WindowSize());
+}
+
+std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
   std::vector<Canvas*> canvases = _world.FindObjectsOfType<Canvas>();
   std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-  for (Canvas* canvas : canvases) canvas->SetWindowSize(_pointer.WindowSize());
   return canvases;
 }
 
@@ -50,20 +52,21 @@ void EventSystem::CollectHits(const GameObject& object, glm::vec2 point, bool is
     CollectHits(child->GetGameObject(), point, false, top);
 }
 
-Graphic* EventSystem::RaycastAt(glm::vec2 windowPixel) {
-  const glm::vec2 point = Canvas::ScreenToReference(windowPixel, _pointer.WindowSize());
+Graphic* EventSystem::RaycastAt(glm::vec2 windowPixel) const {
   Graphic* top = nullptr;
-  for (const Canvas* canvas : CanvasesInDrawOrder()) CollectHits(canvas->GetGameObject(), point, true, top);
+  // Each canvas maps the pixel with the window it is laid out for, so hits match its layout.
+  for (const Canvas* canvas : CanvasesInDrawOrder())
+    CollectHits(canvas->GetGameObject(), Canvas::ScreenToReference(windowPixel, canvas->WindowSize()), true, top);
   return top;
 }
 
-Button* EventSystem::ButtonAt(glm::vec2 windowPixel) {
+Button* EventSystem::ButtonAt(glm::vec2 windowPixel) const {
   const Graphic* top = RaycastAt(windowPixel);
   Button* button = top ? top->GetGameObject().GetComponentInParent<Button>() : nullptr;
   return button && button->CanBePressed() ? button : nullptr;
 }
 
-bool EventSystem::IsPointerOverUI() { return RaycastAt(_pointer.Position()) != nullptr; }
+bool EventSystem::IsPointerOverUI() const { return RaycastAt(_pointer.Position()) != nullptr; }
 
 void EventSystem::Press(Button* button) {
   // A press without a release in between (a lost pointer-up) still closes the earlier press.

@@ -36,18 +36,20 @@ class EventSystem : public ITickable {
   void Tick() override;
 
   // The top-most raycast-target graphic under a window pixel; null over no UI.
-  Graphic* RaycastAt(glm::vec2 windowPixel);
+  Graphic* RaycastAt(glm::vec2 windowPixel) const;
   // The button a press at that window pixel would press; null when the top-most hit has no button,
   // or its button cannot be pressed now.
-  Button* ButtonAt(glm::vec2 windowPixel);
+  Button* ButtonAt(glm::vec2 windowPixel) const;
   // Whether the pointer is over a raycast-target graphic now (game code ignores drags starting there).
-  bool IsPointerOverUI();
+  bool IsPointerOverUI() const;
   // The button held down by the pointer; null when none.
   Button* PressedButton() const { return _pressed.Get(); }
 
  private:
-  // Canvases lay out for the window the pointer reports; kept in step before every hit test.
-  std::vector<Canvas*> CanvasesInDrawOrder();
+  // Every canvas, active or not, lays out for the window the pointer reports, from this frame's
+  // tick on: game code and the renderer read current rectangles.
+  void SyncCanvasWindows();
+  std::vector<Canvas*> CanvasesInDrawOrder() const;
   // Walks one canvas tree; `point` is in reference pixels; the last hit in draw order is left in `top`.
   void CollectHits(const GameObject& object, glm::vec2 point, bool isCanvasRoot, Graphic*& top) const;
   void Press(Button* button);

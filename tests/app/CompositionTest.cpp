@@ -1,10 +1,15 @@
 // Who lives how long: the project root once per process, a fresh scene root per load, saves at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameFixture.h"
+#include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameDataStorageService.h"
+#include "core/GameState.h"
+#include "core/PreferenceKeys.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"
@@ -82,6 +87,37 @@ TEST(Composition, APauseSavesAndLaterProgressWaitsForTheNextSavePoint) {
   game.Progress().Data.Level = 6;
   EXPECT_NE(game.store.GetString("_progress0002").find("\"Level\":3"), std::string::npos)
       << "the pause saved; later levels live only in memory until the next save point";
+}
+
+TEST(Composition, EveryKeyTheGameWritesIsInTheKeyTable) {
+  GameFixture game;
+  game.Start();
+  game.Project().Resolve<Tarvello::GameState>().NextLoop(2);
+  game.Step(30);
+  game.session->Quit();
+  ASSERT_FALSE(game.store.AllEntries().empty());
+  for (const auto& [key, value] : game.store.AllEntries()) {
+    const bool declared = std::ranges::any_of(Tarvello::PreferenceKeys::All, [&](const Tarvello::PreferenceKey& entry) {
+      return entry.key == key || (entry.key == Tarvello::PreferenceKeys::Loop.key && key.rfind("loop_", 0) == 0);
+    });
+    EXPECT_TRUE(declared) << key;
+  }
+}
+
+TEST(Composition, TheRemoteFlagReachesAppConfigGlobalOnceTheFetchCompletes) {
+  for (const bool naked : {true, false}) {
+    GameFixture game;
+    game.session = std::make_unique<Tarvello::GameSession>(game.content, game.store, game.log, game.backend, [&] {
+      auto options = GameFixture::Options(game.data.Path());
+      options.remote = {{"naked", naked}};
+      return options;
+    }());
+    game.session->Start();
+    auto& config = game.Project().Resolve<Tarvello::AppConfigGlobal>();
+    EXPECT_FALSE(config.Naked()) << "nothing fetched yet";
+    game.Step(10);
+    EXPECT_EQ(config.Naked(), naked);
+  }
 }
 
 }  // namespace

@@ -61,72 +61,74 @@ TEST(EventSystemTest, ClicksArriveBeforeTheUpdatesOfTheirFrame) {
   EXPECT_EQ(watcher.seenInFrame, 4);
 }
 
-TEST(EventSystemTest, ReleasingAwayFromThePressedButtonClicksNothing) {
-  for (glm::vec2 releaseAt : {CenterB, Nowhere}) {
+// Pointer paths over A and B (below it), and the button events they give.
+TEST(EventSystemTest, OnlyAReleaseOverThePressedButtonClicks) {
+  struct Step {
+    int64_t frame;
+    enum { Down, Move, Up } kind;
+    glm::vec2 at;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Strings log;
+  } cases[] = {
+      {"released over another button",
+       {{1, Step::Down, CenterA}, {3, Step::Move, CenterB}, {4, Step::Up, CenterB}},
+       {"A.press@1", "A.release@4"}},
+      {"released over nothing",
+       {{1, Step::Down, CenterA}, {3, Step::Move, Nowhere}, {4, Step::Up, Nowhere}},
+       {"A.press@1", "A.release@4"}},
+      {"dragged off and back before the release",
+       {{1, Step::Down, CenterA}, {2, Step::Move, Nowhere}, {3, Step::Up, CenterA}},
+       {"A.press@1", "A.release@3", "A.click@3"}},
+      {"pressed and released within one frame",
+       {{1, Step::Down, CenterA}, {1, Step::Up, CenterA}},
+       {"A.press@1", "A.release@1", "A.click@1"}},
+      // The frame's input keeps only the last pointer position, so that release counts as made over B.
+      {"released and pressed again within one frame",
+       {{1, Step::Down, CenterA}, {3, Step::Up, CenterA}, {3, Step::Down, CenterB}, {4, Step::Up, CenterB}},
+       {"A.press@1", "A.release@3", "B.press@3", "B.release@4", "B.click@4"}},
+      {"pressed over nothing, released over a button",
+       {{1, Step::Down, Nowhere}, {2, Step::Move, CenterA}, {3, Step::Up, CenterA}},
+       {}},
+  };
+  for (const Case& c : cases) {
     UIScene ui;
     ui.AddButton("A", CenterA, ButtonSize);
     ui.AddButton("B", CenterB, ButtonSize);
-    ui.Down(1, CenterA);
-    ui.Move(3, releaseAt);
-    ui.Up(4, releaseAt);
+    for (const Step& step : c.steps) {
+      if (step.kind == Step::Down) ui.Down(step.frame, step.at);
+      if (step.kind == Step::Move) ui.Move(step.frame, step.at);
+      if (step.kind == Step::Up) ui.Up(step.frame, step.at);
+    }
     ui.f.Step(5);
-    EXPECT_EQ(ui.log, (Strings{"A.press@1", "A.release@4"})) << releaseAt.y;
+    EXPECT_EQ(ui.log, c.log) << c.what;
   }
 }
 
-TEST(EventSystemTest, DraggingOffAndBackBeforeReleasingStillClicks) {
-  UIScene ui;
-  ui.AddButton("A", CenterA, ButtonSize);
-  ui.Down(1, CenterA);
-  ui.Move(2, Nowhere);
-  ui.Up(3, CenterA);
-  ui.f.Step(3);
-  EXPECT_EQ(ui.log, (Strings{"A.press@1", "A.release@3", "A.click@3"}));
-}
-
-TEST(EventSystemTest, ATapWithinOneFrameClicks) {
-  UIScene ui;
-  ui.AddButton("A", CenterA, ButtonSize);
-  ui.Down(1, CenterA);
-  ui.Up(1, CenterA);
-  ui.f.Step(2);
-  EXPECT_EQ(ui.log, (Strings{"A.press@1", "A.release@1", "A.click@1"}));
-}
-
-// The frame's input keeps only the last pointer position, so the earlier release counts as made over B.
-TEST(EventSystemTest, AReleaseAndANewPressInOneFrameCloseTheOldPressFirst) {
-  UIScene ui;
-  ui.AddButton("A", CenterA, ButtonSize);
-  ui.AddButton("B", CenterB, ButtonSize);
-  ui.Down(1, CenterA);
-  ui.Up(3, CenterA);
-  ui.Down(3, CenterB);
-  ui.Up(4, CenterB);
-  ui.f.Step(4);
-  EXPECT_EQ(ui.log, (Strings{"A.press@1", "A.release@3", "B.press@3", "B.release@4", "B.click@4"}));
-}
-
+// The press is still closed when its button is hidden, so a held rotate button never sticks.
 TEST(EventSystemTest, AButtonHiddenOrDestroyedWhileHeldGetsNoClick) {
-  {
+  struct Case {
+    const char* what;
+    std::function<void(UIScene&, Platform::Button&)> whileHeld;
+    Strings log;
+  } cases[] = {
+      {"hidden",
+       [](UIScene&, Platform::Button& a) { a.GetGameObject().SetActive(false); },
+       {"A.press@1", "A.release@3"}},
+      {"locked", [](UIScene&, Platform::Button& a) { a.SetInteractable(false); }, {"A.press@1", "A.release@3"}},
+      {"destroyed", [](UIScene& ui, Platform::Button& a) { ui.f.world.Destroy(a.GetGameObject()); }, {"A.press@1"}},
+  };
+  for (const Case& c : cases) {
     UIScene ui;
     auto& a = ui.AddButton("A", CenterA, ButtonSize);
     ui.Down(1, CenterA);
     ui.Up(3, CenterA);
     ui.f.Step(2);
-    a.GetGameObject().SetActive(false);
+    c.whileHeld(ui, a);
     ui.f.Step(1);
-    // The press is still closed, so a held rotate button never sticks.
-    EXPECT_EQ(ui.log, (Strings{"A.press@1", "A.release@3"}));
-  }
-  {
-    UIScene ui;
-    auto& a = ui.AddButton("A", CenterA, ButtonSize);
-    ui.Down(1, CenterA);
-    ui.Up(3, CenterA);
-    ui.f.Step(2);
-    ui.f.world.Destroy(a.GetGameObject());
-    ui.f.Step(1);
-    EXPECT_EQ(ui.log, (Strings{"A.press@1"}));
+    EXPECT_EQ(ui.log, c.log) << c.what;
   }
 }
 
@@ -251,6 +253,19 @@ TEST(EventSystemTest, ButtonsAreHitWhereTheyShowAtEveryWindowSize) {
                                "Corner.click@4"}))
         << c.window.x << "x" << c.window.y;
   }
+}
+
+// Layout read by game code or a renderer follows a resize from the next frame, pointer or not.
+TEST(EventSystemTest, AResizeReachesEveryCanvasInTheNextFrame) {
+  UIScene ui;
+  auto& hidden = ui.AddCanvas("Hidden");
+  hidden.GetGameObject().SetActive(false);
+  ui.f.Step(1);
+  ui.pointer.SetWindowSize({1920.0f, 1080.0f});
+  ui.pointer.SetWindowSize({0.0f, 0.0f});  // a minimised window keeps the last real size
+  ui.f.Step(1);
+  EXPECT_EQ(ui.canvas.WindowSize(), glm::vec2(1920.0f, 1080.0f));
+  EXPECT_EQ(hidden.WindowSize(), glm::vec2(1920.0f, 1080.0f));
 }
 
 }  // namespace
