@@ -13,6 +13,7 @@
 #include "app/SceneList.h"
 #include "platform/audio/AudioClip.h"
 #include "screening/camera/CameraContent.h"
+#include "screening/characters/CharacterContent.h"
 #include "screening/environments/EnvironmentContent.h"
 #include "screening/scan/ScanContent.h"
 
@@ -68,6 +69,7 @@ GameContent::GameContent(const std::filesystem::path& root)
   _gameConfig.gameSettings = GameRecords::ReadGameSettings(_library);
   _gameConfig.soundSettings = GameRecords::ReadSoundSettings(_library);
   const std::vector<int> environments = PassengerEnvironments(_gameConfig.gameSettings);
+  _gameConfig.characterFactorySettings = Characters::CharacterContent::ReadCharacterFactorySettings(_library);
   _gameConfig.scanTargetSettings = Characters::ScanContent::ReadScanTargetSettings(_library);
   _gameConfig.scanTargetServiceSettings = Characters::ScanContent::ReadScanTargetFactorySettings(_library);
   _gameConfig.itemsFactorySettings = Characters::ScanContent::ReadItemFactorySettings(_library);
