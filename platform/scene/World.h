@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/di/ITickable.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -68,6 +69,7 @@ class World {
   PhysicsWorld& Physics() { return _physics; }
   AnimationSystem& Animation() { return _animation; }
   TweenSystem& Tweens() { return _tweens; }
+  AudioSystem& Audio() { return _audio; }
 
   // Tickable services run at the start of the update step, in the order they joined.
   void AddTickable(ITickable& tickable) { _tickables.push_back(&tickable); }
@@ -113,7 +115,8 @@ class World {
   SequenceRunner _sequences{_time};
   PhysicsWorld _physics;
   AnimationSystem _animation;
-  TweenSystem _tweens;
+  TweenSystem _tweens{_time};
+  AudioSystem _audio;
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
   std::vector<Component*> _components;                // creation order; null once destroyed

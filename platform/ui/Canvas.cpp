@@ -1,0 +1,31 @@
+// Window-to-reference mapping of the UI canvas.
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Platform {
+
+float Canvas::ScaleFactor(glm::vec2 windowSize) {
+  assert(windowSize.x > 0.0f && windowSize.y > 0.0f && "a canvas needs a window of positive size");
+  return std::min(windowSize.x / ReferenceWidth, windowSize.y / ReferenceHeight);
+}
+
+glm::vec2 Canvas::SizeFor(glm::vec2 windowSize) { return windowSize / ScaleFactor(windowSize); }
+
+glm::vec2 Canvas::ScreenToReference(glm::vec2 windowPixel, glm::vec2 windowSize) {
+  const float scale = ScaleFactor(windowSize);
+  return {windowPixel.x / scale, (windowSize.y - windowPixel.y) / scale};
+}
+
+glm::vec2 Canvas::ReferenceToScreen(glm::vec2 referencePoint, glm::vec2 windowSize) {
+  const float scale = ScaleFactor(windowSize);
+  return {referencePoint.x * scale, windowSize.y - referencePoint.y * scale};
+}
+
+void Canvas::SetWindowSize(glm::vec2 windowSize) {
+  assert(windowSize.x > 0.0f && windowSize.y > 0.0f && "a canvas needs a window of positive size");
+  _windowSize = windowSize;
+}
+
+}  // namespace Platform

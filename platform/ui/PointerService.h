@@ -1,0 +1,32 @@
+// The pointer as the UI and game code read it: the engine's input state plus the window size.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/input/InputState.h"
+
+namespace Platform {
+
+// The composition root builds one from `engine.Input()` (a reference that stays valid for the
+// engine's life, refreshed at the start of every frame) and binds it for injection; the window
+// backend reports resizes through SetWindowSize. Nothing here reaches for the engine itself.
+class PointerService {
+ public:
+  PointerService(const InputState& input, glm::vec2 windowSize);
+
+  const InputState& Input() const { return _input; }
+  glm::vec2 Position() const { return _input.pointerPosition; }  // window pixels, origin top-left
+  bool Pressed() const { return _input.pointerPressed; }
+  bool Held() const { return _input.pointerHeld; }
+  bool Released() const { return _input.pointerReleased; }
+
+  glm::vec2 WindowSize() const { return _windowSize; }
+  // A window reported with no area (minimised) keeps the last real size, so layout never divides by zero.
+  void SetWindowSize(glm::vec2 windowSize);
+
+ private:
+  const InputState& _input;
+  glm::vec2 _windowSize;
+};
+
+}  // namespace Platform
