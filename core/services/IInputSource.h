@@ -12,7 +12,7 @@ class IInputSource {
   // Whether the cameras may be dragged; the source itself does not look at it.
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
-  // Pointer position in screen pixels, y growing upward (a finger moving up gives a positive y delta).
+  // Pointer position in screen pixels from the bottom-left corner: a finger moving up gives a positive y delta.
   virtual glm::vec2 InputPosition() const = 0;
   // The primary pointer (mouse button or touch) went down in this frame.
   virtual bool StartDragCamera() const = 0;

@@ -4,10 +4,9 @@
 namespace Tarvello::Services {
 
 glm::vec2 InputService::InputPosition() const {
-  // The engine measures window pixels down from the top edge; the cameras' drag rules count y upward.
-  // Only differences of positions are ever used, so mirroring about the top edge is enough.
-  const glm::vec2 window = _engine.Input().pointerPosition;
-  return {window.x, -window.y};
+  // The window counts pixels down from the top edge; the cameras' drag rules count y up from the bottom.
+  const glm::vec2 window = _pointer.Position();
+  return {window.x, _pointer.WindowSize().y - window.y};
 }
 
 }  // namespace Tarvello::Services
