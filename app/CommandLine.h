@@ -21,6 +21,10 @@ struct CommandLine {
   Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
   bool noAnalytics = false;
   Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
+  bool dev = false;               // the developer overlay shows from the start (F1 toggles it)
+  std::string recordFile;         // --record: the run's start and input go here
+  std::string replayFile;         // --replay: plays a recorded run back
+  int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed
 
   // Parses argv; on a bad flag or value returns nothing and sets `error` to one line naming it.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -10,6 +10,8 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "devtools/DeveloperTools.h"
+#include "devtools/SessionTape.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
@@ -62,36 +64,53 @@ std::filesystem::path GameApp::DataFolder(const CommandLine& options) {
 int GameApp::Run() {
   // First, so a Ctrl-C at any point becomes a clean quit (it is looked at between frames).
   Platform::SignalQuit signals;
-  const std::unique_ptr<GameContent> content = LoadContent(ContentFolder(_options), _err);
+  const std::filesystem::path contentFolder = ContentFolder(_options);
+  const std::unique_ptr<GameContent> content = LoadContent(contentFolder, _err);
   if (!content) return 2;
   if (_options.checkContent) {
     _out << "content OK\n";
     return 0;
   }
 
+  std::string error;
+  const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
+  if (!error.empty()) return Fail(error);
   Platform::Log log;
-  const std::filesystem::path dataFolder = DataFolder(_options);
+  std::optional<std::filesystem::path> dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
-  std::filesystem::create_directories(dataFolder, ignored);
-  const auto store = Platform::SqlitePreferenceStore::Open(dataFolder / StoreFileName, log);
+  std::filesystem::create_directories(*dataFolder, ignored);
+  if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
+  if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
+  const auto store = Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
   if (!_options.headless) log.Info("app", "this build has no window backend; running headless");
-  Platform::HeadlessBackend backend;
-  const uint32_t seed = _options.seed.value_or(Platform::Random::SeedFromClock());
-  log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, backend,
-                      {.dataDir = dataFolder,
-                       .seed = seed,
-                       .ads = _options.ads,
-                       .analytics = !_options.noAnalytics,
-                       .remote = _options.remote});
+  Platform::HeadlessBackend device;
+  GameSession::Options sessionOptions{.dataDir = *dataFolder,
+                                      .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
+                                      .ads = _options.ads,
+                                      .analytics = !_options.noAnalytics,
+                                      .remote = _options.remote};
+  if (tape) tape->Apply(sessionOptions);
+  Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
+  if (!backend) return Fail(error);
+  log.Info("app", "seed " + std::to_string(sessionOptions.seed) + " (--seed replays this run)");
+  GameSession session(*content, *store, log, *backend, sessionOptions);
+  DeveloperTools tools(session);
+  if (tape) tape->Attach(session);
 
   session.Start();
-  const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });
+  const int64_t frames = session.Run(tape ? tape->Frames(_options.frames) : _options.frames,
+                                     [&] { signals.PostQuitIfRequested(session.GetEngine()); });
+  if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
   return 0;
+}
+
+int GameApp::Fail(const std::string& message) {
+  _err << ProgramName << ": " << message << "\n";
+  return 2;
 }
 
 }  // namespace Tarvello

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -12,7 +13,8 @@ class GameApp {
  public:
   GameApp(CommandLine options, std::ostream& out, std::ostream& err);
 
-  // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used.
+  // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used
+  // (or a recording that cannot be replayed).
   int Run();
 
   // --content, else content/ beside the binary, else the source tree's content folder.
@@ -21,6 +23,9 @@ class GameApp {
   static std::filesystem::path DataFolder(const CommandLine& options);
 
  private:
+  // One line on stderr; the exit code 2.
+  int Fail(const std::string& message);
+
   CommandLine _options;
   std::ostream& _out;
   std::ostream& _err;

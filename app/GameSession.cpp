@@ -13,6 +13,12 @@ Platform::DiagnosticSink ServiceLog(Platform::Log& log) {
   return [&log](std::string_view line) { log.Info("services", line); };
 }
 
+Platform::LocalAdsSettings AdsSettings(const GameSession::Options& options) {
+  Platform::LocalAdsSettings settings{.mode = options.ads};
+  if (!options.adsCloseByThemselves) settings.autoCloseSeconds = std::nullopt;
+  return settings;
+}
+
 }  // namespace
 
 GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log,
@@ -22,7 +28,7 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
       _random(options.seed),
       _analytics(options.dataDir, options.analytics ? Platform::FileAnalytics::Mode::Write : Platform::FileAnalytics::Mode::Disabled,
                  &_world.GetTime(), ServiceLog(log)),
-      _ads(_world.GetTime(), Platform::LocalAdsSettings{.mode = options.ads}, ServiceLog(log)),
+      _ads(_world.GetTime(), AdsSettings(options), ServiceLog(log)),
       _remoteConfig(options.dataDir, std::move(options.remote), ServiceLog(log)),
       _social(ServiceLog(log)),
       _haptics(ServiceLog(log)),

@@ -33,6 +33,7 @@ class GameSession {
     std::filesystem::path dataDir;  // analytics and the remote-configuration file live here
     uint32_t seed = 0;
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
+    bool adsCloseByThemselves = true;  // headless; in a window the player closes a shown ad
     bool analytics = true;
     Platform::RemoteValues remote;
   };
@@ -56,6 +57,10 @@ class GameSession {
   SceneDirector& Director() { return _director; }
   Platform::LocalSocialSdk& Social() { return _social; }
   Platform::RecordingHaptics& Haptics() { return _haptics; }
+  Platform::PointerService& Pointer() { return _pointer; }
+  Platform::LocalAdsProvider& Ads() { return _ads; }
+  Platform::IScreen& Screen() { return _services.screen; }
+  Platform::Log& Log() { return _services.log; }
 
  private:
 
