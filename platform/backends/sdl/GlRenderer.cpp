@@ -291,7 +291,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
       if (height < -0.05f || b.hi.y < ground) continue;
       // The blob fades and spreads as the object rises, as a real soft shadow would.
       const float lift = std::max(height, 0.0f) / std::max(footprint.x + footprint.y, 0.2f);
-      const float fade = std::clamp(1.0f - lift, 0.0f, 1.0f);
+      const float fade = std::clamp(1.0f - lift * 0.6f, 0.25f, 1.0f);
       const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
       MeshDraw blob;
       blob.primitive = Primitive::Plane;

@@ -73,8 +73,8 @@ void main() {
   }
   if (uMode == 4) {
     float r = length(vLocal.xz) / 5.0;
-    float a = 1.0 - smoothstep(0.0, 1.0, r);
-    fragColour = vec4(0.0, 0.0, 0.0, a * a * uColour.a);
+    float a = 1.0 - smoothstep(0.15, 1.0, r);
+    fragColour = vec4(0.0, 0.0, 0.0, a * uColour.a);
     return;
   }
   vec3 n = normalize(vNormal);
