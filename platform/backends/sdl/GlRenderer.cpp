@@ -21,6 +21,8 @@ namespace {
 
 constexpr int ShadowMapSize = 2048;
 constexpr int CaptureSamples = 4;
+// How much of a see-through body's opacity is left where a lens looks through it.
+constexpr float LensThinning = 0.35f;
 
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
@@ -256,6 +258,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
   mesh.Set("uHazeColour", SrgbToLinear(glm::vec3(frame.skyBottom)));
   mesh.Set("uHazeRange", frame.haze);
   mesh.Set("uShadowMap", 1);
+  mesh.Set("uAlphaScale", 1.0f);
   _gl.ActiveTexture(GL_TEXTURE1);
   _gl.BindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
   _gl.ActiveTexture(GL_TEXTURE0);
@@ -336,15 +339,27 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     sorted.emplace_back((view * draw->world[3]).z, draw);
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Under a lens, ordinary see-through bodies thin out so what the lens reveals inside them reads
+  // clearly; elsewhere they draw at full strength. That is two draws, split by the stencil.
   _gl.DepthMask(GL_FALSE);
   for (const auto& [depth, draw] : sorted) {
+    const bool shadowed = receives(*draw) && !IsInsideLens(*draw);
     if (IsInsideLens(*draw)) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+    } else if (!lenses.empty()) {
+      _gl.Enable(GL_STENCIL_TEST);
+      _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+      mesh.Set("uAlphaScale", LensThinning);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      mesh.Set("uAlphaScale", 1.0f);
     } else {
       _gl.Disable(GL_STENCIL_TEST);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
     }
-    DrawMesh(*draw, shadeOf(*draw), viewProjection, receives(*draw) && !IsInsideLens(*draw));
     ++_stats.meshDraws;
   }
   _gl.Disable(GL_STENCIL_TEST);

@@ -28,7 +28,8 @@ namespace Platform::Sdl {
 //   4. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
 //   5. lens stencil     lens draws write stencil 1 where they pass the depth test; no colour yet
 //   6. inside-lens      stencilOp == InsideLens draws, only where stencil == 1, unshadowed
-//   7. see-through      transparent and xray draws, far to near, blended, no depth write
+//   7. see-through      transparent and xray draws, far to near, blended, no depth write; thinned
+//                       where a lens looks through them
 //   8. lens glass       the lenses' faint tint and rim, last so the glass sits over what it reveals
 //   9. UI               in reference space, premultiplied alpha, painter's order
 class GlRenderer : public Renderer {

@@ -47,6 +47,7 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec3 uHazeColour;
 uniform vec2 uHazeRange;
+uniform float uAlphaScale;
 out vec4 fragColour;
 
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
@@ -94,7 +95,7 @@ void main() {
     vec3 body = base * (hemi + uLightColour * wrapped * 0.6);
     vec3 glow = mix(base, vec3(0.85, 0.97, 1.0), 0.55) * 1.25;
     vec3 c = mix(body, glow, edge) + uLightColour * spec * 0.35;
-    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.3 + edge * 0.65 + spec * 0.3, 0.0, 0.92));
+    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.3 + edge * 0.65 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
     return;
   }
   if (uMode == 3) {
@@ -113,7 +114,7 @@ void main() {
   c += uSkyAmbient * pow(1.0 - facing, 3.0) * 0.22;  // a cool rim separates shapes from the background
   float haze = smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, vWorldPosition));
   c = mix(c, uHazeColour, haze * 0.7);
-  fragColour = vec4(ToSrgb(c), uColour.a);
+  fragColour = vec4(ToSrgb(c), uColour.a * uAlphaScale);
 }
 )";
 
