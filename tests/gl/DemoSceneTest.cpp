@@ -71,6 +71,12 @@ RenderFrame DemoFrame() {
     frame.meshes.push_back(Mesh(Primitive::Sphere, Place({2.2f, 0.35f, z}, {0.7f, 0.7f, 0.7f}), Hex(0x6BCB77)));
   }
   frame.meshes.push_back(Mesh(Primitive::Cone, Place({-1.9f, 0.4f, 0.2f}, {0.45f, 0.8f, 0.45f}), Hex(0xFF6B6B)));
+  // A see-through figure waiting beside the belt, with a box showing through it.
+  MeshDraw figure = Mesh(Primitive::Capsule, Place({-2.0f, 0.9f, 2.6f}, {0.7f, 0.9f, 0.7f}), Hex(0x9B8CFF, 0.45f));
+  figure.material.xray = true;
+  frame.meshes.push_back(figure);
+  frame.meshes.push_back(Mesh(Primitive::Sphere, Place({-2.0f, 2.05f, 2.6f}, {0.55f, 0.55f, 0.55f}), Hex(0xFFD6A5)));
+  frame.meshes.push_back(Mesh(Primitive::Box, Place({-2.0f, 1.0f, 2.6f}, {0.3f, 0.4f, 0.2f}, 20.0f), Hex(0xFF6B6B)));
 
   // A bag on the belt: the outer shell is see-through, its contents only show through the lens.
   MeshDraw bag = Mesh(Primitive::Box, Place({0.1f, 1.25f, 0.0f}, {1.6f, 0.6f, 0.9f}, 8.0f), Hex(0x7FC8F8, 0.4f));

@@ -93,9 +93,10 @@ void main() {
     // A see-through body: faint in the middle, glowing where it curves away from the eye.
     float edge = pow(1.0 - facing, 1.7);
     vec3 body = base * (hemi + uLightColour * wrapped * 0.6);
-    vec3 glow = mix(base, vec3(0.85, 0.97, 1.0), 0.55) * 1.25;
+    // The rim glows in the body's own colour, lifted a little: white rims vanish on light floors.
+    vec3 glow = mix(base, vec3(1.0), 0.2) * 1.15;
     vec3 c = mix(body, glow, edge) + uLightColour * spec * 0.35;
-    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.3 + edge * 0.65 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
+    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.4 + edge * 0.7 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
     return;
   }
   if (uMode == 3) {
