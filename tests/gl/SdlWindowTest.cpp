@@ -1,4 +1,5 @@
 // The window: no display is an error to act on, not a crash; a real window has the asked-for size and context.
+#include "platform/backends/sdl/GlRenderer.h"
 #include "platform/backends/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,39 @@ TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencil) {
   EXPECT_GE(stencil, 8);
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("window:"), std::string::npos);
+}
+
+TEST(SdlWindowTest, DesktopCoreContextRunsTheSameShaders) {
+  SavedEnv driver("SDL_VIDEODRIVER");
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  WindowOptions options;
+  options.hidden = true;
+  options.allowEs = false;
+  const SdlWindow::OpenResult result = SdlWindow::Open(options);
+  ASSERT_NE(result.window, nullptr) << result.message;
+  EXPECT_FALSE(result.window->Gl().IsEs());
+  {
+    SpriteRegistry sprites;
+    GlRenderer renderer(result.window->Gl(), sprites);
+    std::string error;
+    ASSERT_TRUE(renderer.Initialise(&error)) << error;  // every shader compiles as GLSL 3.30 too
+    RenderFrame frame;
+    frame.skyTop = frame.skyBottom = {0, 0, 0, 1};
+    MeshDraw box;
+    box.world[3] = glm::vec4(0.0f, 1.6f, -3.0f, 1.0f);
+    box.material.colour = {1, 0, 0, 1};
+    frame.meshes.push_back(box);
+    UiQuad quad;
+    quad.rect = {0, 0, 200, 200};
+    quad.colour = {0, 0, 1, 1};
+    frame.ui.emplace_back(quad);
+    const std::vector<std::uint8_t> pixels = renderer.RenderPixels(frame, {108, 192});
+    ASSERT_EQ(pixels.size(), 108u * 192u * 4u);
+    const size_t centre = (96u * 108u + 54u) * 4u;
+    EXPECT_GT(pixels[centre], 120) << "the lit red box";
+    EXPECT_LT(pixels[centre + 2], 60);
+    EXPECT_GT(pixels[(5u * 108u + 5u) * 4u + 2], 200) << "the blue UI quad";
+  }
 }
 
 }  // namespace

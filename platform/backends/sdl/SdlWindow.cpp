@@ -58,6 +58,7 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   // multisampling is the first thing to give up because some drivers have no such pixel format.
   std::vector<ContextAttempt> attempts;
   for (bool es : {true, false}) {
+    if (es && !options.allowEs) continue;
     if (options.msaaSamples > 1) attempts.push_back({es, options.msaaSamples});
     attempts.push_back({es, 0});
   }

@@ -24,6 +24,7 @@ struct WindowOptions {
   int msaaSamples = 4;   // asked for, dropped if the driver refuses
   bool vsync = true;
   int frameCap = 60;     // frames per second when vsync is off or unavailable; 0 = uncapped
+  bool allowEs = true;   // false goes straight to desktop GL 3.3 core (to test that path)
 };
 
 enum class WindowError {
