@@ -61,7 +61,7 @@ RenderFrame DemoFrame() {
                                 glm::rotate(Place({0, 0.92f, z}, {1, 1, 1}), glm::radians(90.0f), {0, 0, 1}) *
                                     glm::scale(glm::mat4(1.0f), {0.14f, 1.05f, 0.14f}),
                                 Hex(0x8993A6)));
-  // A scanner arch over the belt.
+  // An arch over the belt.
   for (float x : {-1.35f, 1.35f})
     frame.meshes.push_back(Mesh(Primitive::Box, Place({x, 1.3f, 2.2f}, {0.3f, 2.6f, 0.6f}), Hex(0x4D96FF)));
   frame.meshes.push_back(Mesh(Primitive::Box, Place({0, 2.7f, 2.2f}, {3.0f, 0.35f, 0.6f}), Hex(0x4D96FF)));
@@ -78,10 +78,10 @@ RenderFrame DemoFrame() {
   frame.meshes.push_back(Mesh(Primitive::Sphere, Place({-2.0f, 2.05f, 2.6f}, {0.55f, 0.55f, 0.55f}), Hex(0xFFD6A5)));
   frame.meshes.push_back(Mesh(Primitive::Box, Place({-2.0f, 1.0f, 2.6f}, {0.3f, 0.4f, 0.2f}, 20.0f), Hex(0xFF6B6B)));
 
-  // A bag on the belt: the outer shell is see-through, its contents only show through the lens.
-  MeshDraw bag = Mesh(Primitive::Box, Place({0.1f, 1.25f, 0.0f}, {1.6f, 0.6f, 0.9f}, 8.0f), Hex(0x7FC8F8, 0.4f));
-  bag.material.xray = true;
-  frame.meshes.push_back(bag);
+  // A case on the belt: the outer shell is see-through, its contents only show through the lens.
+  MeshDraw shell = Mesh(Primitive::Box, Place({0.1f, 1.25f, 0.0f}, {1.6f, 0.6f, 0.9f}, 8.0f), Hex(0x7FC8F8, 0.4f));
+  shell.material.xray = true;
+  frame.meshes.push_back(shell);
   MeshDraw handle = Mesh(Primitive::Capsule,
                          glm::rotate(Place({0.1f, 1.62f, 0.0f}, {1, 1, 1}, 8.0f), glm::radians(90.0f), {0, 0, 1}) *
                              glm::scale(glm::mat4(1.0f), {0.08f, 0.3f, 0.08f}),
@@ -89,7 +89,7 @@ RenderFrame DemoFrame() {
   frame.meshes.push_back(handle);
   for (const MeshDraw& item : Items()) frame.meshes.push_back(item);
 
-  // The lens: a flat disc tilted to face the camera, over the right part of the bag.
+  // The lens: a flat disc tilted to face the camera, over the right part of the case.
   MeshDraw lens;
   lens.lens = true;
   lens.primitive = Primitive::Cylinder;
@@ -160,7 +160,7 @@ RenderFrame DemoFrame() {
   // Toast message.
   UiQuad& toast = quad({190, 1230, 700, 110}, Hex(0x2B2D42, 0.85f), 55);
   toast.shadow = 16;
-  text("Sweep the lens over the bag!", {190, 1230, 700, 110}, 44, Hex(0xFFFFFF));
+  text("Sweep the lens to look inside!", {190, 1230, 700, 110}, 44, Hex(0xFFFFFF));
 
   // Buttons.
   UiQuad& allow = quad({70, 1620, 440, 200}, Hex(0x6BCB77), 60);

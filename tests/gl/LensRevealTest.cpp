@@ -25,17 +25,17 @@ class LensRevealTest : public ::testing::Test {
     return glm::scale(glm::translate(glm::mat4(1.0f), position), scale);
   }
 
-  // A bag (see-through capsule) holding an ordinary box and a wide inside-lens bar, seen head on.
+  // A see-through capsule shell holding an ordinary box and a wide inside-lens bar, seen head on.
   static RenderFrame Scene(bool withLens, bool withItem, bool withBox = true, float lensX = 0.45f) {
     RenderFrame frame;
     frame.camera.position = {0.0f, 1.0f, -4.0f};
     frame.shadows.mode = ShadowMode::None;
-    MeshDraw bag;
-    bag.primitive = Primitive::Capsule;
-    bag.world = At({0.0f, 1.0f, 0.0f}, {1.8f, 0.9f, 1.0f});
-    bag.material.colour = {0.4f, 0.7f, 1.0f, 0.35f};
-    bag.material.xray = true;
-    frame.meshes.push_back(bag);
+    MeshDraw shell;
+    shell.primitive = Primitive::Capsule;
+    shell.world = At({0.0f, 1.0f, 0.0f}, {1.8f, 0.9f, 1.0f});
+    shell.material.colour = {0.4f, 0.7f, 1.0f, 0.35f};
+    shell.material.xray = true;
+    frame.meshes.push_back(shell);
     if (withBox) {
       MeshDraw box;
       box.world = At({0.0f, 1.45f, 0.0f}, {0.3f, 0.3f, 0.3f});
@@ -50,7 +50,7 @@ class LensRevealTest : public ::testing::Test {
       frame.meshes.push_back(item);
     }
     if (withLens) {
-      // A thin disc facing the camera, between it and the bag, over the bar's right half only.
+      // A thin disc facing the camera, between it and the shell, over the bar's right half only.
       MeshDraw lens;
       lens.lens = true;
       lens.primitive = Primitive::Cylinder;

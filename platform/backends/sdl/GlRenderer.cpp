@@ -323,7 +323,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     // Revealed things are lit as if the shell around them were not there: the shell's shadow would
-    // otherwise dim exactly what the player is looking for.
+    // otherwise dim exactly what the lens is there to show.
     for (const MeshDraw* draw : insideLens) {
       DrawMesh(*draw, shadeOf(*draw), viewProjection, false);
       ++_stats.meshDraws;

@@ -34,7 +34,7 @@ bool SdlAudio::Open() {
     return false;
   }
   _sdlAudioStarted = true;
-  // A 1024-frame buffer is about 23 ms: short enough that a beep lands with the scan it belongs to.
+  // A 1024-frame buffer is about 23 ms: short enough that a cue lands with the action it belongs to.
   if (Mix_OpenAudio(SoundSynthesizer::DefaultSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     Report(_log, std::string("audio: cannot open the sound device (") + Mix_GetError() + "); running silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

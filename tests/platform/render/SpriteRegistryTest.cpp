@@ -34,7 +34,9 @@ TEST(SpriteRegistryTest, BuiltinsHaveTheirShapes) {
   std::map<std::string, SpriteCanvas> painted;
   for (const Probe& p : probes) {
     ASSERT_TRUE(registry.Contains(p.sprite)) << p.sprite;
-    const SpriteCanvas& canvas = painted.try_emplace(p.sprite, registry.Paint(p.sprite)).first->second;
+    auto it = painted.find(p.sprite);
+    if (it == painted.end()) it = painted.emplace(p.sprite, registry.Paint(p.sprite)).first;
+    const SpriteCanvas& canvas = it->second;
     if (p.opaque)
       EXPECT_GT(Alpha(canvas, p.x, p.y), 0.9f) << p.sprite << " at " << p.x << "," << p.y;
     else

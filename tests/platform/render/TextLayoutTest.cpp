@@ -46,10 +46,10 @@ class TextLayoutWithFont : public ::testing::Test {
 
 TEST_F(TextLayoutWithFont, AlignsEachLineInsideTheRect) {
   for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
-    const ArrangedText laid = TextLayout::Arrange(*_font, Text("Scan the bag", align));
+    const ArrangedText laid = TextLayout::Arrange(*_font, Text("Look inside", align));
     ASSERT_EQ(laid.lines.size(), 1u);
     const TextLine& line = laid.lines[0];
-    EXPECT_NEAR(line.width, TextLayout::MeasureWidth(*_font, "Scan the bag", 50), 1e-3f);
+    EXPECT_NEAR(line.width, TextLayout::MeasureWidth(*_font, "Look inside", 50), 1e-3f);
     const float expected = align == TextAlign::Left ? 100.0f : align == TextAlign::Center ? 400.0f - line.width / 2 : 700.0f - line.width;
     EXPECT_NEAR(line.left, expected, 1e-3f);
     EXPECT_NEAR(laid.glyphs.front().pen.x, line.left, 1e-3f);
