@@ -219,6 +219,13 @@ TEST_F(DemoSceneTest, RendersEveryPartAndSavesAScreenshot) {
   // Nothing was reported: every sprite name resolved and the font loaded.
   for (const std::string& line : GlTestContext::Diagnostics()) EXPECT_EQ(line.find("sprites:"), std::string::npos) << line;
 
+  // The same frame straight to the window's back buffer, as the game loop draws it.
+  while (GlTestContext::Gl().GetError() != GL_NO_ERROR) {
+  }
+  renderer.SetViewportSize({64, 64});
+  renderer.Draw(frame);
+  EXPECT_EQ(GlTestContext::Gl().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+
   if (const char* dir = std::getenv("CHECKPOINT_SCREENSHOT_DIR")) {
     const std::string path = std::string(dir) + "/demo-frame.png";
     EXPECT_TRUE(PngWriter::Write(path, size.x, size.y, image.rgba)) << path;
