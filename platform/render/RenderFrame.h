@@ -75,6 +75,7 @@ enum class FillMode {
   None,
   Horizontal,  // shows the left `fillAmount` of the quad
   Radial,      // shows a clockwise sweep from twelve o'clock
+  Vertical,    // shows the bottom `fillAmount` of the quad
 };
 
 struct UiQuad {

@@ -68,6 +68,10 @@ TEST_F(UiRenderTest, FillsClipTheQuad) {
   dial.fill = FillMode::Radial;
   dial.fillAmount = 0.25f;  // twelve to three o'clock
   frame.ui.emplace_back(dial);
+  UiQuad meter = Quad({100, 1400, 100, 400});
+  meter.fill = FillMode::Vertical;
+  meter.fillAmount = 0.25f;  // the bottom quarter: y 1700 to 1800
+  frame.ui.emplace_back(meter);
   const Image image = GlTestContext::Render(frame, {540, 960});
 
   struct Probe {
@@ -79,6 +83,7 @@ TEST_F(UiRenderTest, FillsClipTheQuad) {
       {{260, 250}, true, "bar at 20%"},        {{340, 250}, false, "bar at 30%"},
       {{640, 900}, true, "dial at half past one"}, {{640, 1100}, false, "dial at half past four"},
       {{440, 1100}, false, "dial at half past seven"}, {{440, 900}, false, "dial at half past ten"},
+      {{150, 1760}, true, "meter at 10% from the bottom"}, {{150, 1680}, false, "meter at 30% from the bottom"},
   };
   for (const Probe& probe : probes) {
     const glm::vec4 c = At(image, probe.point);

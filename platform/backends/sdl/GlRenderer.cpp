@@ -445,7 +445,7 @@ void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& refe
   p.Set("uSprite", 0);
   p.Set("uSpriteRect", spriteRect);
   p.Set("uSpriteFlipY", sprite.flipY ? 1 : 0);
-  p.Set("uFill", quad.fill == FillMode::Horizontal ? 1 : quad.fill == FillMode::Radial ? 2 : 0);
+  p.Set("uFill", static_cast<int>(quad.fill));  // the shader numbers the modes as the enum does
   p.Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.BindTexture(GL_TEXTURE_2D, sprite.texture);

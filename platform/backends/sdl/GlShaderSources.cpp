@@ -212,6 +212,8 @@ void main() {
   float coverage = clamp(0.5 - d / uPixel, 0.0, 1.0);
   if (uFill == 1) {
     coverage *= clamp((uFillAmount * uSize.x - vLocal.x) / uPixel + 0.5, 0.0, 1.0);
+  } else if (uFill == 3) {
+    coverage *= clamp((vLocal.y - (1.0 - uFillAmount) * uSize.y) / uPixel + 0.5, 0.0, 1.0);
   } else if (uFill == 2 && uFillAmount < 1.0) {
     float turn = atan(c.x, -c.y) / 6.2831853;
     if (turn < 0.0) turn += 1.0;
