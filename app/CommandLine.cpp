@@ -41,6 +41,19 @@ const std::map<std::string, Flag>& Flags() {
                       [](CommandLine& c, const std::string& v) { return !(c.dataDir = v).empty(); }}},
       {"--content", {"content folder (default: beside the binary, else the source tree)", "DIR",
                      [](CommandLine& c, const std::string& v) { return !(c.contentDir = v).empty(); }}},
+      {"--ads", {"simulated ads: normal, nofill or never-earn", "MODE",
+                 [](CommandLine& c, const std::string& v) {
+                   std::string ignored;
+                   const auto mode = Platform::LocalAdsProvider::ParseMode(v, ignored);
+                   if (mode) c.ads = *mode;
+                   return mode.has_value();
+                 }}},
+      {"--no-analytics", {"write no analytics file", nullptr,
+                          [](CommandLine& c, const std::string&) { return c.noAnalytics = true; }}},
+      {"--remote", {"override a remote setting (repeatable), VALUE true/false/1/0", "KEY=VALUE",
+                    [](CommandLine& c, const std::string& v) {
+                      return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
+                    }}},
   };
   return flags;
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/LocalAdsProvider.h"
+#include "platform/services/LocalRemoteConfig.h"
+
 struct CommandLine {
   bool help = false;
   bool version = false;
@@ -15,6 +18,9 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string contentDir;
+  Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
+  bool noAnalytics = false;
+  Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
 
   // Parses argv; on a bad flag or value returns nothing and sets `error` to one line naming it.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 
 namespace Platform {
 

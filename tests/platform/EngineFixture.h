@@ -11,5 +11,7 @@ struct EngineFixture {
   Platform::Engine engine{world, backend};
 
   int64_t Frame() const { return world.GetTime().frameCount; }
-  void Step(int64_t frames = 1) { engine.Run(frames); }
+  void Step(int64_t frames = 1) {
+    if (frames > 0) engine.Run(frames);  // Run(0) would mean "until quit"
+  }
 };

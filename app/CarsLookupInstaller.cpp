@@ -1,0 +1,9 @@
+// Bindings of the vehicle (and baggage) scene root.
+#include "app/CarsLookupInstaller.h"
+
+#include "app/SceneServices.h"
+
+void CarsLookupInstaller::InstallBindings(Platform::Container& container) {
+  SceneServices::Bind(container);
+  container.BindInstance(*soundController);
+}

@@ -1,0 +1,37 @@
+// Component registrations: installers of the scene roots and the scene objects they bind.
+#include "app/GameComponents.h"
+
+#include "app/CarsLookupInstaller.h"
+#include "app/CharacterStatesInstaller.h"
+#include "app/DogsInstaller.h"
+#include "app/GameInstaller.h"
+#include "core/ATTR.h"
+#include "core/SoundController.h"
+
+namespace Tarvello {
+
+namespace {
+
+// A scene installer whose one field names the scene's sound controller.
+template <class Installer>
+void RegisterSceneInstaller(Platform::ComponentRegistry& registry, std::string name) {
+  registry.Register<Installer>(std::move(name), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+    return [sound](Installer& installer, const Platform::InstanceContext& copy) {
+      installer.soundController = &sound.Resolve(copy);
+    };
+  });
+}
+
+}  // namespace
+
+void GameComponents::Register(Platform::ComponentRegistry& registry) {
+  RegisterSceneInstaller<GameInstaller>(registry, "GameInstaller");
+  registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
+  RegisterSceneInstaller<CarsLookupInstaller>(registry, "CarsLookupInstaller");
+  RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
+  registry.Register<SoundController>("SoundController");
+  registry.Register<ATTR>("ATTR");
+}
+
+}  // namespace Tarvello

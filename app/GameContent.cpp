@@ -1,0 +1,61 @@
+// Loading and checking the content folder.
+#include "app/GameContent.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/GameComponents.h"
+#include "app/GameRecords.h"
+#include "app/PlatformComponents.h"
+#include "app/SceneList.h"
+#include "platform/audio/AudioClip.h"
+
+namespace Tarvello {
+
+namespace {
+
+// The last step of a definition's JSON pointer ("/clip/scanner" -> "scanner"), unescaped.
+std::string DefinitionName(const Platform::ContentNode& node) {
+  std::string name = node.Path().substr(node.Path().rfind('/') + 1);
+  for (auto [escaped, plain] : {std::pair{"~1", "/"}, {"~0", "~"}})
+    for (size_t at = name.find(escaped); at != std::string::npos; at = name.find(escaped, at + 1))
+      name.replace(at, 2, plain);
+  return name;
+}
+
+}  // namespace
+
+Platform::ComponentRegistry GameContent::MakeRegistry() {
+  Platform::ComponentRegistry registry;
+  PlatformComponents::Register(registry);
+  GameComponents::Register(registry);
+  return registry;
+}
+
+// A clip: {"duration": seconds, "recipe": {...}}; the recipe is what the window backend plays and may
+// be left out. The clip is named after its definition, so sound settings can list clips by name.
+void GameContent::RegisterAssetKinds(Platform::ContentLibrary& library) {
+  library.RegisterAssetKind<Platform::AudioClip>("clip", [](const Platform::ContentNode& node) {
+    const float duration = node.Float("duration");
+    if (duration < 0.0f) node.Child("duration").Fail("a clip cannot be shorter than nothing");
+    const auto recipe = node.Optional("recipe");
+    return std::make_shared<Platform::AudioClip>(
+        DefinitionName(node), duration,
+        recipe ? std::make_shared<const nlohmann::json>(nlohmann::json(recipe->Json())) : nullptr);
+  });
+}
+
+GameContent::GameContent(const std::filesystem::path& root)
+    : _registry(MakeRegistry()),
+      _library(root, _registry),
+      _projectConfig(GameRecords::ReadProjectConfig(_library)) {
+  RegisterAssetKinds(_library);
+  _gameConfig.gameSettings = GameRecords::ReadGameSettings(_library);
+  _gameConfig.soundSettings = GameRecords::ReadSoundSettings(_library);
+  // Every build index must have its scene before the first load asks for one.
+  for (std::string_view scene : SceneList::ContentNames) _library.Scene(std::string(scene));
+  _library.Validate();
+}
+
+}  // namespace Tarvello

@@ -1,0 +1,77 @@
+// One run of the game on a backend: world and engine, the outside-service stand-ins, and the scene director.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "app/GameContent.h"
+#include "app/PlatformServices.h"
+#include "app/SceneDirector.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/IBackend.h"
+#include "platform/scene/World.h"
+#include "platform/services/FileAnalytics.h"
+#include "platform/services/HeadlessScreen.h"
+#include "platform/services/LocalAdsProvider.h"
+#include "platform/services/LocalRemoteConfig.h"
+#include "platform/services/LocalSocialSdk.h"
+#include "platform/services/RecordingHaptics.h"
+#include "platform/storage/IPreferenceStore.h"
+#include "platform/ui/PointerService.h"
+
+namespace Tarvello {
+
+class GameSession {
+ public:
+  // Portrait, the UI's reference size: what a headless run's window is.
+  static constexpr glm::vec2 HeadlessWindowSize{1080.0f, 1920.0f};
+
+  struct Options {
+    std::filesystem::path dataDir;  // analytics and the remote-configuration file live here
+    uint32_t seed = 0;
+    Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
+    bool analytics = true;
+    Platform::RemoteValues remote;
+  };
+
+  GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,
+              Options options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // The engine's launch: scene 0, and with it the project root, is composed before the first frame.
+  void Start();
+  // Frames until a quit arrives or `maxFrames` have run (0: no limit); `betweenFrames` runs before each.
+  int64_t Run(int64_t maxFrames, const std::function<void()>& betweenFrames = {});
+  // The application quits: a quit event reaches every object (the progress record saves), then the last
+  // scene and the project root are torn down (which saves again) and the world empties. Runs once.
+  void Quit();
+
+  Platform::World& GetWorld() { return _world; }
+  Platform::Engine& GetEngine() { return _engine; }
+  SceneDirector& Director() { return _director; }
+  Platform::LocalSocialSdk& Social() { return _social; }
+  Platform::RecordingHaptics& Haptics() { return _haptics; }
+
+ private:
+
+  Platform::World _world;
+  Platform::Engine _engine;
+  Platform::PointerService _pointer;
+  Platform::Random _random;
+  Platform::FileAnalytics _analytics;
+  Platform::LocalAdsProvider _ads;
+  Platform::LocalRemoteConfig _remoteConfig;
+  Platform::LocalSocialSdk _social;
+  Platform::RecordingHaptics _haptics;
+  Platform::HeadlessScreen _screen;
+  PlatformServices _services;
+  SceneDirector _director;
+  bool _ended = false;
+};
+
+}  // namespace Tarvello

@@ -1,0 +1,52 @@
+// The player's progress record, held for the whole process and written to the store only at the save points.
+#pragma once
+
+#include <string_view>
+
+#include "core/PreferenceKeys.h"
+#include "platform/core/Log.h"
+#include "platform/di/IDisposable.h"
+#include "platform/di/Injection.h"
+#include "platform/json/JsonRecord.h"
+#include "platform/storage/IPreferenceStore.h"
+
+namespace Tarvello {
+
+// Every mode changes `Data` in memory. Save runs only when the application is paused or quits, when the
+// project container is torn down, and on the win screen's claim reward; completing a level does not save.
+class GameProgress : public Platform::IDisposable {
+ public:
+  struct ProgressData {
+    int Level = 0;  // levels completed; analytics show Level + 1
+    int Env = 0;    // slot of levelsSequence the current level plays
+    int PrevScore = 0;
+    int Score = 0;
+    int PrevRank = 0;  // index into ranks of the rank shown as current
+    int Rank = 0;      // index into ranks of the next rank
+    int BaggageClaimLvl = 0;
+    float PrevRankProgress = 0.0f;
+    float RankProgress = 0.0f;
+    int BaggageClaimItems = 0;
+    int DogsPreset = 0;
+  };
+
+  static constexpr std::string_view Token = PreferenceKeys::Progress.key;
+
+  using Inject = Platform::Inject<Platform::IPreferenceStore, Platform::Log>;
+  // Reads the stored record, or starts from zeros; writes nothing.
+  GameProgress(Platform::IPreferenceStore& store, Platform::Log& log);
+
+  void Save();
+  void Dispose() override;
+
+  ProgressData Data;
+
+ private:
+  Platform::IPreferenceStore& _store;
+  Platform::Log& _log;
+};
+
+PLATFORM_JSON_RECORD(GameProgress::ProgressData, Level, Env, PrevScore, Score, PrevRank, Rank, BaggageClaimLvl,
+                     PrevRankProgress, RankProgress, BaggageClaimItems, DogsPreset)
+
+}  // namespace Tarvello

@@ -1,0 +1,50 @@
+// The flags added for the outside-service stand-ins, and their bad values.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+namespace {
+
+TEST(CommandLine, ReadsTheServiceFlags) {
+  std::string error;
+  const auto options = CommandLine::Parse(
+      {"--ads", "never-earn", "--no-analytics", "--remote", "naked=true", "--remote=other=0", "--seed", "9"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->ads, Platform::LocalAdsMode::NeverEarn);
+  EXPECT_TRUE(options->noAnalytics);
+  EXPECT_EQ(options->remote, (Platform::RemoteValues{{"naked", true}, {"other", false}}));
+  EXPECT_EQ(options->seed, 9u);
+}
+
+TEST(CommandLine, BadValuesNameTheFlag) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--ads", "sometimes"}, {"--remote", "naked"}, {"--remote", "naked=maybe"}, {"--ads"}}) {
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+    EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+  }
+}
+
+TEST(CommandLine, DataFolderFollowsTheDesktopConventions) {
+  CommandLine options;
+  options.dataDir = "/tmp/given";
+  EXPECT_EQ(Tarvello::GameApp::DataFolder(options), "/tmp/given");
+  options.dataDir.clear();
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string saved = xdg ? xdg : "";
+  setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(Tarvello::GameApp::DataFolder(options), "/tmp/xdg/checkpoint");
+  unsetenv("XDG_DATA_HOME");
+  if (const char* home = std::getenv("HOME")) {
+    EXPECT_EQ(Tarvello::GameApp::DataFolder(options), std::filesystem::path(home) / ".local/share/checkpoint");
+  }
+  if (xdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
