@@ -51,7 +51,10 @@ void GlTestContext::PreferOffscreenWithoutDisplay() {
 
 bool GlTestContext::Open() {
   State& s = Shared();
-  if (s.renderer) return true;
+  if (s.renderer) {
+    s.window->MakeCurrent();  // a test may have opened a window of its own meanwhile
+    return true;
+  }
   PreferOffscreenWithoutDisplay();
   WindowOptions options;
   options.title = "gl tests";

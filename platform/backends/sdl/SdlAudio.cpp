@@ -59,19 +59,21 @@ void SdlAudio::MakeChunk(const std::string& name, Clip& clip) {
 }
 
 void SdlAudio::AddClips(const SoundRecipeSet& recipes) {
-  for (const SoundRecipe& recipe : recipes.Recipes()) {
-    Clip& clip = _clips[recipe.name];
-    if (clip.chunk) {
-      // Halt anything still playing the old chunk before it is freed.
-      for (int channel = 0; _open && channel < _channels; ++channel)
-        if (Mix_GetChunk(channel) == clip.chunk) Mix_HaltChannel(channel);
-      Mix_FreeChunk(clip.chunk);
-      clip.chunk = nullptr;
-    }
-    clip.pcm = SoundSynthesizer::Render(recipe);
-    clip.seconds = clip.pcm.Seconds();
-    MakeChunk(recipe.name, clip);
+  for (const SoundRecipe& recipe : recipes.Recipes()) AddClip(recipe);
+}
+
+void SdlAudio::AddClip(const SoundRecipe& recipe) {
+  Clip& clip = _clips[recipe.name];
+  if (clip.chunk) {
+    // Halt anything still playing the old chunk before it is freed.
+    for (int channel = 0; _open && channel < _channels; ++channel)
+      if (Mix_GetChunk(channel) == clip.chunk) Mix_HaltChannel(channel);
+    Mix_FreeChunk(clip.chunk);
+    clip.chunk = nullptr;
   }
+  clip.pcm = SoundSynthesizer::Render(recipe);
+  clip.seconds = clip.pcm.Seconds();
+  MakeChunk(recipe.name, clip);
 }
 
 bool SdlAudio::HasClip(std::string_view name) const { return _clips.find(name) != _clips.end(); }

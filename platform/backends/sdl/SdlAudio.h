@@ -24,6 +24,8 @@ class SdlAudio : public AudioPlayer {
   bool Open();
 
   void AddClips(const SoundRecipeSet& recipes) override;
+  // Synthesises one recipe under its name; a clip of that name is replaced.
+  void AddClip(const SoundRecipe& recipe);
   bool HasClip(std::string_view name) const override;
   // Length of a clip in seconds (0 if unknown); loops come out a cross-fade shorter than the recipe.
   float ClipSeconds(std::string_view name) const;

@@ -148,6 +148,8 @@ bool SdlWindow::IsFullscreen() const {
 
 void SdlWindow::Show() { SDL_ShowWindow(_window); }
 
+void SdlWindow::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
+
 void SdlWindow::Present() {
   SDL_GL_SwapWindow(_window);
   if (_vsync != VsyncMode::Off || _frameCap <= 0) return;

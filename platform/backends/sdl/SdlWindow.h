@@ -63,6 +63,8 @@ class SdlWindow {
   bool IsFullscreen() const;
   void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
   void Show();
+  // Makes this window's context the current one again (after another context was made current).
+  void MakeCurrent();
 
   // Swaps buffers, then sleeps out the rest of the frame when vsync is not pacing us.
   void Present();
