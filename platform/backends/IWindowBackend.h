@@ -2,10 +2,11 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/IAudioOutput.h"
-#include "platform/audio/SoundRecipe.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/IBackend.h"
 #include "platform/render/IIconRenderer.h"
 #include "platform/services/IHaptics.h"
@@ -26,8 +27,8 @@ class IWindowBackend : public IBackend {
   virtual IHaptics& Haptics() = 0;
   virtual IScreen& Screen() = 0;
   virtual IIconRenderer& Icons() = 0;
-  // Synthesises sounds at start; a clip sounds as the sound of its own name.
-  virtual void AddSounds(const std::vector<SoundRecipe>& sounds) = 0;
+  // Synthesises the clips' sounds now, so their first plays do not stall a frame.
+  virtual void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) = 0;
   // Once the session's services exist: resizes reach the pointer, and the ad overlays read and close
   // the simulated ads. Both must outlive every frame the backend runs.
   virtual void Attach(PointerService& pointer, LocalAdsProvider& ads) = 0;

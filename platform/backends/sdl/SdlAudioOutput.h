@@ -1,23 +1,25 @@
-// The audio system's output on the SDL mixer: voices by playback id on mixer channels, clips by name.
+// The audio system's output on the SDL mixer: voices by playback id on mixer channels, clips synthesised from their recipes.
 #pragma once
 
 #include <map>
-#include <vector>
+#include <set>
+#include <string>
 
 #include "platform/audio/IAudioOutput.h"
-#include "platform/audio/SoundRecipe.h"
+#include "platform/services/DiagnosticSink.h"
 
 namespace Platform::Sdl {
 
 class SdlAudio;
 
-// A clip sounds as the synthesised sound of the same name; a clip with no sound stays silent (the
-// engine still times it). More voices than channels: the newest is dropped, the game keeps its timing.
+// A clip sounds as its recipe (see SoundRecipeReader), synthesised once, at Preload or on its first
+// play; a clip without a recipe stays silent while the engine still times it. With more voices
+// than channels the newest is dropped and the game keeps its timing.
 class SdlAudioOutput : public IAudioOutput {
  public:
-  explicit SdlAudioOutput(SdlAudio& audio) : _audio(audio) {}
+  SdlAudioOutput(SdlAudio& audio, DiagnosticSink log) : _audio(audio), _log(std::move(log)) {}
 
-  void AddSounds(const std::vector<SoundRecipe>& sounds);
+  void Preload(const AudioClip& clip);
 
   void Play(int playbackId, const AudioClip& clip, float volume, bool loop) override;
   void Stop(int playbackId) override;
@@ -28,7 +30,9 @@ class SdlAudioOutput : public IAudioOutput {
 
  private:
   SdlAudio& _audio;
-  std::map<int, int> _channelOfVoice;  // playback id -> channel; a channel's newest voice owns it
+  DiagnosticSink _log;
+  std::set<std::string, std::less<>> _unplayable;  // clips whose recipe could not be read, reported once
+  std::map<int, int> _channelOfVoice;               // playback id -> channel; a channel's newest voice owns it
 };
 
 }  // namespace Platform::Sdl

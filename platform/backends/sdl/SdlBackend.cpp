@@ -75,6 +75,11 @@ void SdlBackend::Attach(PointerService& pointer, LocalAdsProvider& ads) {
   _ads = std::make_unique<AdOverlay>(ads);
 }
 
+void SdlBackend::PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
+  for (const auto& clip : clips)
+    if (clip) _audioOutput.Preload(*clip);
+}
+
 void SdlBackend::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ToggleDeveloperOverlay: _developer.Toggle(); break;

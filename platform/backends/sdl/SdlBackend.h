@@ -56,7 +56,7 @@ class SdlBackend : public IWindowBackend {
   IHaptics& Haptics() override { return _haptics; }
   IScreen& Screen() override { return _screen; }
   IIconRenderer& Icons() override { return _icons; }
-  void AddSounds(const std::vector<SoundRecipe>& sounds) override { _audioOutput.AddSounds(sounds); }
+  void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) override;
   void Attach(PointerService& pointer, LocalAdsProvider& ads) override;
 
   // The frame drawn last, and a PNG of it at the window's pixel size.
@@ -90,7 +90,7 @@ class SdlBackend : public IWindowBackend {
   SpriteRegistry _sprites;
   std::unique_ptr<GlRenderer> _renderer;
   SdlAudio _audio;
-  SdlAudioOutput _audioOutput{_audio};
+  SdlAudioOutput _audioOutput{_audio, _log};
   ScreenShake _shake;
   SdlHaptics _haptics;
   SdlScreen _screen;
