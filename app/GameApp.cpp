@@ -42,8 +42,8 @@ std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, st
 
 }  // namespace
 
-GameApp::GameApp(CommandLine options, std::ostream& out, std::ostream& err)
-    : _options(std::move(options)), _out(out), _err(err) {}
+GameApp::GameApp(CommandLine options, std::ostream& out, std::ostream& err, WindowOpener openWindow)
+    : _options(std::move(options)), _out(out), _err(err), _openWindow(std::move(openWindow)) {}
 
 std::filesystem::path GameApp::ContentFolder(const CommandLine& options) {
   if (!options.contentDir.empty()) return options.contentDir;
@@ -75,8 +75,20 @@ int GameApp::Run() {
   std::filesystem::create_directories(dataFolder, ignored);
   const auto store = Platform::SqlitePreferenceStore::Open(dataFolder / StoreFileName, log);
 
-  if (!_options.headless) log.Info("app", "this build has no window backend; running headless");
-  Platform::HeadlessBackend backend;
+  // The backend is chosen here, once: a window unless --headless says otherwise.
+  std::unique_ptr<Platform::IWindowBackend> window;
+  if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
+  if (!_options.headless && _openWindow) {
+    std::string error;
+    window = _openWindow(_options, dataFolder, log, error);
+    if (!window) {
+      _err << ProgramName << ": cannot open the game window: " << error << "\n"
+           << "Run '" << ProgramName << " --headless' to play without a window.\n";
+      return 2;
+    }
+  }
+  Platform::HeadlessBackend headless;
+  Platform::IBackend& backend = window ? static_cast<Platform::IBackend&>(*window) : headless;
   const uint32_t seed = _options.seed.value_or(Platform::Random::SeedFromClock());
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, backend,
@@ -84,7 +96,8 @@ int GameApp::Run() {
                        .seed = seed,
                        .ads = _options.ads,
                        .analytics = !_options.noAnalytics,
-                       .remote = _options.remote});
+                       .remote = _options.remote,
+                       .window = window.get()});
 
   session.Start();
   const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });

@@ -44,6 +44,15 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
     result.message = std::string("no display: ") + SDL_GetError();
     return result;
   }
+  // Without a display SDL falls back to drivers that show nothing. A player would get an invisible
+  // game, so those count only when asked for by name (tests, screenshot tours).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    result.error = WindowError::NoDisplay;
+    result.message = "no display (SDL found only its " + driver + " driver)";
+    return result;
+  }
 
   std::unique_ptr<SdlWindow> self(new SdlWindow());
   self->_log = std::move(log);

@@ -29,7 +29,7 @@ struct WindowOptions {
 
 enum class WindowError {
   None,
-  NoDisplay,         // SDL could not start any video driver: tell the user to try headless mode
+  NoDisplay,         // no video driver that shows a window: tell the user to try headless mode
   NoContext,         // a window but no usable OpenGL ES 3.0 or OpenGL 3.3 context
   MissingFunctions,  // the context lacks an entry point the renderer needs
 };
