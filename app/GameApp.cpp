@@ -22,7 +22,7 @@ namespace Tarvello {
 namespace {
 
 constexpr const char* ProgramName = "checkpoint";
-constexpr const char* StoreFileName = "preferences.sqlite";
+constexpr const char* StoreFileName = "prefs.sqlite";
 
 std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   const char* value = std::getenv(name);

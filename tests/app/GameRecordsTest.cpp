@@ -29,7 +29,7 @@ TEST(GameRecords, TheLevelSequenceOpensWithPassengersThenBringsInEachModeInTurn)
   EXPECT_LT(settings.spawnPoint.z, settings.walkThroughFramePoint.z) << "the queue waits behind the frame";
   EXPECT_NE(settings.handcuffsPrefab, nullptr);
   EXPECT_EQ(content.ProjectConfig().projectConfig.VersionToken, "081021a");
-  // The game's own clips, and the environments' ambiences besides them.
+  // The game's own clips, and the environments' ambience loops besides.
   EXPECT_GT(content.GameConfig().soundSettings.clips.size(), Tarvello::SoundController::GameClips.size());
 }
 

@@ -23,7 +23,7 @@ using Store = Platform::MemoryPreferenceStore::Entries;
 // Opens the saved store the way the game does and copies it, so the file is closed again.
 Store ReadStore(const std::filesystem::path& dataDir) {
   Platform::Log quiet(false);
-  const auto store = Platform::SqlitePreferenceStore::Open(dataDir / "preferences.sqlite", quiet);
+  const auto store = Platform::SqlitePreferenceStore::Open(dataDir / "prefs.sqlite", quiet);
   Store entries;
   for (const char* key : {"081021a", "_tarvelloData_0614ab", "_progress0002", "_attr"})
     if (store->HasKey(key)) {
@@ -59,7 +59,7 @@ TEST_F(Process, ProgressSurvivesARestartAfterAQuit) {
   const int first = PlatformTests::ChildProcess::Run([&] {
     Platform::Log quiet(false);
     Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
-    auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "preferences.sqlite", quiet);
+    auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "prefs.sqlite", quiet);
     Platform::HeadlessBackend backend;
     Tarvello::GameSession session(content, *store, quiet, backend, GameFixture::Options(data.Path()));
     session.Start();

@@ -74,7 +74,7 @@ TEST(WindowedGameTest, ASignalDuringWindowedPlayQuitsAndSavesTheProgress) {
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_NE(game.Stderr().find("window: OpenGL"), std::string::npos) << "the run was not windowed: " << game.Stderr();
   Platform::Log quiet(false);
-  EXPECT_TRUE(Platform::SqlitePreferenceStore::Open(folder / "preferences.sqlite", quiet)->HasKey("_progress0002"));
+  EXPECT_TRUE(Platform::SqlitePreferenceStore::Open(folder / "prefs.sqlite", quiet)->HasKey("_progress0002"));
 }
 
 TEST(WindowedGameTest, ClosingTheWindowQuitsTheSessionAndSavesTheProgress) {

@@ -159,11 +159,21 @@ void SdlWindow::Show() { SDL_ShowWindow(_window); }
 
 void SdlWindow::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
 
+int SdlWindow::PacingRate() const {
+  if (_vsync == VsyncMode::Off) return _frameCap;
+  // Vsync paces the loop itself; the cap only catches swaps that do not wait (offscreen and
+  // virtual displays accept a swap interval and then ignore it), a little above the display's rate.
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  return refresh + refresh / 10;
+}
+
 void SdlWindow::Present() {
   SDL_GL_SwapWindow(_window);
-  if (_vsync != VsyncMode::Off || _frameCap <= 0) return;
+  const int rate = PacingRate();
+  if (rate <= 0) return;
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  const std::uint64_t frame = frequency / static_cast<std::uint64_t>(_frameCap);
+  const std::uint64_t frame = frequency / static_cast<std::uint64_t>(rate);
   std::uint64_t now = SDL_GetPerformanceCounter();
   // After a long stall start pacing afresh instead of racing to catch up on missed frames.
   if (_nextFrame == 0 || now > _nextFrame + frame) _nextFrame = now;

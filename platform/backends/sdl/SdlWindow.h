@@ -23,7 +23,7 @@ struct WindowOptions {
   bool hidden = false;   // for tests and tools that only render offscreen
   int msaaSamples = 4;   // asked for, dropped if the driver refuses
   bool vsync = true;
-  int frameCap = 60;     // frames per second when vsync is off or unavailable; 0 = uncapped
+  int frameCap = 60;     // frames per second when vsync is off or unavailable; 0 = uncapped (vsync still paces)
   bool allowEs = true;   // false goes straight to desktop GL 3.3 core (to test that path)
 };
 
@@ -71,6 +71,8 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
+  // Frames per second Present holds the loop to (0: unpaced).
+  int PacingRate() const;
 
   SDL_Window* _window = nullptr;
   SDL_GLContext _context = nullptr;
