@@ -26,7 +26,7 @@ const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
       {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
-      {"--headless", {"run without a window", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
+      {"--headless", {"run without a window (the default when there is no display is to stop and say so)", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
       {"--check-content", {"validate the content and exit", nullptr,
                            [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
       {"--frames", {"stop after N frames", "N",
@@ -51,6 +51,19 @@ const std::map<std::string, Flag>& Flags() {
                  }}},
       {"--no-analytics", {"write no analytics file", nullptr,
                           [](CommandLine& c, const std::string&) { return c.noAnalytics = true; }}},
+      {"--window", {"window size in points, e.g. 720x1280 (portrait, as on a phone)", "WxH",
+                    [](CommandLine& c, const std::string& v) {
+                      const size_t x = v.find('x');
+                      glm::ivec2 size{0};
+                      if (x == std::string::npos || !ParseNumber(v.substr(0, x), size.x) || !ParseNumber(v.substr(x + 1), size.y))
+                        return false;
+                      c.windowSize = size;
+                      return size.x >= 64 && size.y >= 64 && size.x <= 16384 && size.y <= 16384;
+                    }}},
+      {"--fullscreen", {"fill the screen (F11 switches while playing)", nullptr,
+                        [](CommandLine& c, const std::string&) { return c.fullscreen = true; }}},
+      {"--tour", {"play each scene briefly and save PNGs of its key moments in DIR", "DIR",
+                  [](CommandLine& c, const std::string& v) { return !(c.tourDir = v).empty(); }}},
       {"--remote", {"override a remote setting (repeatable), VALUE true/false/1/0", "KEY=VALUE",
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();

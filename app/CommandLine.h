@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct CommandLine {
   std::string recordFile;         // --record: the run's start and input go here
   std::string replayFile;         // --replay: plays a recorded run back
   int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed
+  std::optional<glm::ivec2> windowSize;  // --window WxH: the window's size in points (default portrait 720 x 1280)
+  bool fullscreen = false;
+  std::string tourDir;  // --tour DIR: play every scene briefly and save its telling moments as PNGs there
 
   // Parses argv; on a bad flag or value returns nothing and sets `error` to one line naming it.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

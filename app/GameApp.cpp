@@ -44,8 +44,8 @@ std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, st
 
 }  // namespace
 
-GameApp::GameApp(CommandLine options, std::ostream& out, std::ostream& err)
-    : _options(std::move(options)), _out(out), _err(err) {}
+GameApp::GameApp(CommandLine options, std::ostream& out, std::ostream& err, WindowOpener openWindow)
+    : _options(std::move(options)), _out(out), _err(err), _openWindow(std::move(openWindow)) {}
 
 std::filesystem::path GameApp::ContentFolder(const CommandLine& options) {
   if (!options.contentDir.empty()) return options.contentDir;
@@ -83,19 +83,30 @@ int GameApp::Run() {
   if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
   const auto store = Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
-  if (!_options.headless) log.Info("app", "this build has no window backend; running headless");
-  Platform::HeadlessBackend device;
+  // The backend is chosen here, once: a window unless --headless says otherwise.
+  std::unique_ptr<Platform::IWindowBackend> window;
+  if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
+  if (!_options.headless && _openWindow) {
+    window = _openWindow(_options, *dataFolder, log, error);
+    if (!window)
+      return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
+                  " --headless' to play without a window.");
+  }
+  Platform::HeadlessBackend headless;
+  Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
                                       .analytics = !_options.noAnalytics,
-                                      .remote = _options.remote};
+                                      .remote = _options.remote,
+                                      .window = window.get()};
   if (tape) tape->Apply(sessionOptions);
   Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
   if (!backend) return Fail(error);
   log.Info("app", "seed " + std::to_string(sessionOptions.seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, *backend, sessionOptions);
   DeveloperTools tools(session);
+  if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
   if (tape) tape->Attach(session);
 
   session.Start();

@@ -2,16 +2,26 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/backends/IWindowBackend.h"
+#include "platform/core/Log.h"
 
 namespace Tarvello {
 
 class GameApp {
  public:
-  GameApp(CommandLine options, std::ostream& out, std::ostream& err);
+  // Opens the window to play in; null, with a one-line reason in `error`, when there is none (no
+  // display, no OpenGL). main() supplies it in builds with a window backend.
+  using WindowOpener = std::function<std::unique_ptr<Platform::IWindowBackend>(
+      const CommandLine& options, const std::filesystem::path& dataFolder, Platform::Log& log, std::string& error)>;
+
+  // Without an opener every run is headless.
+  GameApp(CommandLine options, std::ostream& out, std::ostream& err, WindowOpener openWindow = {});
 
   // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used
   // (or a recording that cannot be replayed).
@@ -29,6 +39,7 @@ class GameApp {
   CommandLine _options;
   std::ostream& _out;
   std::ostream& _err;
+  WindowOpener _openWindow;
 };
 
 }  // namespace Tarvello

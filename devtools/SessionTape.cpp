@@ -97,7 +97,7 @@ void SessionTape::Apply(GameSession::Options& options) {
   }
   header.seed = options.seed;
   header.ads = options.ads;
-  header.adsCloseByThemselves = options.adsCloseByThemselves;
+  header.adsCloseByThemselves = options.adsCloseByThemselves.value_or(options.window == nullptr);
   header.analytics = options.analytics;
   header.remote = options.remote;
 }
