@@ -1,7 +1,6 @@
 // What the developer overlay shows of the game, and its level-skip button.
 #include "devtools/DeveloperPanel.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/SceneList.h"
@@ -14,13 +13,6 @@ namespace Tarvello {
 
 namespace {
 
-std::string FrameLine(const Platform::Time& time) {
-  char line[96];
-  std::snprintf(line, sizeof line, "frame %lld, %.2f ms, game time %.2f s", static_cast<long long>(time.frameCount),
-                time.deltaTime * 1000.0, time.time);
-  return line;
-}
-
 std::string SceneName(int index) {
   if (index < 0 || index >= SceneList::Count) return "none";
   return std::string(SceneList::ContentNames[static_cast<size_t>(index)]);
@@ -29,7 +21,6 @@ std::string SceneName(int index) {
 }  // namespace
 
 void DeveloperPanel::DrawDeveloperPanel(Platform::IDeveloperWidgets& widgets) {
-  widgets.Text(FrameLine(_world.GetTime()));
   const int scene = _world.ActiveSceneIndex();
   Platform::Container* project = _director.ProjectContainer();
   if (!project) {
