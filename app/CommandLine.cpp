@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include "devtools/bot/BotPolicy.h"
+
 namespace {
 
 template <class Number>
@@ -64,6 +66,15 @@ const std::map<std::string, Flag>& Flags() {
                         [](CommandLine& c, const std::string&) { return c.fullscreen = true; }}},
       {"--tour", {"play each scene briefly and save PNGs of its key moments in DIR", "DIR",
                   [](CommandLine& c, const std::string& v) { return !(c.tourDir = v).empty(); }}},
+      {"--autoplay", {"the bot plays N level attempts through the game's input, reports each, then quits", "N",
+                      [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.autoplay) && c.autoplay > 0; }}},
+      {"--policy", {"how the bot judges: perfect, random, always-pass, always-arrest or idle", "POLICY",
+                    [](CommandLine& c, const std::string& v) {
+                      c.policy = v;
+                      return Tarvello::Bot::BotPolicies::Parse(v).has_value();
+                    }}},
+      {"--take-rewards", {"the bot takes the extra-time and skip rewards instead of restarting", nullptr,
+                          [](CommandLine& c, const std::string&) { return c.takeRewards = true; }}},
       {"--remote", {"override a remote setting (repeatable), VALUE true/false/1/0", "KEY=VALUE",
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
@@ -84,8 +95,9 @@ const std::map<std::string, Flag>& Flags() {
 // that would change what they play are refused rather than silently ignored.
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
   static const std::map<std::string, std::vector<std::string>> excludes = {
-      {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance"}},
-      {"--balance", {"--record", "--frames", "--ads", "--remote"}},
+      {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
+                    "--policy", "--take-rewards"}},
+      {"--balance", {"--record", "--frames", "--ads", "--remote", "--autoplay", "--policy"}},
   };
   const auto has = [&](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
   for (const auto& [flag, others] : excludes)

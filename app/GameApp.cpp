@@ -12,6 +12,7 @@
 #include "app/GameSession.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
+#include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
@@ -83,10 +84,12 @@ int GameApp::Run() {
   if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
   const auto store = Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
-  // The backend is chosen here, once: a window unless --headless says otherwise.
+  // The backend is chosen here, once: a window unless --headless says otherwise, or the bot plays (it
+  // drives the headless pointer).
   std::unique_ptr<Platform::IWindowBackend> window;
-  if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
-  if (!_options.headless && _openWindow) {
+  const bool windowed = !_options.headless && _options.autoplay == 0;
+  if (windowed && !_openWindow) log.Info("app", "this build has no window backend; running headless");
+  if (windowed && _openWindow) {
     window = _openWindow(_options, *dataFolder, log, error);
     if (!window)
       return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
@@ -111,12 +114,25 @@ int GameApp::Run() {
   if (tape) tape->Attach(session);
 
   session.Start();
+  // The bot plays through the headless pointer, as a player's finger would, and quits when done.
+  std::unique_ptr<Bot::Bot> bot;
+  if (_options.autoplay > 0) {
+    bot = std::make_unique<Bot::Bot>(session,
+                                     Bot::Bot::Options{.attempts = _options.autoplay,
+                                                       .policy = *Bot::BotPolicies::Parse(_options.policy),
+                                                       .seed = sessionOptions.seed,
+                                                       .takeRewards = _options.takeRewards},
+                                     _out);
+    headless.Input().SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
+  }
   const int64_t frames = session.Run(tape ? tape->Frames(_options.frames) : _options.frames,
                                      [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
+  headless.Input().SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
+  if (bot) _out << bot->Summary() << "\n";
   return 0;
 }
 
