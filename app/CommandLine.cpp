@@ -97,7 +97,7 @@ std::optional<std::string> Clash(const std::vector<std::string>& given) {
   static const std::map<std::string, std::vector<std::string>> excludes = {
       {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
                     "--policy", "--take-rewards"}},
-      {"--balance", {"--record", "--frames", "--ads", "--remote", "--autoplay", "--policy"}},
+      {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
   };
   const auto has = [&](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
   for (const auto& [flag, others] : excludes)

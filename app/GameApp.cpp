@@ -10,6 +10,7 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
 #include "devtools/bot/Bot.h"
@@ -70,6 +71,13 @@ int GameApp::Run() {
   if (!content) return 2;
   if (_options.checkContent) {
     _out << "content OK\n";
+    return 0;
+  }
+
+  if (_options.balance > 0) {
+    BalanceReport(*content, DataFolder(_options), _options.remote,
+                  _options.seed.value_or(Platform::Random::SeedFromClock()))
+        .Run(_options.balance, _out);
     return 0;
   }
 
