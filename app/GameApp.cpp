@@ -108,7 +108,6 @@ int GameApp::Run() {
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
-                                      .adsCloseByThemselves = std::nullopt,
                                       .analytics = !_options.noAnalytics,
                                       .remote = _options.remote,
                                       .window = window.get()};

@@ -37,7 +37,7 @@ class GameSession {
     uint32_t seed = 0;
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
     // Unset: a shown ad closes by itself in a headless run, and waits for the player in a window.
-    std::optional<bool> adsCloseByThemselves;
+    std::optional<bool> adsCloseByThemselves = std::nullopt;
     bool analytics = true;
     Platform::RemoteValues remote;
     // The window to play in; null for a headless run. Its sound, haptics, screen and icons replace
