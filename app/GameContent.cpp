@@ -14,6 +14,7 @@
 #include "app/SceneList.h"
 #include "platform/audio/AudioClip.h"
 #include "screening/camera/CameraContent.h"
+#include "screening/characters/CharacterContent.h"
 #include "screening/environments/EnvironmentContent.h"
 #include "screening/scan/ScanContent.h"
 #include "ui/UIComponents.h"
@@ -76,6 +77,7 @@ GameContent::GameContent(const std::filesystem::path& root)
   const std::vector<int> environments = PassengerEnvironments(_gameConfig.gameSettings);
   // First: an environment the sequence plays but nobody built is the cause of any gap in its tables.
   Levels::EnvironmentContent::Check(_library, environments, _gameConfig.soundSettings);
+  _gameConfig.characterFactorySettings = Characters::CharacterContent::ReadCharacterFactorySettings(_library);
   _gameConfig.scanTargetSettings = Characters::ScanContent::ReadScanTargetSettings(_library);
   _gameConfig.scanTargetServiceSettings = Characters::ScanContent::ReadScanTargetFactorySettings(_library);
   _gameConfig.itemsFactorySettings = Characters::ScanContent::ReadItemFactorySettings(_library);
