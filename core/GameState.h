@@ -27,6 +27,8 @@ class GameState {
   int CarsLookupCurrentProgress();
   void SetCarsLookupCurrentProgress(int position);
 
+  // Item-set variants per environment: content holds this many item-set tables for each.
+  static constexpr int LoopVariants = 4;
   // Item-set variant of an environment: 0, 1, 2, 3, 0, ... as NextLoop advances it.
   int GetLoop(int env);
   void NextLoop(int env);
@@ -35,8 +37,6 @@ class GameState {
   int AdditionalTime = 0;
 
  private:
-  static constexpr int LoopVariants = 4;
-
   int ReadInt(std::string_view key);
   bool ReadFlag(std::string_view key) { return ReadInt(key) == 1; }
   void WriteFlag(std::string_view key, bool value) { _store.SetInt(key, value ? 1 : 0); }

@@ -1,0 +1,87 @@
+// The passenger scene's camera: intro and arrest clips, the player's drag, the reset, the flight past items, the zoom.
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string_view>
+#include <vector>
+
+#include "core/SoundController.h"
+#include "core/services/AsyncService.h"
+#include "core/services/IInputSource.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/sequence/Sequence.h"
+#include "screening/scan/ScanTargetItem.h"
+
+namespace Tarvello::Components {
+
+// Clips and code take turns: every frame the animator runs exactly while the player's drag is off, and
+// the flight past items switches it off for its own length.
+class CameraController : public Platform::Component {
+ public:
+  struct Settings {
+    glm::vec3 min{0.0f};        // lower corner of the drag box, from lookupPos (x and y are used)
+    glm::vec3 max{0.0f};        // upper corner of the drag box, from lookupPos (x and y are used)
+    glm::vec3 lookupPos{0.0f};  // where the camera inspects a passenger from; the reset's target
+  };
+
+  static constexpr int MoveOutTriggerHash = Platform::Animator::StringToHash("MoveOut");
+  static constexpr int MoveInTriggerHash = Platform::Animator::StringToHash("MoveIn");
+  static constexpr int PlayIntroTriggerHash = Platform::Animator::StringToHash("PlayIntro");
+  static constexpr int IntroPrisonTriggerHash = Platform::Animator::StringToHash("PlayIntroPrison");
+  static constexpr std::string_view IntroFinishedMessage = "OnIntroFinished";
+  static constexpr float MovementSpeed = 3.0f;  // reset, units per second
+  static constexpr float Sensitivity = 0.001f;  // world units per pixel of drag
+  static constexpr float FovSpeed = 5.0f;       // a change of field of view takes 1 / 5 s
+  static constexpr float FlightDistance = 10.0f;
+
+  // The intro clips end by calling OnIntroFinished; the level starts on this.
+  Platform::Event<> IntroFinished;
+
+  CameraController();
+  void Construct(Services::IInputSource& inputSource, const Settings& settings, Services::AsyncService& asyncService,
+                 SoundController& soundController);
+  void Awake() override;
+  // The player's drag, while the input source has it switched on.
+  void Update() override;
+
+  void PlayIntro() { _animator->SetTrigger(PlayIntroTriggerHash); }
+  void PlayIntroPrison() { _animator->SetTrigger(IntroPrisonTriggerHash); }
+  void OnIntroFinished();
+  void MoveOut() { _animator->SetTrigger(MoveOutTriggerHash); }
+  void MoveIn() { _animator->SetTrigger(MoveInTriggerHash); }
+  // Eases back to lookupPos at MovementSpeed.
+  void ResetToInitialPos();
+  // Eases to a viewpoint of each item in turn, about a second each, looking at it; then switches the
+  // animator on again and calls `onDone`.
+  void FlyThroughPoints(std::vector<Platform::Ref<Characters::ScanTargetItem>> items, std::function<void()> onDone);
+  // Blends the field of view to `fov` degrees over 0.2 s.
+  void SetFov(float fov);
+
+  static float EaseInOutCubic(float start, float end, float value);
+  static glm::vec3 EaseInOutCubic(const glm::vec3& start, const glm::vec3& end, float t);
+
+ private:
+  void Drag();
+  // A point FlightDistance from the item, away from its body's centre, at the item's height.
+  glm::vec3 Viewpoint(const Characters::ScanTargetItem& item) const;
+
+  Platform::Sequence MoveTo(glm::vec3 target);
+  Platform::Sequence MoveWithLook(glm::vec3 target, glm::vec3 lookTarget);
+  Platform::Sequence FlyAnim(std::vector<Platform::Ref<Characters::ScanTargetItem>> items, std::function<void()> onDone);
+  Platform::Sequence SetFovAnim(float fov);
+
+  Services::IInputSource* _inputSource = nullptr;
+  Platform::Camera* _camera = nullptr;
+  const Settings* _settings = nullptr;
+  Platform::Animator* _animator = nullptr;
+  glm::vec3 _lastPosition{0.0f};  // pointer at the previous drag frame, screen pixels
+  Services::AsyncService* _asyncService = nullptr;
+  SoundController* _soundController = nullptr;
+};
+
+}  // namespace Tarvello::Components

@@ -1,0 +1,33 @@
+// How content describes X-ray bodies, items and item sets, and the records of their sources.
+#pragma once
+
+#include <vector>
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentLibrary.h"
+#include "screening/scan/ScanTarget.h"
+#include "screening/scan/ScanTargetFactory.h"
+#include "screening/scan/ScanTargetItemFactory.h"
+#include "screening/scan/ScanTargetItemSetsFactory.h"
+
+namespace Tarvello::Characters {
+
+// The records are checked for everything the sources index without checks at run time, so a gap in the
+// tables stops the game at load with the file and path of the entry.
+class ScanContent {
+ public:
+  // "ScanTargetItem", "ScanTarget" and "CharItemSet".
+  static void Register(Platform::ComponentRegistry& registry);
+
+  static ScanTarget::Settings ReadScanTargetSettings(Platform::ContentLibrary& content);
+  // Each body: a ScanTarget and an animator taking "Turn" on its root, and at least one socket.
+  static ScanTargetFactory::Settings ReadScanTargetFactorySettings(Platform::ContentLibrary& content);
+  static ScanTargetItemFactory::Settings ReadItemFactorySettings(Platform::ContentLibrary& content);
+  // `environments`: the environment numbers the level sequence plays. Each needs a set for every loop
+  // number and sex and for every place of a level (`charactersPerLevel`), and every set at least one item.
+  static ScanTargetItemSetsFactory::Settings ReadItemSetsSettings(Platform::ContentLibrary& content,
+                                                                  const std::vector<int>& environments,
+                                                                  int charactersPerLevel);
+};
+
+}  // namespace Tarvello::Characters
