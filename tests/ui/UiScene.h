@@ -1,0 +1,135 @@
+// A play scene's UI built in code, panel by panel as the UI root template has it, with the services it is injected with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/AdBanner.h"
+#include "ads/AdInterstitial.h"
+#include "ads/AdMob.h"
+#include "ads/AdRewarded.h"
+#include "core/GameDataStorageService.h"
+#include "core/GameProgress.h"
+#include "core/SoundController.h"
+#include "core/services/AsyncService.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/services/LocalAdsProvider.h"
+#include "platform/services/RecordingHaptics.h"
+#include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screening/GameController.h"
+#include "tests/platform/EngineFixture.h"
+#include "ui/AddTimeButton.h"
+#include "ui/BlinkHint.h"
+#include "ui/ClaimButton.h"
+#include "ui/Clipboard.h"
+#include "ui/ClipboardItem.h"
+#include "ui/SkipButton.h"
+#include "ui/UIController.h"
+
+namespace UiTests {
+
+// Ads that fill on the next frame and close by themselves, watched to the end, on the frame after they open.
+inline Platform::LocalAdsSettings QuickAds(Platform::LocalAdsMode mode = Platform::LocalAdsMode::Normal) {
+  Platform::LocalAdsSettings settings;
+  settings.mode = mode;
+  settings.fillDelaySeconds = 0.0;
+  settings.autoCloseSeconds = 0.0;
+  return settings;
+}
+
+// Ads that stay up until the test closes them.
+inline Platform::LocalAdsSettings ManualAds() {
+  Platform::LocalAdsSettings settings = QuickAds();
+  settings.autoCloseSeconds = std::nullopt;
+  return settings;
+}
+
+struct UiSceneOptions {
+  Platform::LocalAdsSettings ads = QuickAds();
+  Platform::MemoryPreferenceStore::Entries stored{};  // what an earlier scene left in the store
+  std::optional<int> sound = std::nullopt;  // written into the settings record before start-up
+  std::optional<int> vibration = std::nullopt;
+};
+
+// The store comes first, so the records below it read what an earlier scene left.
+struct StoreHolder {
+  explicit StoreHolder(const Platform::MemoryPreferenceStore::Entries& stored) { store.Replace(stored); }
+  Platform::MemoryPreferenceStore store;
+};
+
+class UiScene : public StoreHolder, public EngineFixture {
+ public:
+  explicit UiScene(UiSceneOptions options = {});
+  ~UiScene() { world.RemoveTickable(ads); }
+
+  // Runs frames until `done` holds, at most `limit` frames; false when it never did.
+  template <class Done>
+  bool StepUntil(Done done, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Step();
+    }
+    return done();
+  }
+  double Now() const { return world.GetTime().time; }
+  // A click as the event system delivers it: only on a button that can be pressed now.
+  static bool Click(Platform::GameObject& object) {
+    auto* button = object.GetComponent<Platform::Button>();
+    if (!button->CanBePressed()) return false;
+    button->OnClick.Raise();
+    return true;
+  }
+  static bool Click(Platform::Component& component) { return Click(component.GetGameObject()); }
+  bool BannerVisible() const { return ads.VisibleBanner().has_value(); }
+
+  Platform::Log log{false};
+  Platform::RecordingHaptics haptics;
+  Platform::LocalAdsProvider ads;
+  Tarvello::GameDataStorageService gameData{store, log};
+  Tarvello::GameProgress progress{store, log};
+  Tarvello::GameController::Settings settings;
+  Tarvello::SoundController::Settings soundSettings;
+  Platform::PointerService pointer{engine.Input(), {1080.0f, 1920.0f}};
+  Platform::Container container{world};
+
+  Tarvello::Services::AsyncService* async = nullptr;
+  Tarvello::SoundController* sound = nullptr;
+  Tarvello::UI::UIController* root = nullptr;
+  Tarvello::UI::HUDPanel* hud = nullptr;
+  Tarvello::UI::SettingsPanel* settingsPanel = nullptr;
+  Tarvello::UI::MainControlsPanel* controls = nullptr;
+  Tarvello::UI::WinPanel* win = nullptr;
+  Tarvello::ClaimButton* claim = nullptr;
+  Tarvello::UI::FailPanel* fail = nullptr;
+  Tarvello::AddTimeButton* addTime = nullptr;
+  Tarvello::SkipButton* skip = nullptr;
+  Platform::GameObject* restart = nullptr;
+  Tarvello::Clipboard* clipboard = nullptr;
+  Tarvello::UI::UIAlert* alert = nullptr;
+  Tarvello::UI::TutorialPanel* tutorial = nullptr;
+  Tarvello::AdBanner* banner = nullptr;
+
+ private:
+  Platform::GameObject& Child(Platform::GameObject& parent, std::string name, bool active = true);
+  Platform::Image& ImageOn(Platform::GameObject& object, std::string sprite = "white");
+  Platform::Text& TextOn(Platform::GameObject& object);
+  Platform::GameObject& ButtonOn(Platform::GameObject& parent, std::string name, bool active = true);
+  Tarvello::UI::UISwitch& Switch(Platform::GameObject& parent, std::string name, std::string caption);
+  void BuildHudAndSettings(Platform::GameObject& canvas);
+  void BuildControls(Platform::GameObject& canvas);
+  void BuildWin(Platform::GameObject& canvas);
+  void BuildFail(Platform::GameObject& canvas);
+  void BuildGuides(Platform::GameObject& canvas);
+  void BuildAds(Platform::GameObject& canvas);
+};
+
+}  // namespace UiTests

@@ -1,0 +1,39 @@
+// The list of the level's restricted items shown before the action starts; closing it starts the level.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+#include "screening/scan/ScanTargetItemPrefab.h"
+
+namespace Tarvello {
+
+// The banner is hidden while the clipboard is up and shown again when the player closes it.
+class Clipboard : public Platform::Component {
+ public:
+  static constexpr size_t PlaceholdersUsed = 3;
+
+  Platform::Event<> Hidden;
+  Platform::TemplateRef itemPrefab;                               // a ClipboardItem
+  std::vector<Platform::Ref<Platform::GameObject>> itemPlaceholders;  // the first three take the entries
+  Platform::Ref<Platform::Button> closeButton;                    // bound to Hide
+
+  // Adds one entry per restricted item (its icon and display name), cycling through the placeholders 0, 1, 2, 0, 1, ..., and shows the
+  // clipboard. Entries of an earlier call stay where they are.
+  void Show(std::span<const Characters::ScanTargetItemPrefab> items);
+  // The close button's click handler.
+  void Hide();
+
+  void Awake() override;
+
+ private:
+  void AddEntry(const Characters::ScanTargetItemPrefab& item, Platform::GameObject& placeholder);
+};
+
+}  // namespace Tarvello

@@ -1,0 +1,18 @@
+// Reward button for the fail screen's offer to count a level lost on a wrong verdict as won, behind a rewarded ad.
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "ui/RewardButton.h"
+
+namespace Tarvello {
+
+class SkipButton : public RewardButton {
+ public:
+  Platform::Ref<Platform::GameObject> restartBtn;  // the fail screen's restart button
+
+ protected:
+  const Platform::Ref<Platform::GameObject>& PlainButton() const override { return restartBtn; }
+};
+
+}  // namespace Tarvello

@@ -1,0 +1,63 @@
+// The UI root of a play scene: holds the panels and turns the player's presses into the events the modes follow.
+#pragma once
+
+#include "core/GameDataStorageService.h"
+#include "core/GameProgress.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/di/IInitializable.h"
+#include "platform/scene/Component.h"
+#include "screening/GameController.h"
+#include "ui/Clipboard.h"
+#include "ui/FailPanel.h"
+#include "ui/HUDPanel.h"
+#include "ui/MainControlsPanel.h"
+#include "ui/SettingsPanel.h"
+#include "ui/TutorialPanel.h"
+#include "ui/UIAlert.h"
+#include "ui/WinPanel.h"
+
+namespace Tarvello::UI {
+
+// The UI never calls a mode controller: the modes subscribe to these events when their scene starts,
+// and call panel operations through the panel references below. The scene root binds this object and
+// initialises it once, after every binding exists.
+class UIController : public Platform::Component, public Platform::IInitializable {
+ public:
+  Platform::Event<> ClipboardHidden;
+  Platform::Event<> NextLevel;
+  Platform::Event<> RestartLevel;
+  Platform::Event<bool> RotateLeft;   // pressed (true) or released (false)
+  Platform::Event<bool> RotateRight;  // pressed (true) or released (false)
+  Platform::Event<bool> Pass;         // true = Pass, false = Arrest
+  Platform::Ref<HUDPanel> hudPanel;
+  Platform::Ref<MainControlsPanel> mainControlsPanel;
+  Platform::Ref<SettingsPanel> settingsPanel;
+  Platform::Ref<WinPanel> winPanel;
+  Platform::Ref<FailPanel> failPanel;
+  Platform::Ref<UIAlert> alert;
+  Platform::Ref<TutorialPanel> tutorialPanel;
+  Platform::Ref<Clipboard> clipboardPanel;
+
+  void Construct(GameDataStorageService& gameData, GameProgress& progress, const GameController::Settings& settings);
+
+  // Wires the panels to the root's events and the switches to the settings record; the switches are
+  // set from the record only after their handlers are attached, so every scene start applies the
+  // stored sound setting to the master volume.
+  void Initialize() override;
+  void SetLevelIcon(const std::string& icon) { mainControlsPanel->SetLevelIcon(icon); }
+
+ private:
+  void OnClipboardHidden() { ClipboardHidden.Raise(); }
+  void SoundSwitchOnStateChanged(bool state);
+  void VibrationSwitchOnStateChanged(bool state);
+  void OnShowSettings();
+  void OnHideSettings();
+
+  GameDataStorageService* _gameData = nullptr;
+  // The developer level skip completes a level on these.
+  GameProgress* _progress = nullptr;
+  const GameController::Settings* _settings = nullptr;
+};
+
+}  // namespace Tarvello::UI
