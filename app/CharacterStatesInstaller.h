@@ -4,8 +4,8 @@
 #include "app/IInstaller.h"
 #include "platform/scene/Component.h"
 
-// Sits beside GameInstaller on scene 0's root; the state bindings join as the states are built.
+// Sits beside GameInstaller on scene 0's root.
 class CharacterStatesInstaller : public Platform::Component, public IInstaller {
  public:
-  void InstallBindings(Platform::Container& /*container*/) override {}
+  void InstallBindings(Platform::Container& container) override;
 };

@@ -1,0 +1,28 @@
+// The state machine every character owns: exits the old state, enters the new one, tells subscribers.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "screening/statemachine/IStateMachine.h"
+
+namespace Tarvello::Characters {
+
+class CharacterStateMachine final : public StateMachine::IStateMachine {
+ public:
+  SubscriptionId SubscribeStateChanged(StateChangedHandler handler) override;
+  void UnsubscribeStateChanged(SubscriptionId id) override;
+  const std::shared_ptr<StateMachine::IState>& CurrentState() const override { return _currentState; }
+  void ChangeState(std::shared_ptr<StateMachine::IState> newState) override;
+  void Update() override;
+
+ private:
+  void RaiseStateChanged(const std::shared_ptr<StateMachine::IState>& state);
+
+  std::vector<std::pair<SubscriptionId, StateChangedHandler>> _stateChanged;
+  std::shared_ptr<StateMachine::IState> _currentState;
+  SubscriptionId _nextSubscription = 1;
+};
+
+}  // namespace Tarvello::Characters
