@@ -7,6 +7,10 @@
 #include "app/GameInstaller.h"
 #include "core/ATTR.h"
 #include "core/SoundController.h"
+#include "screening/camera/CameraContent.h"
+#include "screening/detector/DetectorContent.h"
+#include "screening/environments/EnvironmentContent.h"
+#include "screening/scan/ScanContent.h"
 
 namespace Tarvello {
 
@@ -32,6 +36,10 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
+  Characters::ScanContent::Register(registry);
+  Characters::DetectorContent::Register(registry);
+  Components::CameraContent::Register(registry);
+  Levels::EnvironmentContent::Register(registry);
 }
 
 }  // namespace Tarvello

@@ -4,12 +4,17 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameComponents.h"
 #include "app/GameRecords.h"
 #include "app/PlatformComponents.h"
+#include "app/PlatformComponents.h"
 #include "app/SceneList.h"
 #include "platform/audio/AudioClip.h"
+#include "screening/camera/CameraContent.h"
+#include "screening/environments/EnvironmentContent.h"
+#include "screening/scan/ScanContent.h"
 
 namespace Tarvello {
 
@@ -24,6 +29,14 @@ std::string DefinitionName(const Platform::ContentNode& node) {
   return name;
 }
 
+// The environment numbers the level sequence plays: every kind that is not another mode's.
+std::vector<int> PassengerEnvironments(const GameController::Settings& settings) {
+  std::vector<int> environments;
+  for (int kind : settings.levelsSequence)
+    if (SceneList::SceneForLevelKind(kind) == SceneList::Passenger) environments.push_back(kind);
+  return environments;
+}
+
 }  // namespace
 
 Platform::ComponentRegistry GameContent::MakeRegistry() {
@@ -36,6 +49,7 @@ Platform::ComponentRegistry GameContent::MakeRegistry() {
 // A clip: {"duration": seconds, "recipe": {...}}; the recipe is what the window backend plays and may
 // be left out. The clip is named after its definition, so sound settings can list clips by name.
 void GameContent::RegisterAssetKinds(Platform::ContentLibrary& library) {
+  PlatformComponents::RegisterAssetKinds(library);
   library.RegisterAssetKind<Platform::AudioClip>("clip", [](const Platform::ContentNode& node) {
     const float duration = node.Float("duration");
     if (duration < 0.0f) node.Child("duration").Fail("a clip cannot be shorter than nothing");
@@ -53,6 +67,14 @@ GameContent::GameContent(const std::filesystem::path& root)
   RegisterAssetKinds(_library);
   _gameConfig.gameSettings = GameRecords::ReadGameSettings(_library);
   _gameConfig.soundSettings = GameRecords::ReadSoundSettings(_library);
+  const std::vector<int> environments = PassengerEnvironments(_gameConfig.gameSettings);
+  _gameConfig.scanTargetSettings = Characters::ScanContent::ReadScanTargetSettings(_library);
+  _gameConfig.scanTargetServiceSettings = Characters::ScanContent::ReadScanTargetFactorySettings(_library);
+  _gameConfig.itemsFactorySettings = Characters::ScanContent::ReadItemFactorySettings(_library);
+  _gameConfig.itemSetsFactorySettings = Characters::ScanContent::ReadItemSetsSettings(
+      _library, environments, _gameConfig.gameSettings.charactersPerLevel);
+  _gameConfig.cameraSettings = Components::CameraContent::ReadCameraSettings(_library);
+  Levels::EnvironmentContent::Check(_library, environments, _gameConfig.soundSettings);
   // Every build index must have its scene before the first load asks for one.
   for (std::string_view scene : SceneList::ContentNames) _library.Scene(std::string(scene));
   _library.Validate();

@@ -1,10 +1,13 @@
 // Readers of the environments and of their controller.
 #include "screening/environments/EnvironmentContent.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentError.h"
 #include "platform/content/TemplateScope.h"
+#include "platform/scene/World.h"
 #include "screening/environments/AirportLevel.h"
 #include "screening/environments/ClubLevel.h"
 #include "screening/environments/EnvironmentController.h"
@@ -58,6 +61,28 @@ void EnvironmentContent::Register(Platform::ComponentRegistry& registry) {
           for (const auto& level : levels) controller.levels.emplace_back(&level.Resolve(copy));
         };
       });
+}
+
+void EnvironmentContent::Check(Platform::ContentLibrary& content, const std::vector<int>& environments,
+                               const SoundController::Settings& sounds) {
+  // A sleeping copy tells what the controller's level list resolves to.
+  Platform::Template asleep = *content.Template(EnvironmentsTemplate);
+  asleep.active = false;
+  Platform::World scratch;
+  const auto* controller = scratch.Instantiate(asleep).GetComponent<EnvironmentController>();
+  const std::string where = "template '" + std::string(EnvironmentsTemplate) + "'";
+  if (!controller) throw Platform::ContentError("content/templates", "", where + " has no EnvironmentController");
+  for (int env : environments)
+    if (env < 0 || static_cast<size_t>(env) >= controller->levels.size())
+      for (const Platform::ContentNode& kind : content.RecordNode(LevelsRecord).Child("levelsSequence").Items())
+        if (kind.AsInt() == env) kind.Fail("a passenger level in environment " + std::to_string(env) + ", which " + where + " does not have");
+  const Platform::ContentNode clips = content.RecordNode(SoundsRecord).Child("clips");
+  for (const auto& level : controller->levels) {
+    const auto& clipList = sounds.clips;
+    if (std::none_of(clipList.begin(), clipList.end(), [&](const auto& clip) { return clip->Name() == level->ambientSound; }))
+      clips.Fail("the ambience '" + level->ambientSound + "' of environment '" + level->GetGameObject().Name() +
+                 "' is not listed");
+  }
 }
 
 }  // namespace Tarvello::Levels

@@ -9,12 +9,13 @@ namespace Tarvello {
 
 namespace {
 
-// Active from `object` up to `top`, whatever lies above `top`.
+// Switched on from `object` up to, not including, `top`: whether `top` itself or anything above it is
+// shown yet does not matter.
 bool SwitchedOnBelow(const Platform::GameObject& object, const Platform::GameObject& top) {
   for (const Platform::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
     const Platform::GameObject& node = t->GetGameObject();
-    if (!node.ActiveSelf()) return false;
     if (&node == &top) return true;
+    if (!node.ActiveSelf()) return false;
   }
   return true;
 }

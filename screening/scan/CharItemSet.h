@@ -22,7 +22,7 @@ class CharItemSet : public Platform::Component {
   bool Restricted() const { return _restricted; }
 
   // The items under the set that are switched on, in hierarchy order. Only the set's own subtree counts,
-  // so the answer is the same before the set's parent is shown.
+  // so the answer is the same before the set (or the body it is on) is shown.
   std::vector<Platform::Ref<Characters::ScanTargetItem>> ActiveItems() const;
   // Whether `item` is a copy of one of the listed templates.
   bool Lists(const Characters::ScanTargetItem& item) const;

@@ -29,7 +29,8 @@ TEST(GameRecords, TheLevelSequenceOpensWithPassengersThenBringsInEachModeInTurn)
   EXPECT_LT(settings.spawnPoint.z, settings.walkThroughFramePoint.z) << "the queue waits behind the frame";
   EXPECT_NE(settings.handcuffsPrefab, nullptr);
   EXPECT_EQ(content.ProjectConfig().projectConfig.VersionToken, "081021a");
-  EXPECT_EQ(content.GameConfig().soundSettings.clips.size(), Tarvello::SoundController::GameClips.size());
+  // The game's own clips, and the environments' ambience loops besides.
+  EXPECT_GT(content.GameConfig().soundSettings.clips.size(), Tarvello::SoundController::GameClips.size());
 }
 
 // Each case replaces one record file of a copy of the real content; the load stops with this message.
