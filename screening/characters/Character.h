@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/scene/Component.h"
@@ -32,7 +31,7 @@ class Character : public Platform::Component {
   static constexpr int TurnParameterHash = Platform::Animator::StringToHash("Turn");
 
   // Raised after the new state's Enter has run.
-  Platform::Event<const std::shared_ptr<StateMachine::IState>&> StateChanged;
+  StateMachine::IStateMachine::StateChangedEvent StateChanged;
   // Set per template: true for a man.
   bool male = false;
 

@@ -2,20 +2,17 @@
 #include "screening/characters/CharacterStateMachine.h"
 
 #include <cassert>
+#include <utility>
 
 namespace Tarvello::Characters {
 
 using StateMachine::IState;
 
 CharacterStateMachine::SubscriptionId CharacterStateMachine::SubscribeStateChanged(StateChangedHandler handler) {
-  const SubscriptionId id = _nextSubscription++;
-  _stateChanged.emplace_back(id, std::move(handler));
-  return id;
+  return _stateChanged.Subscribe(std::move(handler));
 }
 
-void CharacterStateMachine::UnsubscribeStateChanged(SubscriptionId id) {
-  std::erase_if(_stateChanged, [id](const auto& entry) { return entry.first == id; });
-}
+void CharacterStateMachine::UnsubscribeStateChanged(SubscriptionId id) { _stateChanged.Unsubscribe(id); }
 
 void CharacterStateMachine::ChangeState(std::shared_ptr<IState> newState) {
   assert(newState && "a character was sent into no state");
@@ -23,7 +20,7 @@ void CharacterStateMachine::ChangeState(std::shared_ptr<IState> newState) {
   _currentState = newState;
   newState->Enter();
   // The local handle, not _currentState: a subscriber may already have moved the character on.
-  RaiseStateChanged(newState);
+  if (_stateChanged.HasSubscribers()) _stateChanged.Raise(newState);
 }
 
 void CharacterStateMachine::Update() {
@@ -32,13 +29,6 @@ void CharacterStateMachine::Update() {
   // until its Execute has returned.
   const std::shared_ptr<IState> running = _currentState;
   running->Execute();
-}
-
-void CharacterStateMachine::RaiseStateChanged(const std::shared_ptr<IState>& state) {
-  if (_stateChanged.empty()) return;
-  // A copy, so handlers may subscribe or unsubscribe while being called.
-  const auto handlers = _stateChanged;
-  for (const auto& [id, handler] : handlers) handler(state);
 }
 
 }  // namespace Tarvello::Characters

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "screening/statemachine/IStateMachine.h"
 
@@ -18,11 +16,8 @@ class CharacterStateMachine final : public StateMachine::IStateMachine {
   void Update() override;
 
  private:
-  void RaiseStateChanged(const std::shared_ptr<StateMachine::IState>& state);
-
-  std::vector<std::pair<SubscriptionId, StateChangedHandler>> _stateChanged;
+  StateChangedEvent _stateChanged;
   std::shared_ptr<StateMachine::IState> _currentState;
-  SubscriptionId _nextSubscription = 1;
 };
 
 }  // namespace Tarvello::Characters

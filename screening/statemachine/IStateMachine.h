@@ -1,9 +1,9 @@
 // Runs one state at a time for its owner and tells subscribers about every change.
 #pragma once
 
-#include <functional>
 #include <memory>
 
+#include "platform/core/Event.h"
 #include "screening/statemachine/IState.h"
 
 namespace Tarvello::StateMachine {
@@ -11,8 +11,9 @@ namespace Tarvello::StateMachine {
 class IStateMachine {
  public:
   // Handlers receive the state just entered; they may keep it (for example to read what it created).
-  using StateChangedHandler = std::function<void(const std::shared_ptr<IState>&)>;
-  using SubscriptionId = int;
+  using StateChangedEvent = Platform::Event<const std::shared_ptr<IState>&>;
+  using StateChangedHandler = StateChangedEvent::Handler;
+  using SubscriptionId = StateChangedEvent::SubscriptionId;
 
   virtual ~IStateMachine() = default;
 
