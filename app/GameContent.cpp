@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdComponents.h"
 #include "app/GameComponents.h"
 #include "app/GameRecords.h"
 #include "app/PlatformComponents.h"
@@ -15,6 +16,8 @@
 #include "screening/camera/CameraContent.h"
 #include "screening/environments/EnvironmentContent.h"
 #include "screening/scan/ScanContent.h"
+#include "ui/UIComponents.h"
+#include "ui/UIWidgetComponents.h"
 
 namespace Tarvello {
 
@@ -42,7 +45,10 @@ std::vector<int> PassengerEnvironments(const GameController::Settings& settings)
 Platform::ComponentRegistry GameContent::MakeRegistry() {
   Platform::ComponentRegistry registry;
   PlatformComponents::Register(registry);
+  UIWidgetComponents::Register(registry);
   GameComponents::Register(registry);
+  UIComponents::Register(registry);
+  AdComponents::Register(registry);
   return registry;
 }
 

@@ -1,6 +1,8 @@
 // The screen of a lost level: why it was lost, restart after an interstitial, and one rewarded offer.
 #include "ui/FailPanel.h"
 
+#include <string>
+
 #include "ads/AdBanner.h"
 #include "ads/AdInterstitial.h"
 #include "platform/scene/World.h"
@@ -20,9 +22,9 @@ void FailPanel::OnEnable() {
   if (auto* banner = GetWorld().FindObjectOfType<AdBanner>()) banner->ShowBanner(false);
 }
 
-void FailPanel::ShowMessage(const std::string& message) {
+void FailPanel::ShowMessage(std::string_view message) {
   if (_soundController) _soundController->Vibrate(Platform::HapticKind::HeavyImpact);
-  messageLabel->SetText(message);
+  messageLabel->SetText(std::string(message));
   Show(true);
 }
 

@@ -1,7 +1,7 @@
 // The screen of a lost level: why it was lost, restart after an interstitial, and one rewarded offer.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/SoundController.h"
 #include "platform/core/Event.h"
@@ -18,6 +18,11 @@ namespace Tarvello::UI {
 // skip (after a wrong verdict); the panel turns the earned reward into TimeAdded or ContinueGame.
 class FailPanel : public UIPanel {
  public:
+  // The three causes, as the modes pass them to ShowMessage.
+  static constexpr std::string_view TimeIsUp = "Time is up!";
+  static constexpr std::string_view MissedRestrictedObject = "You've missed a restricted object.";
+  static constexpr std::string_view ArrestedInnocent = "You've arrested an innocent person!";
+
   Platform::Event<> ContinueGame;    // the skip was earned: the level counts as won
   Platform::Event<> RestartClicked;  // raised once the interstitial has closed
   Platform::Event<> TimeAdded;       // the extra time was earned
@@ -28,7 +33,7 @@ class FailPanel : public UIPanel {
 
   void Construct(SoundController& soundController) { _soundController = &soundController; }
 
-  void ShowMessage(const std::string& message);
+  void ShowMessage(std::string_view message);
   void ShowAddTime();
   void ShowSkip();
   // Shows the interstitial; the restart is asked for when it has closed, once however often pressed.

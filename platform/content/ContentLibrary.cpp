@@ -135,7 +135,10 @@ const Platform::Template& ContentLibrary::TemplateForInstance(const ContentNode&
 TemplateRef ContentLibrary::TemplateForReference(const ContentNode& nameNode) {
   TemplateEntry& entry = FindTemplate(nameNode);
   if (!entry.built) _referenced.push_back(entry.name);
-  return entry.slot;
+  // A reference does not own its target: templates may refer to themselves or to each other, and
+  // owning references would form cycles that are never freed. The library owns every template and
+  // outlives everything built from them.
+  return TemplateRef(std::shared_ptr<void>(), entry.slot.get());
 }
 
 std::vector<std::string> ContentLibrary::SceneNames() const {

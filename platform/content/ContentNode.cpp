@@ -79,7 +79,8 @@ ContentNode ContentNode::ReadFile(const std::filesystem::path& file, std::string
   ContentJson document;
   try {
     document = ContentJson::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-  } catch (const ContentJson::parse_error& e) {
+  } catch (const ContentJson::exception& e) {
+    // Not only syntax errors: a number too big for a double ("1e400") fails as out_of_range.
     throw ContentError(source, "", WithoutExceptionTag(e.what()));
   }
   return ContentNode(std::move(document), std::move(source), file);

@@ -1,6 +1,8 @@
 // Wall-clock local time, behind an interface so day-based features can be tested at any date.
 #pragma once
 
+#include <compare>
+
 namespace Platform {
 
 struct LocalTime {

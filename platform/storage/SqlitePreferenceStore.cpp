@@ -1,6 +1,7 @@
 // Opening, recovering and writing the SQLite preference file.
 #include "platform/storage/SqlitePreferenceStore.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <system_error>
@@ -86,11 +87,13 @@ Opened Fail(Opened opened, int result) {
     return Fail(std::move(opened), outcome, std::move(problem));
 }
 
-// quick_check walks every page, so damage outside the rows we read (an index, say) is caught
-// here rather than surfacing as a failed write in the middle of play.
-int QuickCheck(sqlite3* db, std::string& report) {
+// integrity_check walks every page and also checks that the key index matches the rows, so damage
+// outside the rows we read is caught here rather than surfacing in the middle of play. (quick_check
+// skips the index comparison: a file cut short by one byte passed it with a row missing from the key
+// index, and later writes of that key would have added a second row.) The file is small; this is cheap.
+int IntegrityCheck(sqlite3* db, std::string& report) {
     sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    int result = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
     if (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         report = text != nullptr ? text : "";
@@ -165,6 +168,13 @@ std::string OneLine(std::string text) {
 
 Opened TryOpen(const fs::path& file) {
     Opened opened;
+    // SQLite takes a file shorter than its smallest page for an empty database and writes over it
+    // (a one-byte file opens without complaint). A non-empty file that short was never a whole store.
+    constexpr uintmax_t smallestStore = 512;
+    std::error_code sizeError;
+    if (const uintmax_t size = fs::file_size(file, sizeError); !sizeError && size > 0 && size < smallestStore) {
+        return Fail(std::move(opened), Outcome::Corrupt, "it is too short to be a store (" + std::to_string(size) + " bytes)");
+    }
     sqlite3* db = nullptr;
     const int openResult = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     opened.db.reset(db);  // sqlite3_open_v2 hands back a handle to close even when it fails
@@ -184,7 +194,7 @@ Opened TryOpen(const fs::path& file) {
         return Fail(std::move(opened), result);
     }
     std::string report;
-    if (const int result = QuickCheck(db, report); result != SQLITE_OK) {
+    if (const int result = IntegrityCheck(db, report); result != SQLITE_OK) {
         return Fail(std::move(opened), result);
     }
     if (report != "ok") {

@@ -19,7 +19,11 @@ class AdPlacements : public EngineFixture, public ::testing::Test {
   AdPlacements() : sdk(world.GetTime(), Settings(), [this](std::string_view line) { notes.emplace_back(line); }) {
     world.AddTickable(sdk);
   }
-  ~AdPlacements() override { world.RemoveTickable(sdk); }
+  // The placements go first and free their ads in the SDK, as at a scene unload.
+  ~AdPlacements() override {
+    world.Shutdown();
+    world.RemoveTickable(sdk);
+  }
 
   static Platform::LocalAdsSettings Settings() {
     Platform::LocalAdsSettings settings;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentError.h"
+#include "tests/platform/content/ContentFixture.h"
 #include "tests/ui/UiScene.h"
+#include "ui/UIComponents.h"
+#include "ui/UIWidgetComponents.h"
 
 namespace UiTests {
 namespace {
@@ -69,6 +73,25 @@ TEST(Clipboard, HidesTheBannerWhileUpAndClosingStartsTheLevel) {
   EXPECT_TRUE(scene.BannerVisible());
   EXPECT_FALSE(scene.clipboard->GetGameObject().ActiveSelf());
   EXPECT_EQ(hidden, 1);
+}
+
+TEST(ClipboardContent, FewerThanThreePlaceholdersIsNamedWhereItIsWritten) {
+  ContentFixture folder;
+  folder.Write("templates/entry.json", R"({"name": "Entry", "components": [{"type": "ClipboardItem", "picture": "P", "label": "L"}],
+    "children": [{"name": "P", "components": [{"type": "Image"}]}, {"name": "L", "components": [{"type": "Text"}]}]})");
+  folder.Write("templates/board.json", R"({"name": "Board", "children": [{"name": "A"}, {"name": "B"}, {"name": "Close", "components": [{"type": "Button"}]}],
+    "components": [{"type": "Clipboard", "itemPrefab": "Entry", "itemPlaceholders": ["A", "B"], "closeButton": "Close"}]})");
+  Platform::ComponentRegistry registry;
+  Tarvello::UIWidgetComponents::Register(registry);
+  Tarvello::UIComponents::Register(registry);
+  Platform::ContentLibrary library(folder.Root(), registry);
+  try {
+    library.Template("Board");
+    FAIL() << "two placeholders were accepted";
+  } catch (const Platform::ContentError& error) {
+    EXPECT_EQ(error.File(), "content/templates/board.json");
+    EXPECT_EQ(error.Path(), "/components/0/itemPlaceholders");
+  }
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ class FailScreen : public ::testing::Test {
     scene.Step(3);  // the placements have requested and received their ads
   }
   void TimeOut() {
-    scene.fail->ShowMessage("Time is up!");
+    scene.fail->ShowMessage(Tarvello::UI::FailPanel::TimeIsUp);
     scene.fail->ShowAddTime();
     scene.Step();
   }
   void WrongArrest() {
-    scene.fail->ShowMessage("You've arrested an innocent person!");
+    scene.fail->ShowMessage(Tarvello::UI::FailPanel::ArrestedInnocent);
     scene.fail->ShowSkip();
     scene.Step();
   }
@@ -82,7 +82,7 @@ TEST_F(FailScreen, WrongArrestOffersASkipThatWinsTheLevel) {
 }
 
 TEST_F(FailScreen, AMissedRestrictedItemShowsItsMessage) {
-  scene.fail->ShowMessage("You've missed a restricted object.");
+  scene.fail->ShowMessage(Tarvello::UI::FailPanel::MissedRestrictedObject);
   EXPECT_EQ(scene.fail->messageLabel->GetText(), "You've missed a restricted object.");
   EXPECT_TRUE(Active(*scene.fail));
 }
@@ -150,7 +150,7 @@ TEST_F(NoFillFailScreen, RewardButtonsShowTheyCannotBeUsed) {
   auto& button = *scene.addTime->GetGameObject().GetComponent<Platform::Button>();
   const auto& image = *scene.addTime->GetGameObject().GetComponent<Platform::Image>();
   EXPECT_FALSE(button.Interactable());
-  EXPECT_LT(image.Color().x, 0.9f);
+  EXPECT_LT(image.Color().x, 0.7f);  // greyed
   EXPECT_FALSE(UiScene::Click(*scene.addTime));
   EXPECT_TRUE(scene.restart->ActiveInHierarchy());  // the way on is still there
 }
@@ -159,15 +159,16 @@ TEST_F(ManualAdsFailScreen, ARewardButtonTurnsReadyWhenItsAdHasLoaded) {
   TimeOut();
   auto& button = *scene.addTime->GetGameObject().GetComponent<Platform::Button>();
   const auto& image = *scene.addTime->GetGameObject().GetComponent<Platform::Image>();
-  EXPECT_TRUE(button.Interactable());
-  EXPECT_EQ(image.Color(), glm::vec4(1.0f));
+  ASSERT_TRUE(button.Interactable());
+  const glm::vec4 ready = image.Color();
   ASSERT_TRUE(UiScene::Click(*scene.addTime));
   scene.Step();
   EXPECT_FALSE(button.Interactable());  // its ad is on screen
+  EXPECT_NE(image.Color(), ready);
   CloseAd(false);
   scene.Step(2);  // the fresh request fills
   EXPECT_TRUE(button.Interactable());
-  EXPECT_EQ(image.Color(), glm::vec4(1.0f));
+  EXPECT_EQ(image.Color(), ready);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class RestrictedSlots : public ::testing::Test {
     Platform::Image& untouched = Slot(2);
     untouched.SetSprite("old_icon");
     untouched.SetColor({0.2f, 0.2f, 0.2f, 0.5f});
+    untouched.SetPreserveAspect(false);
     untouched.GetRectTransform()->SetSizeDelta({80.0f, 80.0f});
   }
   Platform::Image& Slot(size_t i) { return *scene.controls->restrictedItemIcons[i]; }

@@ -20,7 +20,7 @@ TEST_P(SwitchStartState, FollowsTheRecordAndWritesItBack) {
 
   for (Tarvello::UI::UISwitch* control : {scene.settingsPanel->soundSwitch.Get(), scene.settingsPanel->vibrationSwitch.Get()}) {
     EXPECT_EQ(control->State(), c.on);
-    EXPECT_EQ(control->image->Sprite(), c.on ? "switch_on" : "switch_off");
+    EXPECT_EQ(control->image->Sprite(), c.on ? "circle" : "ring");
     EXPECT_EQ(control->label->GetText(), control->labelText + (c.on ? ": On" : ": Off"));
   }
   EXPECT_FLOAT_EQ(scene.world.Audio().MasterVolume(), c.on ? 1.0f : 0.0f);
@@ -49,7 +49,7 @@ TEST(SoundSwitch, OffMutesAtOnceAndStaysOffInTheNextScene) {
   UiScene next({.stored = left});
   const auto& control = *next.settingsPanel->soundSwitch;
   EXPECT_FALSE(control.State());
-  EXPECT_EQ(control.image->Sprite(), "switch_off");
+  EXPECT_EQ(control.image->Sprite(), "ring");
   EXPECT_EQ(control.label->GetText(), "Sound: Off");
   EXPECT_FLOAT_EQ(next.world.Audio().MasterVolume(), 0.0f);
   EXPECT_EQ(next.settingsPanel->vibrationSwitch->label->GetText(), "Vibration: On");

@@ -1,4 +1,4 @@
-// A play scene's UI built in code, panel by panel as the UI root template has it, with the services it is injected with.
+// A play scene's UI made from the UI root template of the game's content, with the services it is injected with.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
 #include "platform/core/Log.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/di/Container.h"
 #include "platform/services/LocalAdsProvider.h"
 #include "platform/services/RecordingHaptics.h"
@@ -28,9 +29,7 @@
 #include "screening/GameController.h"
 #include "tests/platform/EngineFixture.h"
 #include "ui/AddTimeButton.h"
-#include "ui/BlinkHint.h"
 #include "ui/ClaimButton.h"
-#include "ui/Clipboard.h"
 #include "ui/ClipboardItem.h"
 #include "ui/SkipButton.h"
 #include "ui/UIController.h"
@@ -66,10 +65,17 @@ struct StoreHolder {
   Platform::MemoryPreferenceStore store;
 };
 
+// The game's content folder, read once for all tests, with the readers the UI root needs.
+Platform::ContentLibrary& UiContent();
+
 class UiScene : public StoreHolder, public EngineFixture {
  public:
   explicit UiScene(UiSceneOptions options = {});
-  ~UiScene() { world.RemoveTickable(ads); }
+  // The scene's objects go first: the placements free their ads in the SDK, as at a scene unload.
+  ~UiScene() {
+    world.Shutdown();
+    world.RemoveTickable(ads);
+  }
 
   // Runs frames until `done` holds, at most `limit` frames; false when it never did.
   template <class Done>
@@ -117,19 +123,8 @@ class UiScene : public StoreHolder, public EngineFixture {
   Tarvello::UI::UIAlert* alert = nullptr;
   Tarvello::UI::TutorialPanel* tutorial = nullptr;
   Tarvello::AdBanner* banner = nullptr;
+  Platform::GameObject* canvas = nullptr;
 
- private:
-  Platform::GameObject& Child(Platform::GameObject& parent, std::string name, bool active = true);
-  Platform::Image& ImageOn(Platform::GameObject& object, std::string sprite = "white");
-  Platform::Text& TextOn(Platform::GameObject& object);
-  Platform::GameObject& ButtonOn(Platform::GameObject& parent, std::string name, bool active = true);
-  Tarvello::UI::UISwitch& Switch(Platform::GameObject& parent, std::string name, std::string caption);
-  void BuildHudAndSettings(Platform::GameObject& canvas);
-  void BuildControls(Platform::GameObject& canvas);
-  void BuildWin(Platform::GameObject& canvas);
-  void BuildFail(Platform::GameObject& canvas);
-  void BuildGuides(Platform::GameObject& canvas);
-  void BuildAds(Platform::GameObject& canvas);
 };
 
 }  // namespace UiTests

@@ -87,6 +87,25 @@ TEST_F(WinScreen, NoEarningsShowPlusZero) {
   EXPECT_EQ(score.texts, std::vector<std::string>{"+0"});
 }
 
+struct PercentCase {
+  float bar;
+  const char* shown;
+};
+
+class BarPercent : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(BarPercent, HalvesGoToTheEvenNeighbour) {
+  UiScene scene;
+  scene.win->ShowWin(0, 0, GetParam().bar, GetParam().bar, "Rookie", "rank_a", "Officer", "rank_b", false);
+  scene.Step(3);
+  EXPECT_EQ(scene.win->rankProgressLabel->GetText(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BarPercent,
+                         ::testing::Values(PercentCase{0.125f, "12%"}, PercentCase{0.375f, "38%"},
+                                           PercentCase{0.625f, "62%"}, PercentCase{0.126f, "13%"},
+                                           PercentCase{0.0f, "0%"}));
+
 TEST_F(WinScreen, AFullBarAnnouncesTheNextRank) {
   scene.win->ShowWin(1000, 1250, 0.66f, 0.99f, "Rookie", "rank_a", "Officer", "rank_b", false);
   float fullest = 0.0f;
@@ -174,6 +193,15 @@ TEST_F(WinScreen, ClaimOnTheLastRankWrapsToTheFirst) {
   EXPECT_EQ(scene.win->rankIcon->Sprite(), "rank_a");
 }
 
+TEST_F(WinScreen, AnAutomaticStartAlsoWorksWhenTheScreenWasHidden) {
+  ASSERT_FALSE(scene.win->GetGameObject().ActiveSelf());
+  const double shownAt = scene.Now();
+  scene.win->ShowWin(0, 500, 0.0f, 0.33f, "Rookie", "rank_a", "Officer", "rank_b", true);
+  scene.Step(400);
+  ASSERT_EQ(nextLevelAt.size(), 1u);
+  EXPECT_NEAR(nextLevelAt[0] - shownAt, 1.1 + 3.0, 2 * Frame + 1e-6);
+}
+
 TEST_F(WinScreen, ShownWithTheBannerUpHidesIt) {
   scene.Step(3);
   ASSERT_TRUE(scene.BannerVisible());
@@ -216,6 +244,14 @@ class NoFillWinScreen : public WinScreen {
  protected:
   NoFillWinScreen() : WinScreen({.ads = QuickAds(Platform::LocalAdsMode::NoFill)}) {}
 };
+
+TEST_F(WinScreen, ASceneWithoutAnInterstitialPlacementGoesOnAtOnce) {
+  scene.world.Destroy(scene.banner->GetGameObject());  // the object of all four placements
+  scene.Step();
+  ShowFromRecord();
+  ASSERT_TRUE(UiScene::Click(*scene.win->nextLevelButton));
+  EXPECT_EQ(nextLevelAt.size(), 1u);
+}
 
 TEST_F(NoFillWinScreen, NextLevelGoesOnAtOnceWithoutAnAd) {
   scene.Step(3);

@@ -1,0 +1,12 @@
+# libFuzzer targets: the content loader (engine and game) and the saved-record parsers, under address and undefined sanitizers.
+# Built by the fuzz preset only (clang; the libraries carry -fsanitize=fuzzer-no-link); fuzz/run runs them.
+function(checkpoint_fuzzer name source)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/fuzz/${source})
+  target_link_libraries(${name} PRIVATE checkpoint_game checkpoint_warnings)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+checkpoint_fuzzer(fuzz_content ContentFuzzer.cpp)
+checkpoint_fuzzer(fuzz_game_content GameContentFuzzer.cpp)
+checkpoint_fuzzer(fuzz_records RecordFuzzer.cpp)
