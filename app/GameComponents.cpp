@@ -8,6 +8,7 @@
 #include "core/ATTR.h"
 #include "core/SoundController.h"
 #include "screening/camera/CameraContent.h"
+#include "screening/characters/CharacterContent.h"
 #include "screening/detector/DetectorContent.h"
 #include "screening/environments/EnvironmentContent.h"
 #include "screening/scan/ScanContent.h"
@@ -36,6 +37,7 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
+  Characters::CharacterContent::Register(registry);
   Characters::ScanContent::Register(registry);
   Characters::DetectorContent::Register(registry);
   Components::CameraContent::Register(registry);

@@ -5,6 +5,7 @@
 #include "core/SoundController.h"
 #include "screening/GameController.h"
 #include "screening/camera/CameraController.h"
+#include "screening/characters/CharacterFactory.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetFactory.h"
 #include "screening/scan/ScanTargetItemFactory.h"
@@ -14,6 +15,7 @@ class GameConfigInstaller : public IInstaller {
  public:
   void InstallBindings(Platform::Container& container) override {
     container.BindInstance(gameSettings);
+    container.BindInstance(characterFactorySettings);
     container.BindInstance(soundSettings);
     container.BindInstance(scanTargetServiceSettings);
     container.BindInstance(itemsFactorySettings);
@@ -24,6 +26,7 @@ class GameConfigInstaller : public IInstaller {
 
   // From content/records/, read when the content is loaded; never written at run time.
   Tarvello::GameController::Settings gameSettings;
+  Tarvello::Characters::CharacterFactory::Settings characterFactorySettings;
   Tarvello::SoundController::Settings soundSettings;
   Tarvello::Characters::ScanTargetFactory::Settings scanTargetServiceSettings;
   Tarvello::Characters::ScanTargetItemFactory::Settings itemsFactorySettings;

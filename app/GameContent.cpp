@@ -14,6 +14,7 @@
 #include "app/SceneList.h"
 #include "platform/audio/AudioClip.h"
 #include "screening/camera/CameraContent.h"
+#include "screening/characters/CharacterContent.h"
 #include "screening/environments/EnvironmentContent.h"
 #include "screening/scan/ScanContent.h"
 #include "ui/UIComponents.h"
@@ -74,13 +75,15 @@ GameContent::GameContent(const std::filesystem::path& root)
   _gameConfig.gameSettings = GameRecords::ReadGameSettings(_library);
   _gameConfig.soundSettings = GameRecords::ReadSoundSettings(_library);
   const std::vector<int> environments = PassengerEnvironments(_gameConfig.gameSettings);
+  // First: an environment the sequence plays but nobody built is the cause of any gap in its tables.
+  Levels::EnvironmentContent::Check(_library, environments, _gameConfig.soundSettings);
+  _gameConfig.characterFactorySettings = Characters::CharacterContent::ReadCharacterFactorySettings(_library);
   _gameConfig.scanTargetSettings = Characters::ScanContent::ReadScanTargetSettings(_library);
   _gameConfig.scanTargetServiceSettings = Characters::ScanContent::ReadScanTargetFactorySettings(_library);
   _gameConfig.itemsFactorySettings = Characters::ScanContent::ReadItemFactorySettings(_library);
   _gameConfig.itemSetsFactorySettings = Characters::ScanContent::ReadItemSetsSettings(
       _library, environments, _gameConfig.gameSettings.charactersPerLevel);
   _gameConfig.cameraSettings = Components::CameraContent::ReadCameraSettings(_library);
-  Levels::EnvironmentContent::Check(_library, environments, _gameConfig.soundSettings);
   // Every build index must have its scene before the first load asks for one.
   for (std::string_view scene : SceneList::ContentNames) _library.Scene(std::string(scene));
   _library.Validate();

@@ -1,6 +1,7 @@
 // The item source of the passenger scene: copies the prepared item set of the current passenger onto the body.
 #pragma once
 
+#include <cassert>
 #include <vector>
 
 #include "core/GameProgress.h"
@@ -36,7 +37,16 @@ class ScanTargetItemSetsFactory {
     std::vector<EnvironmentLevels> environments;
 
     // The set of passenger `place` (0 for the first) of a level in environment `env` on loop `loop`.
-    const CharItemSetPrefab& SetFor(int env, int loop, bool male, int place) const;
+    // Content is checked at load for every index the game can ask for.
+    const CharItemSetPrefab& SetFor(int env, int loop, bool male, int place) const {
+      assert(env >= 0 && static_cast<size_t>(env) < environments.size() && "no item sets for this environment");
+      const auto& variants = environments[static_cast<size_t>(env)].variants;
+      assert(loop >= 0 && static_cast<size_t>(loop) < variants.size() && "no item sets for this loop");
+      const LevelItemSets& level = variants[static_cast<size_t>(loop)];
+      const std::vector<CharItemSetPrefab>& sets = male ? level.male : level.female;
+      assert(place >= 0 && static_cast<size_t>(place) < sets.size() && "no item set for this passenger");
+      return sets[static_cast<size_t>(place)];
+    }
   };
 
   using Inject = Platform::Inject<Platform::Container, Settings, UI::UIController, GameProgress,

@@ -1,0 +1,169 @@
+// The character content as shipped: pools, templates that look apart, clips that pose them; and the
+// clear stop on a record whose templates the routines could not drive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameContent.h"
+#include "app/GameFixture.h"
+#include "platform/TempFolder.h"
+#include "platform/content/ContentError.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/World.h"
+#include "screening/characters/CharTurnToCopState.h"
+#include "screening/characters/Character.h"
+#include "screening/characters/CopMovingToArrestPointState.h"
+#include "screening/characters/IdleState.h"
+
+namespace {
+
+using Tarvello::Characters::Character;
+using Tarvello::Characters::CharacterFactory;
+
+struct Copy {
+  explicit Copy(const Platform::TemplateRef& source) : root(world.Instantiate(*source)) {}
+  const Character& Passenger() const { return *root.GetComponent<Character>(); }
+  // Which material each skinned part wears: the template's look.
+  std::multiset<std::string> Look() const {
+    std::multiset<std::string> look;
+    for (const auto* r : root.GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true))
+      look.insert(r->GetGameObject().Name() + "=" + r->SharedMaterial()->Name());
+    return look;
+  }
+  Platform::World world;
+  Platform::GameObject& root;
+};
+
+TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
+  Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
+  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
+  int men = 0;
+  int women = 0;
+  std::set<std::multiset<std::string>> looks;
+  for (const Platform::TemplateRef& prefab : pools.prefabs) {
+    const Copy copy(prefab);
+    ++(copy.Passenger().male ? men : women);
+    EXPECT_GE(copy.Look().size(), 10u) << prefab->name << ": a body of parts";
+    EXPECT_NE(copy.root.GetTransform().Find("Hips/TP L UpperArm/TP L Forearm/TP L Hand"), nullptr) << prefab->name;
+    looks.insert(copy.Look());
+  }
+  EXPECT_GE(men, 3);
+  EXPECT_GE(women, 3);
+  EXPECT_EQ(looks.size(), pools.prefabs.size()) << "no two passengers dress alike";
+  EXPECT_GE(pools.prisoners.size(), 2u);
+  EXPECT_FLOAT_EQ(pools.femaleChance, 0.6f);
+
+  const Copy officer(pools.copPrefab);
+  const glm::vec4 uniform = officer.root.GetTransform().Find("Hips/Torso")->GetGameObject()
+                                .GetComponent<Platform::SkinnedMeshRenderer>()->SharedMaterial()->Color();
+  EXPECT_GT(uniform.z, uniform.x + 0.2f) << "blue over red";
+  EXPECT_GT(uniform.z, uniform.y + 0.2f) << "blue over green";
+}
+
+// Scene 0 as the game composes it, with the shipped templates and settings: what a player would see.
+TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
+  GameFixture game;
+  game.Start();
+  const Tarvello::GameController::Settings& settings = game.content.GameConfig().gameSettings;
+  auto& factory = game.Scene().Resolve<Character::Factory>();
+  const Platform::Ref<Character> passenger = factory.Create(settings.lookupPoint, 0.0f, false, false);
+  const Platform::Ref<Character> cop = factory.Create(settings.copSpawnPoint, settings.copSpawnPointAngle, true, false);
+  Platform::Transform& hips = *passenger->GetTransform().Find("Hips");
+  Platform::Transform& leftArm = *hips.Find("TP L UpperArm");
+
+  passenger->MoveTo(settings.lookupPoint + glm::vec3(0, 0, 1));
+  float low = 10.0f;
+  float high = 0.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    game.Step();
+    low = std::min(low, hips.LocalPosition().y);
+    high = std::max(high, hips.LocalPosition().y);
+  }
+  EXPECT_TRUE(passenger->Animator().IsInState("Walk"));
+  EXPECT_GT(high - low, 0.02f) << "the walk bobs";
+  while (passenger->IsMoving()) game.Step();
+  game.Step(30);
+  EXPECT_TRUE(passenger->Animator().IsInState("Idle"));
+
+  passenger->ChangeState(game.Scene().Resolve<Tarvello::Characters::CharTurnToCopState::Factory>().Create(*passenger));
+  cop->ChangeState(game.Scene().Resolve<Tarvello::Characters::CopMovingToArrestPointState::Factory>().Create(*cop));
+  game.Step(120);  // the turn, then 1.5 s of the hands coming up
+  const float raised = leftArm.LocalEulerAngles().x;  // in [0, 360): forward is below 360
+  EXPECT_LT(raised > 180.0f ? raised - 360.0f : raised, -45.0f) << "arms held out for the handcuffs";
+  const Platform::Transform* hand = leftArm.Find("TP L Forearm/TP L Hand");
+  ASSERT_EQ(hand->ChildCount(), 1);
+  EXPECT_EQ(hand->GetChild(0).GetGameObject().Name(), "Handcuffs");
+
+  const auto idle = [&] { return dynamic_cast<Tarvello::Characters::IdleState*>(cop->CurrentState().get()) != nullptr; };
+  for (int frame = 0; frame < 60 * 60 && (passenger || !idle() || cop->IsTurning()); ++frame) game.Step();
+  EXPECT_FALSE(passenger) << "led off and removed";
+  EXPECT_LE(glm::distance(cop->GetTransform().Position(), settings.copSpawnPoint), 0.01f);
+  const float heading = cop->GetTransform().EulerAngles().y;
+  EXPECT_NEAR(std::fmod(heading - settings.copSpawnPointAngle + 720.0f, 360.0f), 0.0f, 1.0f);
+  EXPECT_TRUE(cop->Animator().IsInState("Idle"));
+}
+
+std::string Pools(const std::string& cop, const std::string& prefabs, const std::string& prisoners,
+                  const std::string& chance = "0.6") {
+  return R"({"CharacterFactorySettings": {"copPrefab": ")" + cop + R"(", "prefabs": [)" + prefabs +
+         R"(], "prisoners": [)" + prisoners + R"(], "femaleChance": )" + chance + "}}";
+}
+
+TEST(CharacterContent, RecordStopsAtTheEntryWhoseTemplateTheRoutinesCouldNotDrive) {
+  // Templates the routines cannot use, beside the real ones.
+  const char* broken = R"([
+    {"name": "Plain"},
+    {"name": "Stiff", "components": [{"type": "Character", "male": true}]},
+    {"name": "Mute", "components": [{"type": "Character", "male": true}, {"type": "Animator", "controller": "Mute"}]},
+    {"name": "Handless", "components": [{"type": "Character", "male": false}, {"type": "Animator", "controller": "Character"}]}
+  ])";
+  const char* muteController = R"({"animatorController": {"Mute": {
+    "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Turn", "type": "Float"}], "states": [{"name": "Stand"}]}}})";
+  const std::string both = R"("PassengerMan1", "PassengerWoman1")";
+  struct Case {
+    std::string record;
+    std::string message;  // empty: the record loads
+  };
+  const Case cases[] = {
+      {Pools("Handless", both, R"("PrisonerMan")"), ""},  // the officer is never handcuffed
+      {Pools("Officer", R"("PassengerMan1", "Plain")", R"("PrisonerMan")"),
+       "/CharacterFactorySettings/prefabs/1: template 'Plain' has no Character on its root"},
+      {Pools("Officer", both, R"("Stiff")"),
+       "/CharacterFactorySettings/prisoners/0: template 'Stiff' needs an Animator on its root whose controller has the "
+       "float \"Speed\""},
+      {Pools("Mute", both, R"("PrisonerMan")"),
+       "/CharacterFactorySettings/copPrefab: template 'Mute' needs an Animator on its root whose controller has the "
+       "trigger \"CopPutHandcuffs\""},
+      {Pools("Officer", R"("PassengerMan1", "Handless")", R"("PrisonerMan")"),
+       "/CharacterFactorySettings/prefabs/1: template 'Handless' has no node named \"TP L Hand\""},
+      {Pools("Officer", R"("PassengerMan1", "PassengerMan2")", R"("PrisonerMan")"),
+       "/CharacterFactorySettings/prefabs: needs at least one man and one woman"},
+      {Pools("Officer", both, ""), "/CharacterFactorySettings/prisoners: needs at least one prisoner"},
+      {Pools("Officer", both, R"("PrisonerMan")", "1.5"), "/CharacterFactorySettings/femaleChance: "},
+      {Pools("Officer", R"("PassengerMan9", "PassengerWoman1")", R"("PrisonerMan")"),
+       "/CharacterFactorySettings/prefabs/0: "},
+  };
+  for (const Case& c : cases) {
+    PlatformTests::TempFolder folder;
+    const std::filesystem::path root = folder / "content";
+    std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "templates" / "Broken.json") << broken;
+    std::ofstream(root / "assets" / "broken.json") << muteController;
+    std::ofstream(root / "records" / "CharacterFactorySettings.json") << c.record;
+    const std::string prefix = "content/records/CharacterFactorySettings.json: " + c.message;
+    try {
+      Tarvello::GameContent content(root);
+      EXPECT_EQ(c.message, "") << "loaded";
+    } catch (const Platform::ContentError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The shipped X-ray content: a catalogue of distinct items, bodies that turn, a complete and fair item-set
+// table, and restricted items the detector can reach; a gap in the table stops --check-content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/GameContent.h"
+#include "app/BinaryRun.h"
+#include "platform/TempFolder.h"
+#include "platform/animation/Animator.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/World.h"
+#include "screening/camera/CameraController.h"
+#include "screening/detector/Detector.h"
+#include "screening/scan/CharItemSet.h"
+#include "screening/scan/ScanTarget.h"
+#include "screening/scan/ScanTargetItem.h"
+
+namespace {
+
+using Tarvello::CharItemSet;
+using Tarvello::CharItemSetPrefab;
+using Tarvello::Characters::ScanItemType;
+using Tarvello::Characters::ScanTarget;
+using Tarvello::Characters::ScanTargetItem;
+
+struct ScanContent : ::testing::Test {
+  static void SetUpTestSuite() { content = std::make_unique<Tarvello::GameContent>(CHECKPOINT_TEST_CONTENT); }
+  static void TearDownTestSuite() { content.reset(); }
+  static const GameConfigInstaller& Config() { return content->GameConfig(); }
+
+  static std::unique_ptr<Tarvello::GameContent> content;
+  Platform::World world;
+};
+std::unique_ptr<Tarvello::GameContent> ScanContent::content;
+
+// What an item looks like: the shape, size and material of each of its parts.
+std::vector<std::tuple<int, float, float, float, std::string>> Model(const Platform::GameObject& item) {
+  std::vector<std::tuple<int, float, float, float, std::string>> parts;
+  for (const auto* r : item.GetComponentsInChildren<Platform::MeshRenderer>())
+    parts.emplace_back(static_cast<int>(r->Mesh()), r->MeshSize().x, r->MeshSize().y, r->MeshSize().z,
+                       r->SharedMaterial()->Name());
+  std::sort(parts.begin(), parts.end());
+  return parts;
+}
+
+TEST_F(ScanContent, TheCatalogueHoldsManyDistinctItemsWithIconsCollidersAndModels) {
+  const auto& items = Config().itemsFactorySettings.prefabs;
+  EXPECT_GE(items.size(), 18u);
+  EXPECT_GE(std::count_if(items.begin(), items.end(), [](const auto& i) { return i.itemType == ScanItemType::Restricted; }), 7);
+  std::set<std::string> icons;
+  std::set<decltype(Model(std::declval<Platform::GameObject&>()))> models;
+  for (const auto& item : items) {
+    EXPECT_FALSE(item.itemName.empty()) << item.name;
+    icons.insert(item.sprite);
+    const Platform::GameObject& copy = world.Instantiate(*item.source);
+    EXPECT_NE(copy.GetComponent<Platform::BoxCollider>(), nullptr) << item.name << ": the detector feels colliders";
+    const auto model = Model(copy);
+    EXPECT_GE(model.size(), 2u) << item.name;
+    EXPECT_TRUE(models.insert(model).second) << item.name << " looks like another item";
+    // Restricted lists match copies by name containment: no item's name may hide inside another's.
+    for (const auto& other : items)
+      EXPECT_TRUE(&other == &item || other.name.find(item.name) == std::string::npos) << item.name << " in " << other.name;
+  }
+  EXPECT_EQ(icons.size(), items.size());
+}
+
+TEST_F(ScanContent, EveryBodyHasSocketsAndTurnsOnTurn) {
+  const auto& bodies = Config().scanTargetServiceSettings;
+  Platform::HeadlessBackend backend;
+  Platform::Engine engine(world, backend);
+  for (const auto& body : {bodies.malePrefab, bodies.femalePrefab, bodies.skeleton}) {
+    Platform::GameObject& copy = world.Instantiate(*body);
+    int sockets = 0;
+    std::vector<const Platform::Transform*> stack{&copy.GetTransform()};
+    while (!stack.empty()) {
+      const Platform::Transform* t = stack.back();
+      stack.pop_back();
+      sockets += t->GetGameObject().Name().starts_with(ScanTarget::SocketPrefix);
+      for (const Platform::Transform* child : t->Children()) stack.push_back(child);
+    }
+    EXPECT_GE(sockets, 7) << body->name;
+    copy.GetComponent<Platform::Animator>()->SetFloat("Turn", 1.0f);
+    engine.Run(60);
+    EXPECT_GT(std::abs(copy.GetTransform().Rotation().y), 0.3f) << body->name << " did not turn";
+  }
+}
+
+struct Level {
+  int env, loop;
+};
+
+// Every level of every environment: per place, both sexes' sets agree on whether they carry something
+// restricted, and each level has a clean and a restricted passenger, all under one restricted list.
+TEST_F(ScanContent, EveryLevelMixesCleanAndRestrictedPassengersUnderOneList) {
+  const auto& table = Config().itemSetsFactorySettings;
+  const int places = Config().gameSettings.charactersPerLevel;
+  ASSERT_EQ(table.environments.size(), 3u);
+  auto restricted = [&](const CharItemSetPrefab& prefab) {
+    return world.Instantiate(*prefab.source).GetComponent<CharItemSet>()->Restricted();
+  };
+  auto names = [](const CharItemSetPrefab& prefab) {
+    std::vector<std::string> listed;
+    for (const auto& item : prefab.restrictedItems) listed.push_back(item.name);
+    return listed;
+  };
+  for (int env = 0; env < 3; ++env) {
+    ASSERT_EQ(table.environments[env].variants.size(), 4u);
+    for (int loop = 0; loop < 4; ++loop) {
+      std::set<bool> kinds;
+      const auto list = names(table.SetFor(env, loop, true, 0));
+      EXPECT_EQ(list.size(), 3u);
+      for (int place = 0; place < places; ++place) {
+        const bool male = restricted(table.SetFor(env, loop, true, place));
+        EXPECT_EQ(restricted(table.SetFor(env, loop, false, place)), male) << env << "/" << loop << "/" << place;
+        kinds.insert(male);
+        for (bool sex : {true, false}) EXPECT_EQ(names(table.SetFor(env, loop, sex, place)), list);
+      }
+      EXPECT_EQ(kinds.size(), 2u) << "environment " << env << ", loop " << loop;
+    }
+  }
+}
+
+// Whether the detector, with the camera anywhere in its drag box, can touch the item's collider.
+bool Reachable(Platform::GameObject& camera, const Tarvello::Components::CameraController::Settings& box,
+               const ScanTargetItem& item) {
+  const glm::vec3 at = item.GetTransform().Position();
+  const glm::vec3 low = box.lookupPos + box.min;
+  const glm::vec3 high = box.lookupPos + box.max;
+  camera.GetTransform().SetPosition({std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y), box.lookupPos.z});
+  camera.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  const auto* detector = camera.GetComponentInChildren<Tarvello::Characters::Detector>(true);
+  const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
+  return volume->WorldShape().Overlaps(item.GetGameObject().GetComponent<Platform::BoxCollider>()->WorldShape());
+}
+
+TEST_F(ScanContent, RestrictedItemsLieWhereTheDetectorCanReachThemHoweverThePassengerIsTurned) {
+  const auto& table = Config().itemSetsFactorySettings;
+  const auto& bodies = Config().scanTargetServiceSettings;
+  Platform::GameObject& camera = world.Instantiate(*content->Library().Template("PassengerCamera"));
+  int checked = 0;
+  for (int env = 0; env < 3; ++env)
+    for (int loop = 0; loop < 4; ++loop)
+      for (bool male : {true, false})
+        for (int place = 0; place < Config().gameSettings.charactersPerLevel; ++place)
+          for (const auto& body : {male ? bodies.malePrefab : bodies.femalePrefab, bodies.skeleton}) {
+            Platform::GameObject& copy = world.Instantiate(*body);
+            Platform::GameObject& set = world.Instantiate(*table.SetFor(env, loop, male, place).source, &copy.GetTransform());
+            copy.GetTransform().SetPosition(Config().gameSettings.lookupPoint);
+            for (float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+              copy.GetTransform().SetLocalEulerAngles({0.0f, heading, 0.0f});
+              for (const auto& item : set.GetComponent<CharItemSet>()->ActiveItems()) {
+                EXPECT_TRUE(Reachable(camera, Config().cameraSettings, *item))
+                    << item->GetGameObject().Name() << " of " << set.Name() << " on " << body->name << " at " << heading;
+                ++checked;
+              }
+            }
+            world.Destroy(copy);
+          }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(ScanContentCheck, AMissingItemSetStopsTheContentCheckWithItsFileAndPath) {
+  PlatformTests::TempFolder folder;
+  const std::filesystem::path root = folder / "content";
+  std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
+  const std::filesystem::path table = root / "records" / "ScanTargetItemSetsFactorySettings.json";
+  std::stringstream text;
+  text << std::ifstream(table).rdbuf();
+  std::string json = text.str();
+  const std::string entry = ", \"Club2Male2\"]";
+  ASSERT_NE(json.find(entry), std::string::npos);
+  json.replace(json.find(entry), entry.size(), "]");
+  std::ofstream(table) << json;
+
+  BinaryRun run({"--check-content", "--content", root.string()}, folder.Path());
+  EXPECT_EQ(run.Wait(), 2);
+  EXPECT_NE(run.Stderr().find("content/records/ScanTargetItemSetsFactorySettings.json: "
+                              "/ScanTargetItemSetsFactorySettings/environments/1/variants/2/male: needs 3 entries"),
+            std::string::npos)
+      << run.Stderr();
+}
+
+}  // namespace
