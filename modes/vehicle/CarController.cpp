@@ -11,6 +11,31 @@ namespace Tarvello {
 
 CarController::CarController() { OnMessage("OnAnimCompleted", [this] { OnAnimCompleted(); }); }
 
+void CarController::Construct(Platform::Log& log, Platform::Random& random) {
+  _log = &log;
+  _random = &random;
+}
+
+void CarController::Awake() {
+  if (!paints.empty()) Repaint(static_cast<size_t>(_random->Range(0, static_cast<int>(paints.size()))));
+}
+
+void CarController::PlayIntro() {
+  if (!paints.empty()) Repaint((_paint + 1) % paints.size());
+  StartSequence(IntroAnimation());
+}
+
+void CarController::Repaint(size_t paint) {
+  _paint = paint;
+  // Each part's own copy of its material, so the shared paint material stays as content made it; the
+  // colour changes, the material's opacity stays.
+  for (const Platform::Ref<Platform::MeshRenderer>& part : paintedParts) {
+    if (!part) continue;
+    const std::shared_ptr<Platform::Material> material = part->GetMaterialInstance();
+    material->SetColor(glm::vec4(glm::vec3(paints[paint]), material->Color().w));
+  }
+}
+
 void CarController::OnAnimCompleted() { _log->Info("vehicle", "Anim completed."); }
 
 Platform::Sequence CarController::IntroAnimation() {
