@@ -1,6 +1,7 @@
 // A vehicle level played through the pointer on the real scene: verdicts, arrests, moves, time, loads, rewards.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,15 @@ TEST(VehicleLevel, ThreeRightVerdictsWinTheLevel) {
   ASSERT_TRUE(game.WaitForInspection());
   EXPECT_EQ(game.Camera().CurrentPlace(), Place::Door);
   std::vector<std::string> loads;
+  std::set<std::vector<float>> paints;  // each car of the level looks different
   for (int car = 0; car < 3; ++car) {
     loads.push_back(game.LoadOnCar());
+    const glm::vec4 paint = game.Car().paintedParts.front()->SharedMaterial()->Color();
+    paints.insert({paint.x, paint.y, paint.z});
     game.Judge(true);
   }
   EXPECT_EQ(loads, (std::vector<std::string>{"CarLoad0", "CarLoad1", "CarLoad2"}));
+  EXPECT_EQ(paints.size(), 3u);
   EXPECT_TRUE(game.WinScreen().ActiveInHierarchy());
   EXPECT_FALSE(game.FailScreen().ActiveInHierarchy());
   EXPECT_FALSE(game.Controls().GetGameObject().ActiveInHierarchy());
