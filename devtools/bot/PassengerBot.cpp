@@ -100,7 +100,7 @@ void PassengerBot::NoteRevealed(const Scene& scene) {
 void PassengerBot::Sweep(const BotView& view, const Scene& scene, BotPointer& pointer) {
   const glm::vec3 from = scene.camera->Position();
   const auto rows = PanGesture::SweepRows(from, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max, scene.lensRadius);
-  pointer.Drag(PanGesture::Through(view, from, rows, Components::CameraController::Sensitivity));
+  pointer.Drag(DragThrough(view, from, rows));
 }
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
@@ -119,7 +119,7 @@ void PassengerBot::Aim(const BotView& view, const Scene& scene, BotPointer& poin
   const glm::vec3 low = _camera.lookupPos + _camera.min;
   const glm::vec3 high = _camera.lookupPos + _camera.max;
   const glm::vec3 target{std::clamp(from.x + shift.x, low.x, high.x), std::clamp(from.y + shift.y, low.y, high.y), from.z};
-  pointer.Drag(PanGesture::Through(view, from, {target}, Components::CameraController::Sensitivity), RestFrames);
+  pointer.Drag(DragThrough(view, from, {target}), RestFrames);
   pointer.Wait(RestFrames);
   _phase = Phase::Aiming;
 }
@@ -129,6 +129,10 @@ std::set<std::string> PassengerBot::RestrictedSprites(const BotView& view) {
   for (const Platform::Ref<Platform::Image>& slot : view.Ui()->mainControlsPanel->restrictedItemIcons)
     if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) sprites.insert(slot->Sprite());
   return sprites;
+}
+
+std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets) {
+  return PanGesture::Through(view, from, targets, Components::CameraController::Sensitivity);
 }
 
 void PassengerBot::Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer) {
