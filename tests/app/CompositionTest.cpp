@@ -49,7 +49,8 @@ TEST(Composition, EachSceneRootBindsItsServicesAndInjectsItsObjectsBeforeTheyWak
     game.Step();
     ASSERT_EQ(game.World().ActiveSceneIndex(), scene);
     auto& input = game.Scene().Resolve<Tarvello::Services::IInputSource>();
-    EXPECT_FALSE(input.Enabled()) << "the cameras start locked in scene " << scene;
+    // The cameras start locked; the baggage scene's drag-pan camera unlocks them when it is created.
+    EXPECT_EQ(input.Enabled(), scene == 1) << "scene " << scene;
     EXPECT_EQ(game.Scene().Resolve<Tarvello::GameDataStorageService>().Data().Sound, 1);
 
     // The sound controller got its clips, settings and async object at injection.

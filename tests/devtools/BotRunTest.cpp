@@ -45,7 +45,8 @@ TEST_F(BotRun, ThePerfectPolicyWinsEveryPassengerLevelAndTheStoreHoldsWhatTheSum
     std::smatch m;
     ASSERT_TRUE(std::regex_match(lines[i], m, AttemptLine)) << lines[i];
     EXPECT_EQ(std::stoi(m[1]), ++level) << "every attempt completes its level";
-    EXPECT_EQ(m[4], m[2] == "passenger" ? "won" : "skipped") << lines[i];
+    // The dog mode has no bot yet: the developer skip completes its levels.
+    EXPECT_EQ(m[4], m[2] == "dogs" ? "skipped" : "won") << lines[i];
     EXPECT_EQ(m[3] == "-", m[2] != "passenger") << lines[i];
   }
   std::smatch summary;
