@@ -6,10 +6,11 @@
 namespace Tarvello::UI {
 
 void UIController::Construct(GameDataStorageService& gameData, GameProgress& progress,
-                             const GameController::Settings& settings) {
+                             const GameController::Settings& settings, LevelCompletion::Factory* levelCompletion) {
   _gameData = &gameData;
   _progress = &progress;
   _settings = &settings;
+  _levelCompletion = levelCompletion;
 }
 
 void UIController::Initialize() {
@@ -26,6 +27,10 @@ void UIController::Initialize() {
   failPanel->RestartClicked.Subscribe([this] { RestartLevel.Raise(); });
   winPanel->NextLevelClicked.Subscribe([this] { NextLevel.Raise(); });
   clipboardPanel->Hidden.Subscribe([this] { OnClipboardHidden(); });
+}
+
+void UIController::Dev_CompleteLevel() {
+  if (_levelCompletion) _levelCompletion->Create().Complete();
 }
 
 void UIController::SoundSwitchOnStateChanged(bool state) {
