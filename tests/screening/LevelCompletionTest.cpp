@@ -24,8 +24,6 @@ struct Completion : ::testing::Test {
     scene.settings.ranks = {{"icon_a", "A"}, {"icon_b", "B"}, {"icon_c", "C"}, {"icon_d", "D"}};
     scene.settings.levelsSequence = {0, 3, 1};
   }
-  // The scene's objects go while the ad stand-in they talk to on destruction still exists.
-  ~Completion() override { scene.world.Shutdown(); }
   // Completes one level and lets the win screen's bar run out; returns the rank names it showed: the
   // current one, and the announced one when the bar completed.
   std::pair<std::string, std::string> CompleteAndWatch() {
