@@ -28,10 +28,28 @@ void RegisterSceneInstaller(Platform::ComponentRegistry& registry, std::string n
   });
 }
 
+// Scene 0's installer: the scene objects it binds, and the UI root template it copies.
+void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
+  registry.Register<GameInstaller>("GameInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+    const auto camera = scope.ComponentAt<Components::CameraController>(entry.Child("cameraController"));
+    const auto detector = scope.ComponentAt<Characters::Detector>(entry.Child("detector"));
+    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
+    const auto environments = scope.ComponentAt<Levels::EnvironmentController>(entry.Child("environmentController"));
+    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+    return [=](GameInstaller& installer, const Platform::InstanceContext& copy) {
+      installer.cameraController = &camera.Resolve(copy);
+      installer.detector = &detector.Resolve(copy);
+      installer.uiControllerPrefab = ui;
+      installer.environmentController = &environments.Resolve(copy);
+      installer.soundController = &sound.Resolve(copy);
+    };
+  });
+}
+
 }  // namespace
 
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
-  RegisterSceneInstaller<GameInstaller>(registry, "GameInstaller");
+  RegisterGameInstaller(registry);
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
   RegisterSceneInstaller<CarsLookupInstaller>(registry, "CarsLookupInstaller");
   RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
