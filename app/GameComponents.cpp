@@ -7,6 +7,7 @@
 #include "app/GameInstaller.h"
 #include "core/ATTR.h"
 #include "core/SoundController.h"
+#include "modes/baggage/BaggageContent.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
 #include "screening/detector/DetectorContent.h"
@@ -57,6 +58,7 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   registry.Register<ATTR>("ATTR");
   Characters::CharacterContent::Register(registry);
   Characters::ScanContent::Register(registry);
+  BaggageContent::Register(registry);
   Characters::DetectorContent::Register(registry);
   Components::CameraContent::Register(registry);
   Levels::EnvironmentContent::Register(registry);
