@@ -8,6 +8,7 @@
 #include "core/ATTR.h"
 #include "core/SoundController.h"
 #include "modes/baggage/BaggageContent.h"
+#include "modes/dogs/DogsContent.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
 #include "screening/detector/DetectorContent.h"
@@ -47,13 +48,31 @@ void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
   });
 }
 
+// The dog scene's installer: the scene objects it binds, and the UI root template it copies.
+void RegisterDogsInstaller(Platform::ComponentRegistry& registry) {
+  registry.Register<DogsInstaller>("DogsInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
+    const auto detector = scope.ComponentAt<DogDetector>(entry.Child("detector"));
+    const auto dogs = scope.ComponentAt<DogsController>(entry.Child("dogsController"));
+    const auto camera = scope.ComponentAt<DogsCameraController>(entry.Child("cameraController"));
+    return [=](DogsInstaller& installer, const Platform::InstanceContext& copy) {
+      installer.soundController = &sound.Resolve(copy);
+      installer.uiControllerPrefab = ui;
+      installer.detector = &detector.Resolve(copy);
+      installer.dogsController = &dogs.Resolve(copy);
+      installer.cameraController = &camera.Resolve(copy);
+    };
+  });
+}
+
 }  // namespace
 
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
   RegisterGameInstaller(registry);
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
   RegisterSceneInstaller<CarsLookupInstaller>(registry, "CarsLookupInstaller");
-  RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
+  RegisterDogsInstaller(registry);
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
   Characters::CharacterContent::Register(registry);
@@ -62,6 +81,7 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   Characters::DetectorContent::Register(registry);
   Components::CameraContent::Register(registry);
   Levels::EnvironmentContent::Register(registry);
+  DogsContent::Register(registry);
 }
 
 }  // namespace Tarvello
