@@ -13,7 +13,9 @@ void DogDetector::EnableScan(bool enable) {
 void DogDetector::Update() {
   if (!_scan) return;
   Progress->SetFillAmount(Progress->FillAmount() + FillPerSecond * GameTime().deltaTime);
-  if (Progress->FillAmount() < 1.0f) return;
+  // Frame times summed in floats fall a hair short of 1 after exactly two seconds; that counts as full,
+  // or the scan would take a frame longer.
+  if (Progress->FillAmount() < 1.0f - FullTolerance) return;
   // The listener runs first and may deactivate this object; the meter is emptied and stopped either way.
   ScanCompleted.Raise();
   EnableScan(false);

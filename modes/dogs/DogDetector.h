@@ -13,6 +13,7 @@ namespace Tarvello {
 class DogDetector : public Platform::Component {
  public:
   static constexpr float FillPerSecond = 0.5f;  // a scan from empty takes 2 s of active frames
+  static constexpr float FullTolerance = 1e-4f;
 
   Platform::Event<> ScanCompleted;
   Platform::Ref<Platform::Image> Progress;  // its fill amount, 0 to 1, is the scan's progress
