@@ -21,6 +21,9 @@ struct CommandLine {
   Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
   bool noAnalytics = false;
   Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
+  int autoplay = 0;               // level attempts the bot plays (0: no bot)
+  std::string policy = "perfect";  // how the bot judges
+  bool takeRewards = false;        // the bot watches rewarded ads instead of restarting
 
   // Parses argv; on a bad flag or value returns nothing and sets `error` to one line naming it.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

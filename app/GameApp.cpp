@@ -10,6 +10,7 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
@@ -87,10 +88,23 @@ int GameApp::Run() {
                        .remote = _options.remote});
 
   session.Start();
+  // The bot plays through the headless pointer, as a player's finger would, and quits when done.
+  std::unique_ptr<Bot::Bot> bot;
+  if (_options.autoplay > 0) {
+    bot = std::make_unique<Bot::Bot>(session,
+                                     Bot::Bot::Options{.attempts = _options.autoplay,
+                                                       .policy = *Bot::BotPolicies::Parse(_options.policy),
+                                                       .seed = seed,
+                                                       .takeRewards = _options.takeRewards},
+                                     _out);
+    backend.Input().SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
+  }
   const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
+  backend.Input().SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
+  if (bot) _out << bot->Summary() << "\n";
   return 0;
 }
 

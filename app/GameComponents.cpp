@@ -19,13 +19,15 @@ namespace Tarvello {
 
 namespace {
 
-// A scene installer whose one field names the scene's sound controller.
+// A scene installer whose fields name the scene's sound controller and the UI root template it copies.
 template <class Installer>
 void RegisterSceneInstaller(Platform::ComponentRegistry& registry, std::string name) {
   registry.Register<Installer>(std::move(name), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
     const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-    return [sound](Installer& installer, const Platform::InstanceContext& copy) {
+    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
+    return [sound, ui](Installer& installer, const Platform::InstanceContext& copy) {
       installer.soundController = &sound.Resolve(copy);
+      installer.uiControllerPrefab = ui;
     };
   });
 }

@@ -226,9 +226,9 @@ void GameController::OnLookup(const std::shared_ptr<Characters::LookupState>& lo
 // The passenger has walked off: only now is the verdict judged.
 void GameController::OnPassengerRemoved() {
   if (_missedRestrictedItem) {
-    FailWith(MissedItemMessage);
+    FailWith(UI::FailPanel::MissedRestrictedObject);
   } else if (_wrongArrest) {
-    FailWith(WrongArrestMessage);
+    FailWith(UI::FailPanel::ArrestedInnocent);
   } else {
     _progress.Data.Score += VerdictReward;
     if (_queue == _settings.charactersPerLevel)
@@ -369,13 +369,13 @@ void GameController::TimeUp() {
   _inputSource.SetEnabled(false);
   _detector.Show(false);
   _uiController.mainControlsPanel->Show(false);
-  _uiController.failPanel->ShowMessage(TimeIsUpMessage);
+  _uiController.failPanel->ShowMessage(std::string(UI::FailPanel::TimeIsUp));
   _uiController.failPanel->ShowAddTime();
   OnFail();
 }
 
-void GameController::FailWith(const char* message) {
-  _uiController.failPanel->ShowMessage(message);
+void GameController::FailWith(std::string_view message) {
+  _uiController.failPanel->ShowMessage(std::string(message));
   _uiController.failPanel->ShowSkip();
   OnFail();
 }

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -100,9 +101,6 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   static constexpr float PassAngle = 45.0f;   // heading of a passenger let through
   static constexpr float ArrestDelay = 2.0f;  // the flash of a found item plays first
   static constexpr int ExtraTime = 120;       // seconds of the extra-time reward
-  static constexpr const char* TimeIsUpMessage = "Time is up!";
-  static constexpr const char* MissedItemMessage = "You've missed a restricted object.";
-  static constexpr const char* WrongArrestMessage = "You've arrested an innocent person!";
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
   // (those classes read the tuning record above). GameController.cpp checks that the types agree.
@@ -139,6 +137,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   // Correct verdicts given in this level: also the current passenger's place, which picks its item set.
   int Queue() const override { return _queue; }
   void SetQueue(int queue) { _queue = queue; }
+  // The passenger being processed; none before the intro has ended.
+  const Platform::Ref<Characters::Character>& CurrentCharacter() const { return _currentCharacter; }
 
   // A new run of the game: the flags that survive scene loads start over. Each game session is one run.
   static void ResetProcessFlags();
@@ -169,7 +169,7 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   void ArrestNow();
   void PlayVerdict(const char* maleClip, const char* femaleClip);
   void TimeUp();
-  void FailWith(const char* message);
+  void FailWith(std::string_view message);
   void OnFail();
   void CompleteLevel();
   double Now() const;
