@@ -1,6 +1,8 @@
 // Component registrations: installers of the scene roots and the scene objects they bind.
 #include "app/GameComponents.h"
 
+#include <optional>
+
 #include "app/CarsLookupInstaller.h"
 #include "app/CharacterStatesInstaller.h"
 #include "app/DogsInstaller.h"
@@ -9,6 +11,7 @@
 #include "core/SoundController.h"
 #include "modes/baggage/BaggageContent.h"
 #include "modes/dogs/DogsContent.h"
+#include "modes/vehicle/VehicleContent.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
 #include "screening/detector/DetectorContent.h"
@@ -68,12 +71,34 @@ void RegisterDogsInstaller(Platform::ComponentRegistry& registry) {
   });
 }
 
+// The vehicle scene's installer names the scene's UI root and detector. A scene whose mode is not built yet
+// (the baggage scene places the same installer) names the UI root template to copy instead, and no detector.
+void RegisterCarsLookupInstaller(Platform::ComponentRegistry& registry) {
+  registry.Register<CarsLookupInstaller>(
+      "CarsLookupInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+        const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+        std::optional<Platform::ComponentPath<UI::UIController>> ui;
+        Platform::TemplateRef uiPrefab;
+        if (auto node = entry.Optional("uiController")) ui = scope.ComponentAt<UI::UIController>(*node);
+        if (auto node = entry.Optional("uiControllerPrefab")) uiPrefab = scope.TemplateNamed(*node);
+        if (ui.has_value() == (uiPrefab != nullptr)) entry.Fail("expected one of \"uiController\" and \"uiControllerPrefab\"");
+        std::optional<Platform::ComponentPath<Characters::Detector>> detector;
+        if (auto node = entry.Optional("detector")) detector = scope.ComponentAt<Characters::Detector>(*node);
+        return [=](CarsLookupInstaller& installer, const Platform::InstanceContext& copy) {
+          installer.soundController = &sound.Resolve(copy);
+          if (ui) installer.uiController = &ui->Resolve(copy);
+          installer.uiControllerPrefab = uiPrefab;
+          if (detector) installer.detector = &detector->Resolve(copy);
+        };
+      });
+}
+
 }  // namespace
 
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
   RegisterGameInstaller(registry);
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
-  RegisterSceneInstaller<CarsLookupInstaller>(registry, "CarsLookupInstaller");
+  RegisterCarsLookupInstaller(registry);
   RegisterDogsInstaller(registry);
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
@@ -84,6 +109,7 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   Components::CameraContent::Register(registry);
   Levels::EnvironmentContent::Register(registry);
   DogsContent::Register(registry);
+  VehicleContent::Register(registry);
 }
 
 }  // namespace Tarvello

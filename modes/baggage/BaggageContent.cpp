@@ -50,7 +50,6 @@ size_t BagContents(TemplateScope& scope, const ContentNode& name, std::vector<Pl
   return *listed;
 }
 
-// [{"Sets": [ItemSet template names, one per bag]}, ...]: one entry per baggage level.
 std::vector<ItemSets> ReadItemSetTable(TemplateScope& scope, const ContentNode& table) {
   std::vector<ItemSets> levels;
   for (const ContentNode& level : table.Items()) {
@@ -79,8 +78,7 @@ void RegisterMode(Platform::ComponentRegistry& registry) {
     const auto carousel = scope.ComponentAt<CarouselController>(entry.Child("carouselController"));
     const auto ui = scope.ComponentAt<UI::UIController>(entry.Child("uIController"));
     const auto detector = scope.ComponentAt<Characters::Detector>(entry.Child("detector"));
-    const std::vector<ItemSets> table = scope.Library().ReadRecord(
-        entry.String("itemSets"), [&scope](const ContentNode& node) { return ReadItemSetTable(scope, node); });
+    const std::vector<ItemSets> table = BaggageContent::ReadItemSets(scope, entry.String("itemSets"));
     return [=](BaggageClaimMode& mode, const InstanceContext& copy) {
       mode.carouselController = carousel.Resolve(copy);
       mode.uIController = ui.Resolve(copy);
@@ -125,6 +123,10 @@ void RegisterCamera(Platform::ComponentRegistry& registry, std::string name) {
 }
 
 }  // namespace
+
+std::vector<ItemSets> BaggageContent::ReadItemSets(Platform::TemplateScope& scope, std::string_view record) {
+  return scope.Library().ReadRecord(record, [&scope](const ContentNode& node) { return ReadItemSetTable(scope, node); });
+}
 
 void BaggageContent::Register(Platform::ComponentRegistry& registry) {
   RegisterMode(registry);
