@@ -22,19 +22,6 @@ namespace Tarvello {
 
 namespace {
 
-// A scene installer whose fields name the scene's sound controller and the UI root template it copies.
-template <class Installer>
-void RegisterSceneInstaller(Platform::ComponentRegistry& registry, std::string name) {
-  registry.Register<Installer>(std::move(name), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
-    return [sound, ui](Installer& installer, const Platform::InstanceContext& copy) {
-      installer.soundController = &sound.Resolve(copy);
-      installer.uiControllerPrefab = ui;
-    };
-  });
-}
-
 // Scene 0's installer: the scene objects it binds, and the UI root template it copies.
 void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
   registry.Register<GameInstaller>("GameInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
