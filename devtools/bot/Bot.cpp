@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/SceneList.h"
 #include "core/GameProgress.h"
+#include "devtools/bot/DogsBot.h"
 #include "devtools/bot/PassengerBot.h"
 #include "platform/ui/Button.h"
 #include "screening/GameController.h"
@@ -38,6 +39,7 @@ Bot::Bot(GameSession& session, Options options, std::ostream& out)
       _view(session.GetWorld(), FromProject<Platform::PointerService>(session), FromProject<Platform::EventSystem>(session)) {
   _modes[SceneList::Passenger] = std::make_unique<PassengerBot>(
       options.policy, options.seed, FromProject<Components::CameraController::Settings>(session));
+  _modes[SceneList::SnifferDog] = std::make_unique<DogsBot>(options.policy, options.seed);
 }
 
 Bot::~Bot() = default;
