@@ -12,6 +12,7 @@
 #include "app/PlatformComponents.h"
 #include "app/PlatformComponents.h"
 #include "app/SceneList.h"
+#include "modes/dogs/DogsContent.h"
 #include "platform/audio/AudioClip.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
@@ -84,6 +85,7 @@ GameContent::GameContent(const std::filesystem::path& root)
   _gameConfig.itemSetsFactorySettings = Characters::ScanContent::ReadItemSetsSettings(
       _library, environments, _gameConfig.gameSettings.charactersPerLevel);
   _gameConfig.cameraSettings = Components::CameraContent::ReadCameraSettings(_library);
+  _gameConfig.dogsSettings = DogsContent::ReadPresets(_library);
   // Every build index must have its scene before the first load asks for one.
   for (std::string_view scene : SceneList::ContentNames) _library.Scene(std::string(scene));
   _library.Validate();

@@ -105,7 +105,7 @@ void PassengerBot::Sweep(const BotView& view, const Scene& scene, BotPointer& po
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
 void PassengerBot::Aim(const BotView& view, const Scene& scene, BotPointer& pointer) {
-  const std::set<std::string> restricted = RestrictedSprites(view);
+  const std::set<std::string> restricted = view.RestrictedSprites();
   auto found = std::find_if(_revealed.begin(), _revealed.end(), [&](const auto& item) {
     return item && restricted.contains(item->sprite);
   });
@@ -122,13 +122,6 @@ void PassengerBot::Aim(const BotView& view, const Scene& scene, BotPointer& poin
   pointer.Drag(DragThrough(view, from, {target}), RestFrames);
   pointer.Wait(RestFrames);
   _phase = Phase::Aiming;
-}
-
-std::set<std::string> PassengerBot::RestrictedSprites(const BotView& view) {
-  std::set<std::string> sprites;
-  for (const Platform::Ref<Platform::Image>& slot : view.Ui()->mainControlsPanel->restrictedItemIcons)
-    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) sprites.insert(slot->Sprite());
-  return sprites;
 }
 
 std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets) {

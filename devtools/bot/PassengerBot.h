@@ -56,8 +56,6 @@ class PassengerBot : public IModeBot {
   void NoteRevealed(const Scene& scene);
   void Sweep(const BotView& view, const Scene& scene, BotPointer& pointer);
   void Aim(const BotView& view, const Scene& scene, BotPointer& pointer);
-  // The restricted icons the controls show for this passenger's level.
-  static std::set<std::string> RestrictedSprites(const BotView& view);
   void Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer);
 
   BotPolicy _policy;
