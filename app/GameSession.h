@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/GameContent.h"
 #include "app/PlatformServices.h"
 #include "app/SceneDirector.h"
+#include "platform/backends/IWindowBackend.h"
+#include "platform/backends/headless/HeadlessIconRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -33,8 +36,13 @@ class GameSession {
     std::filesystem::path dataDir;  // analytics and the remote-configuration file live here
     uint32_t seed = 0;
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
+    // Unset: a shown ad closes by itself in a headless run, and waits for the player in a window.
+    std::optional<bool> adsCloseByThemselves;
     bool analytics = true;
     Platform::RemoteValues remote;
+    // The window to play in; null for a headless run. Its sound, haptics, screen and icons replace
+    // the stand-ins, and full-screen ads stay up until the player closes them.
+    Platform::IWindowBackend* window = nullptr;
   };
 
   GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,
@@ -55,7 +63,12 @@ class GameSession {
   Platform::Engine& GetEngine() { return _engine; }
   SceneDirector& Director() { return _director; }
   Platform::LocalSocialSdk& Social() { return _social; }
+  // The headless stand-ins (a windowed session plays through the window's own).
   Platform::RecordingHaptics& Haptics() { return _haptics; }
+  Platform::PointerService& Pointer() { return _pointer; }
+  Platform::LocalAdsProvider& Ads() { return _ads; }
+  Platform::IScreen& Screen() { return _services.screen; }
+  Platform::Log& Log() { return _services.log; }
 
  private:
 
@@ -69,6 +82,8 @@ class GameSession {
   Platform::LocalSocialSdk _social;
   Platform::RecordingHaptics _haptics;
   Platform::HeadlessScreen _screen;
+  Platform::HeadlessIconRenderer _icons;
+  Platform::IWindowBackend* _window;
   PlatformServices _services;
   SceneDirector _director;
   bool _ended = false;
