@@ -27,11 +27,13 @@ class PassengerBot : public IModeBot {
  public:
   // Frames the lens rests on a found item before Arrest, so the detector has felt it.
   static constexpr int RestFrames = 6;
-  // Sweep rows overlap by this share of the lens, so nothing falls between two rows.
-  static constexpr float RowOverlap = 0.2f;
 
   PassengerBot(BotPolicy policy, uint32_t seed, const Components::CameraController::Settings& camera)
       : _policy(policy), _coin(seed), _camera(camera) {}
+
+  // A drag that moves the camera through `targets` (camera positions), laid out on a free part of the
+  // screen; a horizontal drag moves the camera against the pointer, a vertical one with it.
+  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
 
   std::string Environment(const BotView& view) const override;
   void BeginAttempt() override;
@@ -54,11 +56,6 @@ class PassengerBot : public IModeBot {
   void NoteRevealed(const Scene& scene);
   void Sweep(const BotView& view, const Scene& scene, BotPointer& pointer);
   void Aim(const BotView& view, const Scene& scene, BotPointer& pointer);
-  // The restricted icons the controls show for this passenger's level.
-  static std::set<std::string> RestrictedSprites(const BotView& view);
-  // A drag that moves the camera through `targets` (camera positions), laid out on a free part of the
-  // screen; a horizontal drag moves the camera against the pointer, a vertical one with it.
-  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
   void Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer);
 
   BotPolicy _policy;
