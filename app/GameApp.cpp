@@ -10,11 +10,13 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "app/Tour.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/SignalQuit.h"
+#include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace Tarvello {
@@ -69,11 +71,21 @@ int GameApp::Run() {
     return 0;
   }
 
+  const bool touring = !_options.tourDir.empty();
+  if (touring && (_options.headless || !_openWindow)) {
+    _err << ProgramName << ": --tour takes pictures, so it needs the window backend"
+         << " (without a display, run it with SDL_VIDEODRIVER=offscreen or under xvfb-run)\n";
+    return 2;
+  }
+
   Platform::Log log;
   const std::filesystem::path dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
   std::filesystem::create_directories(dataFolder, ignored);
-  const auto store = Platform::SqlitePreferenceStore::Open(dataFolder / StoreFileName, log);
+  // A tour plays on a store of its own, so the player's saves stay as they were.
+  const std::unique_ptr<Platform::IPreferenceStore> store =
+      touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
+              : Platform::SqlitePreferenceStore::Open(dataFolder / StoreFileName, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
   std::unique_ptr<Platform::IWindowBackend> window;
@@ -95,11 +107,16 @@ int GameApp::Run() {
                       {.dataDir = dataFolder,
                        .seed = seed,
                        .ads = _options.ads,
-                       .analytics = !_options.noAnalytics,
+                       .analytics = !_options.noAnalytics && !touring,
                        .remote = _options.remote,
                        .window = window.get()});
 
   session.Start();
+  if (touring) {
+    const int pictures = Tour(session, *window, _options.tourDir, log).Run();
+    session.Quit();
+    return pictures > 0 ? 0 : 1;
+  }
   const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();

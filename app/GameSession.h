@@ -60,6 +60,7 @@ class GameSession {
   Platform::Engine& GetEngine() { return _engine; }
   SceneDirector& Director() { return _director; }
   Platform::LocalSocialSdk& Social() { return _social; }
+  Platform::LocalAdsProvider& Ads() { return _ads; }
   // The headless stand-ins (a windowed session plays through the window's own).
   Platform::RecordingHaptics& Haptics() { return _haptics; }
 
