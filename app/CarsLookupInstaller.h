@@ -4,6 +4,7 @@
 #include "app/IInstaller.h"
 #include "core/SoundController.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
 
 // A component of the scene's root object; its fields name scene objects in the scene file.
 class CarsLookupInstaller : public Platform::Component, public IInstaller {
@@ -11,4 +12,5 @@ class CarsLookupInstaller : public Platform::Component, public IInstaller {
   void InstallBindings(Platform::Container& container) override;
 
   Tarvello::SoundController* soundController = nullptr;
+  Platform::TemplateRef uiControllerPrefab;  // carries the UIController
 };

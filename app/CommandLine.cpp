@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "devtools/bot/BotPolicy.h"
+
 namespace {
 
 template <class Number>
@@ -63,6 +65,15 @@ const std::map<std::string, Flag>& Flags() {
                         [](CommandLine& c, const std::string&) { return c.fullscreen = true; }}},
       {"--tour", {"play each scene briefly and save PNGs of its key moments in DIR", "DIR",
                   [](CommandLine& c, const std::string& v) { return !(c.tourDir = v).empty(); }}},
+      {"--autoplay", {"the bot plays N level attempts through the game's input, reports each, then quits", "N",
+                      [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.autoplay) && c.autoplay > 0; }}},
+      {"--policy", {"how the bot judges: perfect, random, always-pass, always-arrest or idle", "POLICY",
+                    [](CommandLine& c, const std::string& v) {
+                      c.policy = v;
+                      return Tarvello::Bot::BotPolicies::Parse(v).has_value();
+                    }}},
+      {"--take-rewards", {"the bot takes the extra-time and skip rewards instead of restarting", nullptr,
+                          [](CommandLine& c, const std::string&) { return c.takeRewards = true; }}},
       {"--remote", {"override a remote setting (repeatable), VALUE true/false/1/0", "KEY=VALUE",
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();

@@ -25,6 +25,9 @@ struct CommandLine {
   std::optional<glm::ivec2> windowSize;  // --window WxH: the window's size in points (default portrait 720 x 1280)
   bool fullscreen = false;
   std::string tourDir;  // --tour DIR: play every scene briefly and save its telling moments as PNGs there
+  int autoplay = 0;               // level attempts the bot plays (0: no bot)
+  std::string policy = "perfect";  // how the bot judges
+  bool takeRewards = false;        // the bot watches rewarded ads instead of restarting
 
   // Parses argv; on a bad flag or value returns nothing and sets `error` to one line naming it.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -11,6 +11,7 @@
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/Tour.h"
+#include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
@@ -117,10 +118,24 @@ int GameApp::Run() {
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }
+  // The bot plays through the backend's scripted pointer, as a player's finger would, and quits when done.
+  Platform::ScriptedInput& scripted = window ? window->Script() : headless.Input();
+  std::unique_ptr<Bot::Bot> bot;
+  if (_options.autoplay > 0) {
+    bot = std::make_unique<Bot::Bot>(session,
+                                     Bot::Bot::Options{.attempts = _options.autoplay,
+                                                       .policy = *Bot::BotPolicies::Parse(_options.policy),
+                                                       .seed = seed,
+                                                       .takeRewards = _options.takeRewards},
+                                     _out);
+    scripted.SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
+  }
   const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
+  scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
+  if (bot) _out << bot->Summary() << "\n";
   return 0;
 }
 

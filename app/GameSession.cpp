@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneList.h"
+#include "screening/GameController.h"
 
 namespace Tarvello {
 
@@ -46,6 +47,8 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
                 .screen = FromWindowOr(_window, &Platform::IWindowBackend::Screen, _screen),
                 .icons = FromWindowOr(_window, &Platform::IWindowBackend::Icons, _icons)},
       _director(_services, content.ProjectConfig(), content.GameConfig()) {
+  // A session is one run of the game: the passenger mode's run-long flags start over with it.
+  GameController::ResetProcessFlags();
   // The stand-ins deliver their answers from the frame loop, before the components' Update.
   _world.AddTickable(_ads);
   _world.AddTickable(_remoteConfig);

@@ -1,4 +1,4 @@
-// The services every scene root builds for itself: pointer input, the async object and the settings record.
+// The services every scene root builds for itself: input, async object, settings record, level-completion rule.
 #pragma once
 
 #include "platform/di/Container.h"

@@ -6,10 +6,15 @@
 namespace Tarvello::UI {
 
 void UIController::Construct(GameDataStorageService& gameData, GameProgress& progress,
-                             const GameController::Settings& settings) {
+                             const GameController::Settings& settings, LevelCompletion::Factory* levelCompletion) {
   _gameData = &gameData;
   _progress = &progress;
   _settings = &settings;
+  _levelCompletion = levelCompletion;
+}
+
+void UIController::Dev_CompleteLevel() {
+  if (_levelCompletion) _levelCompletion->Create().Complete();
 }
 
 void UIController::Initialize() {

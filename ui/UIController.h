@@ -8,6 +8,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/scene/Component.h"
 #include "screening/GameController.h"
+#include "screening/LevelCompletion.h"
 #include "ui/Clipboard.h"
 #include "ui/FailPanel.h"
 #include "ui/HUDPanel.h"
@@ -39,13 +40,19 @@ class UIController : public Platform::Component, public Platform::IInitializable
   Platform::Ref<TutorialPanel> tutorialPanel;
   Platform::Ref<Clipboard> clipboardPanel;
 
-  void Construct(GameDataStorageService& gameData, GameProgress& progress, const GameController::Settings& settings);
+  // The level-completion rule is optional: a scene without it has no developer skip.
+  void Construct(GameDataStorageService& gameData, GameProgress& progress, const GameController::Settings& settings,
+                 LevelCompletion::Factory* levelCompletion);
 
   // Wires the panels to the root's events and the switches to the settings record; the switches are
   // set from the record only after their handlers are attached, so every scene start applies the
   // stored sound setting to the master volume.
   void Initialize() override;
   void SetLevelIcon(const std::string& icon) { mainControlsPanel->SetLevelIcon(icon); }
+  // Developer level skip: completes the current level at once, as a won level, and shows the win
+  // screen; the level itself runs on behind it. Unlike a won passenger level it marks no analytics
+  // start event for the next level.
+  void Dev_CompleteLevel();
 
  private:
   void OnClipboardHidden() { ClipboardHidden.Raise(); }
@@ -58,6 +65,7 @@ class UIController : public Platform::Component, public Platform::IInitializable
   // The developer level skip completes a level on these.
   GameProgress* _progress = nullptr;
   const GameController::Settings* _settings = nullptr;
+  LevelCompletion::Factory* _levelCompletion = nullptr;
 };
 
 }  // namespace Tarvello::UI

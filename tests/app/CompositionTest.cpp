@@ -53,9 +53,11 @@ TEST(Composition, EachSceneRootBindsItsServicesAndInjectsItsObjectsBeforeTheyWak
     EXPECT_EQ(game.Scene().Resolve<Tarvello::GameDataStorageService>().Data().Sound, 1);
 
     // The sound controller got its clips, settings and async object at injection.
+    // Scene 0's ambience is playing already.
     auto& sound = game.Scene().Resolve<Tarvello::SoundController>();
+    const size_t playing = sound.GetGameObject().GetComponents<Platform::AudioSource>().size();
     sound.PlaySound("alert");
-    EXPECT_EQ(sound.GetGameObject().GetComponents<Platform::AudioSource>().size(), 1u) << "scene " << scene;
+    EXPECT_EQ(sound.GetGameObject().GetComponents<Platform::AudioSource>().size(), playing + 1) << "scene " << scene;
   }
 }
 

@@ -1,0 +1,15 @@
+// The report line of an attempt.
+#include "devtools/bot/AttemptReport.h"
+
+#include <cstdio>
+
+namespace Tarvello::Bot {
+
+std::string AttemptReport::Line() const {
+  char time[32];
+  std::snprintf(time, sizeof time, "%.1f", seconds);
+  return "level=" + std::to_string(level) + " mode=" + mode + " env=" + environment + " outcome=" + outcome +
+         " money=" + std::to_string(money) + " time=" + time;
+}
+
+}  // namespace Tarvello::Bot

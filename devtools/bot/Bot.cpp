@@ -1,0 +1,192 @@
+// The bot's runner: level attempts, the shared screens, and the report.
+#include "devtools/bot/Bot.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/GameSession.h"
+#include "app/SceneList.h"
+#include "core/GameProgress.h"
+#include "devtools/bot/PassengerBot.h"
+#include "platform/ui/Button.h"
+#include "screening/GameController.h"
+#include "ui/UIController.h"
+
+namespace Tarvello::Bot {
+
+namespace {
+
+constexpr std::array<std::string_view, SceneList::Count> ModeNames{"passenger", "baggage", "vehicle", "dogs"};
+// A reward whose ad has not paid out by then is given up, and the level restarted.
+constexpr double RewardPatience = 3.0;
+// The tutorial goes with a drag longer than its dismiss distance.
+constexpr float TutorialSwipe = 200.0f;
+// A player looks at a screen that has just come up before touching it (and its buttons settle meanwhile).
+constexpr int ReactionFrames = 15;
+
+template <class T>
+T& FromProject(GameSession& session) {
+  return session.Director().ProjectContainer()->Resolve<T>();
+}
+
+}  // namespace
+
+Bot::Bot(GameSession& session, Options options, std::ostream& out)
+    : _session(session),
+      _options(options),
+      _out(out),
+      _view(session.GetWorld(), FromProject<Platform::PointerService>(session), FromProject<Platform::EventSystem>(session)) {
+  _modes[SceneList::Passenger] = std::make_unique<PassengerBot>(
+      options.policy, options.seed, FromProject<Components::CameraController::Settings>(session));
+}
+
+Bot::~Bot() = default;
+
+void Bot::Drive(std::vector<Platform::InputEvent>& events) {
+  if (_finished) return;
+  FollowScenes();
+  if (_attempt) Act();
+  _pointer.Collect(events);
+  _money = FromProject<GameProgress>(_session).Data.Score;
+  if (static_cast<int>(_reports.size()) >= _options.attempts) {
+    _finished = true;
+    _session.GetEngine().Post(Platform::AppEvent::Quit);
+  }
+}
+
+int Bot::CurrentKind() const {
+  const auto& settings = FromProject<GameController::Settings>(_session);
+  return settings.levelsSequence[static_cast<size_t>(FromProject<GameProgress>(_session).Data.Env)];
+}
+
+IModeBot* Bot::ModeOfScene(int scene) const {
+  auto it = _modes.find(scene);
+  return it == _modes.end() ? nullptr : it->second.get();
+}
+
+// Every load is a fresh level: gestures of the old scene are dropped. Scene 0 first routes another
+// mode's slot to its scene; the attempt starts there.
+void Bot::FollowScenes() {
+  const Platform::World& world = _session.GetWorld();
+  if (world.SceneLoadCount() == _seenLoads) return;
+  _seenLoads = world.SceneLoadCount();
+  _attempt.reset();
+  _pointer = BotPointer{};
+  _noticed = nullptr;
+  if (world.ActiveSceneIndex() == SceneList::SceneForLevelKind(CurrentKind())) StartAttempt();
+}
+
+void Bot::StartAttempt() {
+  const int scene = _session.GetWorld().ActiveSceneIndex();
+  Attempt attempt;
+  attempt.startedAt = _view.Now();
+  attempt.mode = ModeOfScene(scene);
+  attempt.report.level = FromProject<GameProgress>(_session).Data.Level + 1;
+  attempt.report.mode = ModeNames[static_cast<size_t>(scene)];
+  attempt.report.environment = attempt.mode ? attempt.mode->Environment(_view) : "-";
+  if (attempt.mode) attempt.mode->BeginAttempt();
+  _attempt = std::move(attempt);
+}
+
+void Bot::Act() {
+  UI::UIController* ui = _view.Ui();
+  if (!ui) return;
+  if (AnswerWin() || AnswerFail() || _attempt->ended || AnswerGuides()) return;
+  _noticed = nullptr;  // no screen is up: the next one to come up is looked at first
+  if (_attempt->mode) {
+    _attempt->mode->Play(_view, _pointer);
+    return;
+  }
+  // A mode the bot cannot play yet: the developer skip completes it, and the win screen follows.
+  ui->Dev_CompleteLevel();
+  End("skipped");
+}
+
+bool Bot::AnswerWin() {
+  UI::WinPanel& win = *_view.Ui()->winPanel;
+  if (!BotView::Visible(win.GetGameObject())) return false;
+  if (!_attempt->ended) End("won");
+  if (!Noticed(win.GetGameObject())) return true;
+  const Platform::GameObject* next = win.nextLevelButton.Get();
+  if (!_attempt->leaving && !_pointer.Busy() && next && _view.CanPress(*next)) {
+    _pointer.Tap(_view.CentreOf(*next));
+    _attempt->leaving = true;
+  }
+  return true;
+}
+
+bool Bot::AnswerFail() {
+  UI::FailPanel& fail = *_view.Ui()->failPanel;
+  if (!BotView::Visible(fail.GetGameObject())) {
+    _attempt->rewardAt.reset();
+    return false;
+  }
+  if (_pointer.Busy() || _attempt->leaving || !Noticed(fail.GetGameObject())) return true;
+  if (_options.takeRewards && !_attempt->rewardAt) {
+    for (Platform::Component* reward : std::array<Platform::Component*, 2>{fail._addTimeButton.Get(), fail._skipButton.Get()}) {
+      if (reward && _view.CanPress(reward->GetGameObject())) {
+        _pointer.Tap(_view.CentreOf(reward->GetGameObject()));
+        _attempt->rewardAt = _view.Now();
+        return true;
+      }
+    }
+  }
+  if (_attempt->rewardAt && _view.Now() - *_attempt->rewardAt < RewardPatience) return true;
+  const Platform::Button* restart = fail.restartButton.Get();
+  if (restart && _view.CanPress(restart->GetGameObject())) {
+    End("failed");
+    _pointer.Tap(_view.CentreOf(restart->GetGameObject()));
+    _attempt->leaving = true;
+  }
+  return true;
+}
+
+// The clipboard is closed with its button; the first-launch tutorial with a swipe.
+bool Bot::AnswerGuides() {
+  UI::UIController& ui = *_view.Ui();
+  if (ui.clipboardPanel && BotView::Visible(ui.clipboardPanel->GetGameObject())) {
+    if (!Noticed(ui.clipboardPanel->GetGameObject())) return true;
+    const Platform::Button* close = ui.clipboardPanel->closeButton.Get();
+    if (!_pointer.Busy() && close && _view.CanPress(close->GetGameObject())) _pointer.Tap(_view.CentreOf(close->GetGameObject()));
+    return true;
+  }
+  if (ui.tutorialPanel && BotView::Visible(ui.tutorialPanel->GetGameObject())) {
+    if (!Noticed(ui.tutorialPanel->GetGameObject())) return true;
+    const glm::vec2 from = _view.ScreenCentre();
+    if (!_pointer.Busy()) _pointer.Drag({from, from + glm::vec2(TutorialSwipe, 0.0f)}, 2);
+    return true;
+  }
+  return false;
+}
+
+bool Bot::Noticed(const Platform::GameObject& screen) {
+  if (_noticed == &screen) return true;
+  if (_pointer.Busy()) return false;
+  _noticed = &screen;
+  _pointer.Wait(ReactionFrames);
+  return false;
+}
+
+void Bot::End(const char* outcome) {
+  _attempt->ended = true;
+  AttemptReport& report = _attempt->report;
+  report.outcome = outcome;
+  report.money = FromProject<GameProgress>(_session).Data.Score;
+  report.seconds = _view.Now() - _attempt->startedAt;
+  _reports.push_back(report);
+  _out << report.Line() << "\n" << std::flush;
+}
+
+std::string Bot::Summary() const {
+  int won = 0, failed = 0, skipped = 0;
+  for (const AttemptReport& report : _reports) {
+    won += report.outcome == "won";
+    failed += report.outcome == "failed";
+    skipped += report.outcome == "skipped";
+  }
+  return "summary: played=" + std::to_string(_reports.size()) + " won=" + std::to_string(won) +
+         " failed=" + std::to_string(failed) + " skipped=" + std::to_string(skipped) +
+         " money=" + std::to_string(_money);
+}
+
+}  // namespace Tarvello::Bot

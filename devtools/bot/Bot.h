@@ -1,0 +1,88 @@
+// Plays level attempts through the player's own input: the headless backend's pointer, driven every frame.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "devtools/bot/AttemptReport.h"
+#include "devtools/bot/BotPointer.h"
+#include "devtools/bot/BotPolicy.h"
+#include "devtools/bot/BotView.h"
+#include "devtools/bot/IModeBot.h"
+#include "platform/input/InputEvent.h"
+
+namespace Tarvello {
+class GameSession;
+}
+
+namespace Tarvello::Bot {
+
+// An attempt begins when the scene of the current level slot has loaded and ends with its outcome: won
+// (the win screen shows), failed (the bot restarts from the fail screen), or skipped (a mode the bot
+// cannot play yet, completed through the developer skip). After a failure the next attempt is the
+// restart. The runner answers the screens every mode shares; a mode bot plays the level itself. Once
+// the attempts are played it asks the application to quit, as closing the window would.
+class Bot {
+ public:
+  struct Options {
+    int attempts = 1;
+    BotPolicy policy = BotPolicy::Perfect;
+    uint32_t seed = 0;
+    bool takeRewards = false;  // watch the rewarded ads for extra time or a skip instead of restarting
+  };
+
+  Bot(GameSession& session, Options options, std::ostream& out);
+  ~Bot();
+  Bot(const Bot&) = delete;
+  Bot& operator=(const Bot&) = delete;
+
+  // The headless input's driver: the events of the coming frame, decided from what the last one left.
+  void Drive(std::vector<Platform::InputEvent>& events);
+  bool Finished() const { return _finished; }
+  const std::vector<AttemptReport>& Reports() const { return _reports; }
+  // "summary: played=5 won=4 failed=1 skipped=0 money=3000"; also after the session has ended.
+  std::string Summary() const;
+
+ private:
+  struct Attempt {
+    AttemptReport report;
+    double startedAt = 0.0;
+    IModeBot* mode = nullptr;  // none: a mode the bot cannot play yet
+    bool ended = false;
+    bool leaving = false;        // the button that leaves the level has been pressed
+    std::optional<double> rewardAt;  // when a reward button was pressed on the fail screen up now
+  };
+
+  void FollowScenes();
+  void StartAttempt();
+  void Act();
+  // True while a shared screen is up (it is answered, or waited on).
+  bool AnswerWin();
+  bool AnswerFail();
+  bool AnswerGuides();
+  // False until the bot has looked at a newly shown screen for a moment.
+  bool Noticed(const Platform::GameObject& screen);
+  void End(const char* outcome);
+  int CurrentKind() const;
+  IModeBot* ModeOfScene(int scene) const;
+
+  GameSession& _session;
+  Options _options;
+  std::ostream& _out;
+  BotView _view;
+  BotPointer _pointer;
+  std::map<int, std::unique_ptr<IModeBot>> _modes;  // by scene build index
+  std::optional<Attempt> _attempt;
+  std::vector<AttemptReport> _reports;
+  int _seenLoads = -1;
+  int _money = 0;  // Score as of the last frame
+  const Platform::GameObject* _noticed = nullptr;  // the screen looked at last; only compared
+  bool _finished = false;
+};
+
+}  // namespace Tarvello::Bot

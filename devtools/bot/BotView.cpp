@@ -1,0 +1,24 @@
+// Screen positions of the UI, as the event system would hit-test them.
+#include "devtools/bot/BotView.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/UIController.h"
+
+namespace Tarvello::Bot {
+
+UI::UIController* BotView::Ui() const { return _world.FindObjectOfType<UI::UIController>(); }
+
+glm::vec2 BotView::CentreOf(const Platform::GameObject& object) const {
+  const auto* rect = object.GetComponent<Platform::RectTransform>();
+  if (!rect) return ScreenCentre();
+  return Platform::Canvas::ReferenceToScreen(rect->WorldRect().Center(), WindowSize());
+}
+
+bool BotView::CanPress(const Platform::GameObject& object) const {
+  const auto* button = object.GetComponent<Platform::Button>();
+  return button && button->CanBePressed() && _events.ButtonAt(CentreOf(object)) == button;
+}
+
+}  // namespace Tarvello::Bot

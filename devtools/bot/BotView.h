@@ -1,0 +1,44 @@
+// The bot's eyes: what is on screen in the active scene, and where a button sits in window pixels.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerService.h"
+
+namespace Tarvello::UI {
+class UIController;
+}
+
+namespace Tarvello::Bot {
+
+// Reads the world as a player sees the screen; nothing here changes it.
+class BotView {
+ public:
+  BotView(Platform::World& world, const Platform::PointerService& pointer, const Platform::EventSystem& events)
+      : _world(world), _pointer(pointer), _events(events) {}
+
+  Platform::World& World() const { return _world; }
+  double Now() const { return _world.GetTime().time; }
+  glm::vec2 WindowSize() const { return _pointer.WindowSize(); }
+  glm::vec2 ScreenCentre() const { return WindowSize() * 0.5f; }
+
+  // The UI root of the active scene; none in a scene without one.
+  UI::UIController* Ui() const;
+  static bool Visible(const Platform::GameObject& object) { return object.ActiveInHierarchy(); }
+  // The centre of an object's rectangle, in window pixels.
+  glm::vec2 CentreOf(const Platform::GameObject& object) const;
+  // The button is shown, takes presses now, and nothing covers its centre: a tap there presses it.
+  bool CanPress(const Platform::GameObject& object) const;
+  // No UI under this window pixel: a press there reaches the scene.
+  bool IsFree(glm::vec2 windowPixel) const { return _events.RaycastAt(windowPixel) == nullptr; }
+
+ private:
+  Platform::World& _world;
+  const Platform::PointerService& _pointer;
+  const Platform::EventSystem& _events;
+};
+
+}  // namespace Tarvello::Bot

@@ -1,0 +1,412 @@
+// The passenger level: start-up and routing, the queue of passengers, verdicts, countdown, failures and the win.
+//
+// [SECTION] Start-up: routing, the dressing of the level, the intro
+// [SECTION] Passengers: creation and the reactions to their routines
+// [SECTION] The inspection: countdown and verdicts
+// [SECTION] Failure, rewards and the end of the level
+#include "screening/GameController.h"
+
+#include <string>
+#include <type_traits>
+
+#include "ads/AdBanner.h"
+#include "app/SceneRouter.h"
+#include "core/GameDataStorageService.h"
+#include "core/GameProgress.h"
+#include "core/GameState.h"
+#include "core/SoundController.h"
+#include "core/services/AsyncService.h"
+#include "core/services/IInputSource.h"
+#include "platform/core/Log.h"
+#include "platform/scene/World.h"
+#include "platform/services/IHaptics.h"
+#include "platform/ui/PointerService.h"
+#include "screening/LevelCompletion.h"
+#include "screening/camera/CameraController.h"
+#include "screening/characters/CharMoveOutState.h"
+#include "screening/characters/CharPassState.h"
+#include "screening/characters/CharRemoveState.h"
+#include "screening/characters/CharTurnToCopState.h"
+#include "screening/characters/Character.h"
+#include "screening/characters/CopMovingToArrestPointState.h"
+#include "screening/characters/LookupState.h"
+#include "screening/characters/MovingThroughFrameState.h"
+#include "screening/characters/MovingToLookupPointState.h"
+#include "screening/detector/Detector.h"
+#include "screening/environments/EnvironmentController.h"
+#include "screening/environments/PrisonLevel.h"
+#include "screening/scan/CharItemSet.h"
+#include "screening/scan/ScanTarget.h"
+#include "screening/scan/ScanTargetItemSetsFactory.h"
+#include "ui/UIController.h"
+
+namespace Tarvello {
+
+using Characters::Character;
+
+// The header spells these out; they must be the very types the installers bind.
+static_assert(std::is_same_v<GameController::CharacterFactory, Character::Factory>);
+static_assert(std::is_same_v<GameController::StateFactory<Characters::CharTurnToCopState>, Characters::CharTurnToCopState::Factory>);
+static_assert(std::is_same_v<GameController::StateFactory<Characters::CharPassState>, Characters::CharPassState::Factory>);
+static_assert(std::is_same_v<GameController::StateFactory<Characters::MovingThroughFrameState>,
+                             Characters::MovingThroughFrameState::Factory>);
+static_assert(std::is_same_v<GameController::StateFactory<Characters::CopMovingToArrestPointState>,
+                             Characters::CopMovingToArrestPointState::Factory>);
+static_assert(std::is_same_v<Characters::ScanTargetItemSetsSettings, Characters::ScanTargetItemSetsFactory::Settings>);
+
+namespace {
+
+constexpr const char* LogCategory = "passenger";
+
+template <class State>
+State* As(const std::shared_ptr<StateMachine::IState>& state) {
+  return dynamic_cast<State*>(state.get());
+}
+
+}  // namespace
+
+GameController::GameController(
+    const Settings& settings, CharacterFactory& characterFactory, UI::UIController& uiController,
+    StateFactory<Characters::CharTurnToCopState>& charaTurnToCopStateFactory,
+    StateFactory<Characters::CharPassState>& charPassStateFactory,
+    StateFactory<Characters::MovingThroughFrameState>& movingThroughFactory,
+    StateFactory<Characters::CopMovingToArrestPointState>& copMovingToArrestPointStateFactory,
+    Components::CameraController& cameraController, Services::IInputSource& inputSource, Characters::Detector& detector,
+    Levels::EnvironmentController& environment, SoundController& soundController, GameProgress& progress,
+    const Characters::ScanTargetItemSetsSettings& itemSetsFactorySettings, GameDataStorageService& gameData,
+    Services::AsyncService& asyncService, GameState& gameState, LevelCompletion& levelCompletion, SceneRouter& router,
+    Platform::IAnalytics& analytics, const Platform::PointerService& pointer, Platform::World& world, Platform::Log& log)
+    : _characterFactory(characterFactory),
+      _uiController(uiController),
+      _charaTurnToCopStateFactory(charaTurnToCopStateFactory),
+      _charPassStateFactory(charPassStateFactory),
+      _movingThroughFactory(movingThroughFactory),
+      _copMovingToArrestPointStateFactory(copMovingToArrestPointStateFactory),
+      _cameraController(cameraController),
+      _inputSource(inputSource),
+      _detector(detector),
+      _environment(environment),
+      _soundController(soundController),
+      _settings(settings),
+      _progress(progress),
+      _itemSetsFactorySettings(itemSetsFactorySettings),
+      _gameData(gameData),
+      _asyncService(asyncService),
+      _gameState(gameState),
+      _levelCompletion(levelCompletion),
+      _router(router),
+      _analytics(analytics, progress),
+      _pointer(pointer),
+      _world(world),
+      _log(log) {}
+
+void GameController::ResetProcessFlags() {
+  _tmpLogNewLvl = true;
+  _init = false;
+}
+
+double GameController::Now() const { return _world.GetTime().time; }
+
+// [SECTION] Start-up: routing, the dressing of the level, the intro
+
+void GameController::Initialize() {
+  // Taken by every level start, also one that leaves for another mode's scene at once.
+  _additionalTime = _gameState.AdditionalTime;
+  _gameState.AdditionalTime = 0;
+
+  _kind = _router.CurrentLevelKind();
+  if (_router.LoadModeSceneOfCurrentLevel()) return;
+
+  SubscribeUi();
+  _timePerChar = _settings.timePerCharacter - _settings.timeDecreaseAmount * static_cast<float>(_progress.Data.Level);
+  _cop = _characterFactory.Create(_settings.copSpawnPoint, _settings.copSpawnPointAngle, true, false);
+  _environment.ShowEnv(_kind);
+
+  // A restart after a failure replays the variant it failed on; the first level of a run keeps the
+  // stored one.
+  if (!_gameState.Fail() && _init) _gameState.NextLoop(_kind);
+  _init = true;
+  _gameState.SetFail(false);
+
+  const Levels::Level& level = _environment.CurrentEnvironment();
+  _soundController.PlaySound(level.ambientSound, level.ambientVolume, true);
+  _uiController.SetLevelIcon(_environment.LevelIcon());
+  SpawnQueueChars();
+
+  _cameraController.IntroFinished.Subscribe([this] { InitGame(); });
+  if (_environment.Intro() == 0) _cameraController.PlayIntro();
+  if (_environment.Intro() == 1) _cameraController.PlayIntroPrison();
+
+  if (_tmpLogNewLvl) {
+    _tmpLogNewLvl = false;
+    _analytics.Send(Platform::ProgressionStatus::Start);
+  }
+
+  if (auto* failPanel = _world.FindObjectOfType<UI::FailPanel>(true))
+    failPanel->ContinueGame.Subscribe([this] { OnContinueGame(); });
+  _uiController.failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
+  _progress.Data.PrevScore = _progress.Data.Score;
+}
+
+void GameController::SubscribeUi() {
+  _uiController.NextLevel.Subscribe([this] { OnNextLevel(); });
+  _uiController.RestartLevel.Subscribe([this] { OnRestartLevel(); });
+  _uiController.RotateLeft.Subscribe([this](bool state) { RotateCharLeft(state); });
+  _uiController.RotateRight.Subscribe([this](bool state) { RotateCharRight(state); });
+  _uiController.Pass.Subscribe([this](bool pass) { PassAction(pass); });
+  _uiController.ClipboardHidden.Subscribe([this] { OnClipboardHidden(); });
+}
+
+// They only stand in the queue: nothing here changes their state again.
+void GameController::SpawnQueueChars() {
+  const Levels::Level& level = _environment.CurrentEnvironment();
+  for (const glm::vec3& point : level.queuePoints)
+    _characterFactory.Create(point, level.queueSpawnAngle, false, level.intro != 0);
+}
+
+void GameController::InitGame() {
+  _currentCharacter = CreatePassenger();
+  // The sex stored is still that of the passenger who last walked through the frame before this level;
+  // the new passenger's is stored when it starts walking.
+  const CharItemSetPrefab& set =
+      _itemSetsFactorySettings.SetFor(_kind, _gameState.GetLoop(_kind), _gameState.Sex(), _queue);
+  _uiController.clipboardPanel->Show(set.restrictedItems);
+}
+
+void GameController::OnClipboardHidden() { CreateCharacter(_currentCharacter); }
+
+// [SECTION] Passengers: creation and the reactions to their routines
+
+Platform::Ref<Character> GameController::CreatePassenger() {
+  const bool prisoner = dynamic_cast<const Levels::PrisonLevel*>(&_environment.CurrentEnvironment()) != nullptr;
+  return _characterFactory.Create(_settings.spawnPoint, _settings.characterSpawnAgnleAngle, false, prisoner);
+}
+
+void GameController::CreateCharacter(Platform::Ref<Character> character) {
+  _currentCharacter = character;
+  _gameState.SetSex(character->male);
+  character->EnableShadows(false);
+  character->ChangeState(_movingThroughFactory.Create(*character));
+  character->StateChanged.Subscribe(
+      [this](const std::shared_ptr<StateMachine::IState>& state) { OnCharacterStateChanged(state); });
+}
+
+// Each check looks at the state on its own: a state can answer more than one of them.
+void GameController::OnCharacterStateChanged(const std::shared_ptr<StateMachine::IState>& newState) {
+  if (auto lookup = std::dynamic_pointer_cast<Characters::LookupState>(newState)) OnLookup(lookup);
+  if (As<Characters::CharTurnToCopState>(newState) || As<Characters::CharPassState>(newState)) {
+    _inputSource.SetEnabled(false);
+    _detector.Show(false);
+    _cameraController.ResetToInitialPos();
+  }
+  if (As<Characters::CharRemoveState>(newState)) OnPassengerRemoved();
+  if (As<Characters::MovingToLookupPointState>(newState)) OnPassengerApproaching();
+  if (As<Characters::CharTurnToCopState>(newState)) _cameraController.MoveOut();
+  if (!_pass && As<Characters::CharMoveOutState>(newState)) _cameraController.MoveIn();
+}
+
+void GameController::OnLookup(const std::shared_ptr<Characters::LookupState>& lookup) {
+  _lookupState = lookup;
+  if (_gameData.Data().FirstLaunch != 1) {
+    StartLookup();
+    return;
+  }
+  // First launch: the tutorial shows the drag; the inspection starts at the pointer's release after it.
+  AdBanner* banner = _world.FindObjectOfType<AdBanner>();
+  if (banner) banner->ShowBanner(false);
+  _gameData.Data().FirstLaunch = 0;
+  _gameData.SaveData();
+  _uiController.tutorialPanel->ShowTutorial();
+  _uiController.tutorialPanel->Hidden.Subscribe([this] {
+    if (AdBanner* shown = _world.FindObjectOfType<AdBanner>()) shown->ShowBanner(true);
+    _hintHidden = true;
+  });
+}
+
+// The passenger has walked off: only now is the verdict judged.
+void GameController::OnPassengerRemoved() {
+  if (_missedRestrictedItem) {
+    FailWith(UI::FailPanel::MissedRestrictedObject);
+  } else if (_wrongArrest) {
+    FailWith(UI::FailPanel::ArrestedInnocent);
+  } else {
+    _progress.Data.Score += VerdictReward;
+    if (_queue == _settings.charactersPerLevel)
+      CompleteLevel();
+    else
+      CreateCharacter(CreatePassenger());
+  }
+}
+
+void GameController::OnPassengerApproaching() {
+  _uiController.alert->Blink();
+  _soundController.PlaySound("alert", 1.0f, false);
+  _soundController.Vibrate(Platform::HapticKind::Warning);
+}
+
+void GameController::RotateCharLeft(bool state) {
+  if (_currentCharacter) _currentCharacter->RotateLeft(state);
+}
+
+void GameController::RotateCharRight(bool state) {
+  if (_currentCharacter) _currentCharacter->RotateRight(state);
+}
+
+// [SECTION] The inspection: countdown and verdicts
+
+void GameController::StartLookup() {
+  _inputSource.SetEnabled(true);
+  _detector.Show(true);
+  _uiController.mainControlsPanel->Show(true);
+  _uiController.mainControlsPanel->ShowActionButtons(true);
+  _startLookupTime = Now();
+  _charIsReady = true;
+  FindRestrictedItems();
+}
+
+// The set copied onto the body is the parent of its items. The flight after a missed item visits every
+// body item that is a copy of an entry of the set's list, once per entry it copies.
+void GameController::FindRestrictedItems() {
+  _hasRestrictedItems = false;
+  _restrictedItems.clear();
+  const Platform::Ref<Characters::ScanTarget>& body = _lookupState->ScanTarget();
+  const auto* items = body ? &body->Items() : nullptr;
+  const CharItemSet* set = items && !items->empty() && items->front()
+                               ? items->front()->GetGameObject().GetComponentInParent<CharItemSet>()
+                               : nullptr;
+  if (set) _hasRestrictedItems = set->Restricted();
+  _log.Info(LogCategory, std::string("restricted: ") + (_hasRestrictedItems ? "true" : "false"));
+  if (!set) return;
+  for (const Platform::Ref<Characters::ScanTargetItem>& item : *items) {
+    if (!item) continue;
+    const std::string& name = item->GetGameObject().Name();
+    for (const Characters::ScanTargetItemPrefab& entry : set->RestrictedItems())
+      if (name.find(entry.name) != std::string::npos) _restrictedItems.push_back(item);
+  }
+}
+
+void GameController::PassAction(bool pass) {
+  _pass = pass;
+  _charIsReady = false;  // the countdown stops
+  _uiController.mainControlsPanel->ShowActionButtons(false);
+  if (pass)
+    Pass();
+  else
+    Arrest();
+}
+
+void GameController::Pass() {
+  const Platform::Ref<Character> passenger = _currentCharacter;
+  if (!_hasRestrictedItems) {
+    ++_queue;
+    passenger->TurnTo(PassAngle, 1.0f);
+    passenger->ChangeState(_charPassStateFactory.Create(*passenger));
+    PlayVerdict("pass_male", "pass_female");
+    return;
+  }
+  // A carrier let through: the camera first shows what was missed, then the passenger walks on.
+  _missedRestrictedItem = true;
+  _log.Info(LogCategory, "missed restricted items: " + std::to_string(_restrictedItems.size()));
+  _cameraController.FlyThroughPoints(_restrictedItems, [this, passenger] {
+    if (!passenger) return;
+    passenger->TurnTo(PassAngle, 1.0f);
+    passenger->ChangeState(_charPassStateFactory.Create(*passenger));
+    PlayVerdict("pass_male_wrong", "pass_female_wrong");
+  });
+}
+
+void GameController::Arrest() {
+  if (!_hasRestrictedItems) {
+    ArrestNow();
+    PlayVerdict("arrest_male_wrong", "arrest_female_wrong");
+    _wrongArrest = true;
+    return;
+  }
+  if (Characters::ScanTargetItem* found = _detector.CurrentItem()) {
+    // The found item flashes, and pulses among the icons, before the officer comes.
+    _detector.HighlightItem();
+    _uiController.mainControlsPanel->HighlightItem(*found);
+    _asyncService.ExecuteWithDelay(ArrestDelay, [this] { ArrestNow(); });
+  } else {
+    ArrestNow();
+  }
+  ++_queue;
+  PlayVerdict("arrest_male", "arrest_female");
+}
+
+void GameController::ArrestNow() {
+  if (_currentCharacter) _currentCharacter->ChangeState(_charaTurnToCopStateFactory.Create(*_currentCharacter));
+  if (_cop) _cop->ChangeState(_copMovingToArrestPointStateFactory.Create(*_cop));
+}
+
+void GameController::PlayVerdict(const char* maleClip, const char* femaleClip) {
+  const bool male = _currentCharacter && _currentCharacter->male;
+  _soundController.PlaySound(male ? maleClip : femaleClip, 1.0f, false);
+}
+
+void GameController::Tick() {
+  if (_continue) {
+    _continue = false;
+    CompleteLevel();
+  }
+  if (_pointer.Released() && _hintHidden) {
+    _hintHidden = false;
+    StartLookup();
+  }
+  if (_charIsReady && !_timeIsUp) {
+    const float remaining =
+        _timePerChar - static_cast<float>(Now() - _startLookupTime) + static_cast<float>(_additionalTime);
+    _uiController.mainControlsPanel->SetTime(remaining);
+    if (remaining <= 0.0f) TimeUp();
+  }
+}
+
+// [SECTION] Failure, rewards and the end of the level
+
+// The passenger keeps standing at the inspection point behind the fail screen.
+void GameController::TimeUp() {
+  _timeIsUp = true;
+  _inputSource.SetEnabled(false);
+  _detector.Show(false);
+  _uiController.mainControlsPanel->Show(false);
+  _uiController.failPanel->ShowMessage(std::string(UI::FailPanel::TimeIsUp));
+  _uiController.failPanel->ShowAddTime();
+  OnFail();
+}
+
+void GameController::FailWith(std::string_view message) {
+  _uiController.failPanel->ShowMessage(std::string(message));
+  _uiController.failPanel->ShowSkip();
+  OnFail();
+}
+
+void GameController::OnFail() {
+  _queue = 0;
+  _gameState.SetFail(true);
+  _analytics.Send(Platform::ProgressionStatus::Fail);
+}
+
+// The countdown goes on from the same start with the bonus, for this and every later passenger.
+void GameController::FailPanelOnTimeAdded() {
+  _additionalTime = ExtraTime;
+  _timeIsUp = false;
+  _inputSource.SetEnabled(true);
+  _detector.Show(true);
+  _uiController.mainControlsPanel->Show(true);
+}
+
+void GameController::OnContinueGame() {
+  _uiController.failPanel->GetGameObject().SetActive(false);
+  _continue = true;
+}
+
+void GameController::CompleteLevel() {
+  _tmpLogNewLvl = true;
+  _levelCompletion.Complete();
+}
+
+void GameController::OnNextLevel() { _router.LoadNextLevel(); }
+
+void GameController::OnRestartLevel() { _router.RestartLevel(); }
+
+}  // namespace Tarvello
