@@ -110,11 +110,12 @@ int GameApp::Run() {
                        .ads = _options.ads,
                        .analytics = !_options.noAnalytics && !touring,
                        .remote = _options.remote,
-                       .window = window.get()});
+                       .window = window.get(),
+                       .playerClosesAds = window && _options.autoplay == 0});
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log).Run();
+    const int pictures = Tour(session, *window, _options.tourDir, log, seed).Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }

@@ -38,8 +38,11 @@ class GameSession {
     bool analytics = true;
     Platform::RemoteValues remote;
     // The window to play in; null for a headless run. Its sound, haptics, screen and icons replace
-    // the stand-ins, and full-screen ads stay up until the player closes them.
+    // the stand-ins.
     Platform::IWindowBackend* window = nullptr;
+    // Full-screen ads stay up until closed through the overlay (a player in a window); otherwise they
+    // close by themselves, watched to the end (headless runs, and the bot, which knows no ads).
+    bool playerClosesAds = false;
   };
 
   GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,

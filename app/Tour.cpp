@@ -1,40 +1,36 @@
-// The screenshot tour: plays every scene for a while with a scripted player and saves its telling moments as PNGs.
+// The screenshot tour: plays every scene with the bot and saves its telling moments as PNGs.
 #include "app/Tour.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <system_error>
 
 #include "app/SceneList.h"
+#include "core/GameProgress.h"
 #include "platform/render/AdOverlay.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/SceneFrameExtractor.h"
 #include "platform/render/UiScaler.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "screening/scan/CharItemSet.h"
+#include "screening/GameController.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
 
 namespace {
 
-constexpr double SettleSeconds = 1.2;     // a panel has tweened in this long after it appears
-constexpr double WinCountSeconds = 3.5;   // the win screen's money count-up and rank bar are done
-constexpr double SweepSeconds = 4.0;      // how long the bot sweeps the detector before judging
 constexpr double StartShotSeconds = 2.5;  // the opening picture, once the camera intro is under way
+constexpr double NoUiSeconds = 8.0;       // a scene with no UI root by then has nothing to play yet
 constexpr int TapFrames = 3;              // frames between a tap's press and its release
 
-bool Shown(const Platform::GameObject* object) { return object && object->IsAlive() && object->ActiveInHierarchy(); }
+bool Shown(const Platform::GameObject& object) { return object.IsAlive() && object.ActiveInHierarchy(); }
 
 template <class Panel>
 bool Shown(const Platform::Ref<Panel>& panel) {
-  return panel && Shown(&panel->GetGameObject());
+  return panel && Shown(panel->GetGameObject());
 }
 
-UI::UIController* UiRoot(Platform::World& world) { return world.FindObjectOfType<UI::UIController>(); }
+UI::UIController* UiRoot(const Platform::World& world) { return world.FindObjectOfType<UI::UIController>(); }
 
 std::string Lowercase(std::string_view text) {
   std::string out(text);
@@ -42,129 +38,128 @@ std::string Lowercase(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
-bool Tour::Timer::Elapsed(bool seen, double now, double seconds) {
-  if (!seen) {
-    since = -1.0;
-    return false;
-  }
-  if (since < 0.0) since = now;
-  return now - since >= seconds;
+template <class T>
+T& FromProject(GameSession& session) {
+  return session.Director().ProjectContainer()->Resolve<T>();
 }
 
-Tour::Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log)
-    : _session(session), _window(window), _folder(std::move(folder)), _log(log) {}
+}  // namespace
+
+Tour::Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
+           uint32_t seed)
+    : _session(session), _window(window), _folder(std::move(folder)), _log(log), _seed(seed) {
+  _window.Script().SetDriver([this](int64_t, std::vector<Platform::InputEvent>& events) {
+    if (_bot && !_holdBot) _bot->Drive(events);
+  });
+}
+
+Tour::~Tour() { _window.Script().SetDriver({}); }
 
 int Tour::Run() {
   std::error_code error;
   std::filesystem::create_directories(_folder, error);
-  for (int scene = 0; scene < SceneList::Count; ++scene) PlayScene(scene);
+  for (int scene = 0; scene < SceneList::Count && !_session.GetEngine().QuitRequested(); ++scene) PlayScene(scene);
   _log.Info("tour", std::to_string(_captured.size()) + " pictures in " + _folder.string());
   return static_cast<int>(_captured.size());
 }
 
+// The scene comes up the way a player reaches it: scene 0 loads and routes the level slot's kind.
 void Tour::PlayScene(int scene) {
-  Platform::World& world = _session.GetWorld();
   _scenePrefix = Lowercase(SceneList::ContentNames[static_cast<size_t>(scene)]) + "-";
-  world.LoadScene(scene);
-  _session.Run(1);
-  _sweepStartedAt = -1.0;
-  _clipboard = _win = _fail = _ad = _start = {};
-  const double until = world.GetTime().time + SecondsPerScene;
-  const auto done = [this] { return Captured("reveal") && Captured("win") && Captured("fail") && Captured("clipboard"); };
-  while (!done() && world.GetTime().time < until && !_session.GetEngine().QuitRequested()) Frame();
+  const std::vector<int>& sequence = FromProject<GameController::Settings>(_session).levelsSequence;
+  const auto slot = std::find_if(sequence.begin(), sequence.end(), [scene](int kind) { return SceneList::SceneForLevelKind(kind) == scene; });
+  if (slot == sequence.end()) {
+    _log.Info("tour", _scenePrefix + "*: no level slot plays this scene");
+    return;
+  }
+  FromProject<GameProgress>(_session).Data.Env = static_cast<int>(slot - sequence.begin());
+  _session.GetWorld().LoadScene(SceneList::Passenger);
+  _session.Run(2);
+  UseBot(Bot::BotPolicy::Perfect);
+  _sceneStartedAt = _session.GetWorld().GetTime().time;
+  for (Moment& moment : _moments) moment.since = -1.0;
+  while (!Finished()) Frame();
   StageMissingMoments();
+  _bot.reset();
+}
+
+bool Tour::Finished() const {
+  const Platform::World& world = _session.GetWorld();
+  const double elapsed = world.GetTime().time - _sceneStartedAt;
+  if (_session.GetEngine().QuitRequested() || elapsed > SecondsPerScene) return true;
+  if (!UiRoot(world) && elapsed > NoUiSeconds) return true;  // nothing to play in this scene yet
+  return Captured("reveal") && Captured("win") && Captured("fail") && Captured("clipboard");
 }
 
 void Tour::Frame() {
-  Decide();
+  _holdBot = Watch();
+  CloseFinishedAd();
   _session.Run(1);
-  if (_start.Elapsed(true, _session.GetWorld().GetTime().time, StartShotSeconds) && !Captured("start")) Capture("start");
-  if (!Captured("reveal") && Revealing()) Capture("reveal");
+  if (!Captured("start") && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
+  // Once a win has been seen, wrong verdicts bring up the fail screen.
+  if (Captured("win") && !_arresting && !_holdBot) {
+    _arresting = true;
+    UseBot(Bot::BotPolicy::AlwaysArrest);
+  }
 }
 
-void Tour::Decide() {
-  if (PointerBusy()) return;
-  if (HandleAd() || HandlePanels()) return;
-  Inspect();
-}
-
-bool Tour::HandleAd() {
-  const auto shown = _session.Ads().CurrentShownAd();
-  const double now = _session.GetWorld().GetTime().time;
-  if (!_ad.Elapsed(shown.has_value(), now, SettleSeconds)) return shown.has_value();
-  if (!Captured("ad")) Capture("ad");
-  if (now < shown->endsAt) return true;
-  const Platform::AdOverlay::Layout layout = Platform::AdOverlay::LayoutFor(_window.WindowSize());
-  const glm::vec2 centre{layout.close.x + layout.close.width / 2, layout.close.y + layout.close.height / 2};
-  Tap(Platform::UiScaler(_window.WindowSize()).ReferenceToWindow(centre));
-  return true;
-}
-
-bool Tour::HandlePanels() {
-  UI::UIController* ui = UiRoot(_session.GetWorld());
+bool Tour::MomentUp(const Moment& moment) const {
+  const std::string_view name = moment.name;
+  if (name == "ad") return _session.Ads().CurrentShownAd().has_value();
+  if (name == "reveal") return Revealing();
+  const UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) return false;
-  const double now = _session.GetWorld().GetTime().time;
-  if (_clipboard.Elapsed(Shown(ui->clipboardPanel), now, SettleSeconds)) {
-    if (!Captured("clipboard")) Capture("clipboard");
-    if (ui->clipboardPanel->closeButton) TapObject(ui->clipboardPanel->closeButton->GetGameObject());
-    return true;
-  }
-  if (_win.Elapsed(Shown(ui->winPanel), now, WinCountSeconds)) {
-    if (!Captured("win")) Capture("win");
-    if (ui->winPanel->nextLevelButton) TapObject(*ui->winPanel->nextLevelButton);
-    return true;
-  }
-  if (_fail.Elapsed(Shown(ui->failPanel), now, SettleSeconds)) {
-    if (!Captured("fail")) Capture("fail");
-    if (ui->failPanel->restartButton) TapObject(ui->failPanel->restartButton->GetGameObject());
-    return true;
-  }
-  return Shown(ui->clipboardPanel) || Shown(ui->winPanel) || Shown(ui->failPanel);
+  if (name == "clipboard") return Shown(ui->clipboardPanel);
+  if (name == "win") return Shown(ui->winPanel);
+  return Shown(ui->failPanel);
 }
 
-// Sweeps the detector (the camera drags under it) in a slow figure of eight over the middle of the
-// screen, then judges: rightly until a win has been seen, wrongly after it to reach the fail screen.
-void Tour::Inspect() {
-  UI::UIController* ui = UiRoot(_session.GetWorld());
-  const auto* controls = ui && ui->mainControlsPanel ? &*ui->mainControlsPanel : nullptr;
-  if (!controls || !Shown(controls->PassBtn.Get()) || !Shown(controls->ArrrestBtn.Get())) {
-    _sweepStartedAt = -1.0;
-    return;
-  }
-  Platform::ScriptedInput& script = _window.Script();
-  const int64_t next = _session.GetWorld().GetTime().frameCount + 1;
+bool Tour::Watch() {
   const double now = _session.GetWorld().GetTime().time;
-  const glm::vec2 size = _window.WindowSize();
-  const glm::vec2 centre = size * glm::vec2(0.5f, 0.45f);
-  if (_sweepStartedAt < 0.0) {
-    _sweepStartedAt = now;
-    script.PointerDown(next, centre);
-    return;
+  bool settling = false;
+  for (Moment& moment : _moments) {
+    if (!MomentUp(moment)) {
+      moment.since = -1.0;
+      continue;
+    }
+    if (moment.since < 0.0) moment.since = now;
+    if (Captured(moment.name)) continue;
+    if (now - moment.since >= moment.settleSeconds)
+      Capture(moment.name);
+    else
+      settling = true;
   }
-  const auto t = static_cast<float>(now - _sweepStartedAt);
-  if (t < SweepSeconds) {
-    const glm::vec2 swing = size * glm::vec2(0.3f * std::sin(t * 1.6f), 0.2f * std::sin(t * 3.2f));
-    script.PointerMove(next, centre + swing);
-    return;
-  }
-  script.PointerUp(next, centre);
-  bool restricted = false;
-  for (const CharItemSet* set : _session.GetWorld().FindObjectsOfType<CharItemSet>()) restricted |= set->Restricted();
-  const bool arrest = Captured("win") ? !restricted : restricted;
-  _busyUntilFrame = next;
-  TapObject(arrest ? *controls->ArrrestBtn : *controls->PassBtn);
-  _sweepStartedAt = -1.0;
+  return settling;
+}
+
+// The bot plays as if ads closed themselves; a player closes them once the countdown is over.
+void Tour::CloseFinishedAd() {
+  const auto shown = _session.Ads().CurrentShownAd();
+  const Platform::Time& time = _session.GetWorld().GetTime();
+  if (!shown || time.time < shown->endsAt + 0.3 || !Captured("ad")) return;
+  const Platform::UiRect close = Platform::AdOverlay::LayoutFor(_window.WindowSize()).close;
+  const glm::vec2 at = Platform::UiScaler(_window.WindowSize()).ReferenceToWindow({close.x + close.width / 2, close.y + close.height / 2});
+  if (time.frameCount < _adTapDoneAt) return;
+  _window.Script().PointerDown(time.frameCount + 1, at);
+  _window.Script().PointerUp(time.frameCount + 1 + TapFrames, at);
+  _adTapDoneAt = time.frameCount + 2 + TapFrames;
+}
+
+void Tour::UseBot(Bot::BotPolicy policy) {
+  // Attempts without end: the bot asks the game to quit once it has played them all.
+  _bot = std::make_unique<Bot::Bot>(_session, Bot::Bot::Options{.attempts = 1 << 30, .policy = policy, .seed = _seed},
+                                    _botReports);
+  _arresting = policy == Bot::BotPolicy::AlwaysArrest;
 }
 
 // Whatever play did not reach is shown through the UI root's own operations, the way the modes call them.
 void Tour::StageMissingMoments() {
   UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) {
-    _log.Info("tour", _scenePrefix + "* : the scene has no UI root; only what play reached is saved");
+    _log.Info("tour", _scenePrefix + "*: the scene has no UI root; only what play reached is saved");
     return;
   }
+  _bot.reset();
   if (!Captured("win") && ui->winPanel) {
     ui->winPanel->ShowWin(1250, 2000, 0.33f, 0.66f, "Rookie", "star", "Officer", "star", false);
     StageAndCapture("win");
@@ -181,8 +176,8 @@ void Tour::StageMissingMoments() {
 }
 
 void Tour::StageAndCapture(const std::string& moment) {
-  const double until = _session.GetWorld().GetTime().time + WinCountSeconds;
-  while (_session.GetWorld().GetTime().time < until) _session.Run(1);
+  const double until = _session.GetWorld().GetTime().time + 3.5;
+  while (_session.GetWorld().GetTime().time < until && !_session.GetEngine().QuitRequested()) _session.Run(1);
   if (Capture(moment)) _log.Info("tour", _scenePrefix + moment + ": staged through the UI root");
 }
 
@@ -197,8 +192,8 @@ bool Tour::Capture(const std::string& moment) {
   return true;
 }
 
-// A hidden item is being revealed when its centre lies inside the screen rectangle of a lens.
-bool Tour::Revealing() {
+// A hidden item is being revealed when its centre lies well inside the screen rectangle of a lens.
+bool Tour::Revealing() const {
   const glm::vec2 size = _window.WindowSize();
   const Platform::RenderFrame frame = Platform::SceneFrameExtractor::Extract(_session.GetWorld(), size);
   const auto project = [&](const glm::mat4& world, glm::vec3 local) {
@@ -221,26 +216,6 @@ bool Tour::Revealing() {
     }
   }
   return false;
-}
-
-bool Tour::PointerBusy() const { return _session.GetWorld().GetTime().frameCount < _busyUntilFrame; }
-
-// Queued after whatever gesture is still under way, so a release never lands inside a tap.
-void Tour::Tap(glm::vec2 window) {
-  const int64_t now = _session.GetWorld().GetTime().frameCount;
-  const int64_t next = std::max(now, _busyUntilFrame) + 1;
-  _window.Script().PointerDown(next, window);
-  _window.Script().PointerUp(next + TapFrames, window);
-  _busyUntilFrame = next + TapFrames + 1;
-}
-
-void Tour::TapObject(const Platform::GameObject& object) { Tap(WindowPointOf(object)); }
-
-glm::vec2 Tour::WindowPointOf(const Platform::GameObject& object) const {
-  const auto* rect = object.GetComponent<Platform::RectTransform>();
-  const Platform::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-  if (!rect || !canvas) return _window.WindowSize() * 0.5f;
-  return Platform::Canvas::ReferenceToScreen(rect->WorldRect().Center(), canvas->WindowSize());
 }
 
 }  // namespace Tarvello
