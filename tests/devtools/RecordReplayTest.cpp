@@ -107,7 +107,7 @@ struct WindowedRun {
 
   Tarvello::GameSession& Start(Platform::IBackend& backend) {
     Tarvello::GameSession::Options options = GameFixture::Options(game.data.Path());
-    options.adsCloseByThemselves = false;  // as in a window: the player closes a shown ad
+    options.playerClosesAds = true;  // as in a window
     game.session = std::make_unique<Tarvello::GameSession>(game.content, game.store, game.log, backend, options);
     game.tools = std::make_unique<Tarvello::DeveloperTools>(*game.session, [this] { return game.data.Path(); });
     return *game.session;
