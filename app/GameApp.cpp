@@ -13,12 +13,14 @@
 #include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
+#include "app/Tour.h"
 #include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/SignalQuit.h"
+#include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace Tarvello {
@@ -80,6 +82,12 @@ int GameApp::Run() {
         .Run(_options.balance, _out);
     return 0;
   }
+  const bool touring = !_options.tourDir.empty();
+  if (touring && (_options.headless || !_openWindow)) {
+    _err << ProgramName << ": --tour takes pictures, so it needs the window backend"
+         << " (without a display, run it with SDL_VIDEODRIVER=offscreen or under xvfb-run)\n";
+    return 2;
+  }
 
   std::string error;
   const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
@@ -90,7 +98,10 @@ int GameApp::Run() {
   std::filesystem::create_directories(*dataFolder, ignored);
   if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
   if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
-  const auto store = Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
+  // A tour plays on a store of its own, so the player's saves stay as they were.
+  const std::unique_ptr<Platform::IPreferenceStore> store =
+      touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
+              : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise, or the bot plays (it
   // drives the headless pointer).
@@ -108,21 +119,28 @@ int GameApp::Run() {
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
-                                      .adsCloseByThemselves = std::nullopt,
-                                      .analytics = !_options.noAnalytics,
+                                      .analytics = !_options.noAnalytics && !touring,
                                       .remote = _options.remote,
-                                      .window = window.get()};
+                                      .window = window.get(),
+                                      .playerClosesAds = window && _options.autoplay == 0};
   if (tape) tape->Apply(sessionOptions);
   Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
   if (!backend) return Fail(error);
-  log.Info("app", "seed " + std::to_string(sessionOptions.seed) + " (--seed replays this run)");
+  const uint32_t seed = sessionOptions.seed;
+  log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, *backend, sessionOptions);
   DeveloperTools tools(session);
   if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
   if (tape) tape->Attach(session);
 
   session.Start();
-  // The bot plays through the headless pointer, as a player's finger would, and quits when done.
+  if (touring) {
+    const int pictures = Tour(session, *window, _options.tourDir, log, seed).Run();
+    session.Quit();
+    return pictures > 0 ? 0 : 1;
+  }
+  // The bot plays through the backend's scripted pointer, as a player's finger would, and quits when done.
+  Platform::ScriptedInput& scripted = window ? window->Script() : headless.Input();
   std::unique_ptr<Bot::Bot> bot;
   if (_options.autoplay > 0) {
     bot = std::make_unique<Bot::Bot>(session,
@@ -131,14 +149,14 @@ int GameApp::Run() {
                                                        .seed = sessionOptions.seed,
                                                        .takeRewards = _options.takeRewards},
                                      _out);
-    headless.Input().SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
+    scripted.SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
   }
   const int64_t frames = session.Run(tape ? tape->Frames(_options.frames) : _options.frames,
                                      [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
-  headless.Input().SetDriver({});
+  scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
   if (bot) _out << bot->Summary() << "\n";
   return 0;

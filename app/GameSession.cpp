@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/ItemIcons.h"
 #include "app/SceneList.h"
 #include "screening/GameController.h"
 
@@ -14,11 +15,10 @@ Platform::DiagnosticSink ServiceLog(Platform::Log& log) {
   return [&log](std::string_view line) { log.Info("services", line); };
 }
 
-// Headless runs close a shown ad at once, watched to the end; in a window the player closes it. A
-// replay follows the recorded run instead.
+// Full-screen ads wait for the player's close in a window; elsewhere they close by themselves, watched.
 Platform::LocalAdsSettings AdsSettings(const GameSession::Options& options) {
   Platform::LocalAdsSettings settings{.mode = options.ads};
-  if (!options.adsCloseByThemselves.value_or(options.window == nullptr)) settings.autoCloseSeconds.reset();
+  if (options.playerClosesAds) settings.autoCloseSeconds.reset();
   return settings;
 }
 
@@ -55,6 +55,7 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
   _world.AddTickable(_remoteConfig);
   _world.AddTickable(_social);
   _world.SetSceneDirector(&_director);
+  ItemIcons::RenderAll(content.Library(), _services.icons);
   if (_window) {
     _window->Attach(_pointer, _ads);
     _world.Audio().SetOutput(&_window->AudioOutput());

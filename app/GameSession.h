@@ -36,13 +36,14 @@ class GameSession {
     std::filesystem::path dataDir;  // analytics and the remote-configuration file live here
     uint32_t seed = 0;
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
-    // Unset: a shown ad closes by itself in a headless run, and waits for the player in a window.
-    std::optional<bool> adsCloseByThemselves;
     bool analytics = true;
     Platform::RemoteValues remote;
     // The window to play in; null for a headless run. Its sound, haptics, screen and icons replace
-    // the stand-ins, and full-screen ads stay up until the player closes them.
+    // the stand-ins.
     Platform::IWindowBackend* window = nullptr;
+    // Full-screen ads stay up until closed through the overlay (a player in a window); otherwise they
+    // close by themselves, watched to the end (headless runs, and the bot, which knows no ads).
+    bool playerClosesAds = false;
   };
 
   GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,
@@ -63,10 +64,10 @@ class GameSession {
   Platform::Engine& GetEngine() { return _engine; }
   SceneDirector& Director() { return _director; }
   Platform::LocalSocialSdk& Social() { return _social; }
+  Platform::LocalAdsProvider& Ads() { return _ads; }
   // The headless stand-ins (a windowed session plays through the window's own).
   Platform::RecordingHaptics& Haptics() { return _haptics; }
   Platform::PointerService& Pointer() { return _pointer; }
-  Platform::LocalAdsProvider& Ads() { return _ads; }
   Platform::IScreen& Screen() { return _services.screen; }
   Platform::Log& Log() { return _services.log; }
 

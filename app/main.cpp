@@ -1,4 +1,5 @@
 // Entry point: parses the command line, offers the window backend where this build has one, and hands over to the game.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace {
 // The SDL window in the size and mode the flags ask for; a phone-shaped portrait window by default.
 std::unique_ptr<Platform::IWindowBackend> OpenWindow(const CommandLine& options, const std::filesystem::path& dataFolder,
                                                       Platform::Log& log, std::string& error) {
+  // A tour only takes pictures: without a display it draws offscreen instead of stopping.
+  const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!options.tourDir.empty() && !display && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Platform::Sdl::SdlBackendOptions backend;
   if (options.windowSize) {
     backend.window.width = options.windowSize->x;

@@ -106,7 +106,6 @@ BalanceReport::Result BalanceReport::Play(const Level& level, Bot::BotPolicy pol
                       {.dataDir = _dataFolder,
                        .seed = seed,
                        .ads = Platform::LocalAdsMode::Normal,
-                       .adsCloseByThemselves = std::nullopt,
                        .analytics = false,
                        .remote = _remote,
                        .window = nullptr});

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/backends/IDeveloperPanel.h"
 #include "platform/engine/IBackend.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/render/IIconRenderer.h"
 #include "platform/services/IHaptics.h"
 #include "platform/services/IScreen.h"
@@ -28,6 +29,9 @@ class IWindowBackend : public IBackend {
   virtual IHaptics& Haptics() = 0;
   virtual IScreen& Screen() = 0;
   virtual IIconRenderer& Icons() = 0;
+  // Input a program gives in place of the player (the screenshot tour, benchmarks): its events for a
+  // frame join the device's, in window pixels, and the ad overlays see them like a player's.
+  virtual ScriptedInput& Script() = 0;
   // Synthesises the clips' sounds now, so their first plays do not stall a frame.
   virtual void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) = 0;
   // Once the session's services exist: resizes reach the pointer, and the ad overlays read and close

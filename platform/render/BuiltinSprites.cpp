@@ -77,8 +77,10 @@ void PaintHand(SpriteCanvas& c) {
 void BuiltinSprites::RegisterAll(SpriteRegistry& registry) {
   registry.Register("white", 4, 4, [](SpriteCanvas& c) { c.Clear(White); });
   registry.Register("circle", 128, 128, [](SpriteCanvas& c) { c.FillCircle(c.Size() * 0.5f, 63.0f, White); });
-  registry.Register("rounded-rect", 128, 128,
-                    [](SpriteCanvas& c) { c.FillRoundedRect({1.0f, 1.0f}, c.Size() - 1.0f, 28.0f, White); });
+  // Sliced: the 28-pixel corners keep their size however the panel is stretched.
+  registry.Register(
+      "rounded-rect", 128, 128, [](SpriteCanvas& c) { c.FillRoundedRect({1.0f, 1.0f}, c.Size() - 1.0f, 28.0f, White); },
+      32);
   registry.Register("ring", 128, 128, [](SpriteCanvas& c) { c.FillRing(c.Size() * 0.5f, 62.0f, 12.0f, White); });
   registry.Register("star", 128, 128, PaintStar);
   registry.Register("arrow", 128, 128, PaintArrow);

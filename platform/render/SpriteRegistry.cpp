@@ -7,11 +7,12 @@ namespace Platform {
 
 SpriteRegistry::SpriteRegistry() { BuiltinSprites::RegisterAll(*this); }
 
-void SpriteRegistry::Register(std::string name, int width, int height, SpritePainter painter) {
+void SpriteRegistry::Register(std::string name, int width, int height, SpritePainter painter, int border) {
   SpriteDefinition& definition = _sprites[std::move(name)];
   definition.width = width;
   definition.height = height;
   definition.painter = std::move(painter);
+  definition.border = border;
   ++definition.revision;
 }
 

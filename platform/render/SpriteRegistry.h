@@ -17,6 +17,9 @@ struct SpriteDefinition {
   int width = 0;
   int height = 0;
   SpritePainter painter;
+  // Pixels at each edge that keep their size when the sprite is stretched (nine-slice): a panel's
+  // rounded corners stay round at any size. 0 stretches the whole sprite.
+  int border = 0;
   int revision = 0;  // bumped on every re-registration so texture caches know to repaint
 };
 
@@ -25,7 +28,7 @@ class SpriteRegistry {
  public:
   SpriteRegistry();
 
-  void Register(std::string name, int width, int height, SpritePainter painter);
+  void Register(std::string name, int width, int height, SpritePainter painter, int border = 0);
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
   const SpriteDefinition* Find(std::string_view name) const;
   // Paints the sprite into a fresh canvas; a 1 x 1 transparent canvas for an unknown name.

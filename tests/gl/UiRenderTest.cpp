@@ -91,6 +91,26 @@ TEST_F(UiRenderTest, FillsClipTheQuad) {
   }
 }
 
+// A sliced sprite keeps its corners at their own size on a long, flat panel; stretched, the left corner
+// would round off a sixth of the panel's width.
+TEST_F(UiRenderTest, SlicedSpritesKeepTheirCornersOnAStretchedPanel) {
+  RenderFrame frame = Blank();
+  UiQuad panel = Quad({100, 400, 800, 200});
+  panel.sprite = "rounded-rect";
+  frame.ui.emplace_back(panel);
+  UiQuad fitted = panel;
+  fitted.rect = {100, 1000, 800, 200};
+  fitted.preserveAspect = true;  // fitted sprites are not sliced: a 200 x 200 square in the middle
+  frame.ui.emplace_back(fitted);
+  const Image image = GlTestContext::Render(frame, {1080, 1920});
+  EXPECT_LT(ColourDistance(At(image, {160, 404}), Red), 0.1f) << "the top edge past the corner is filled";
+  EXPECT_LT(ColourDistance(At(image, {104, 460}), Red), 0.1f) << "the left edge past the corner is filled";
+  EXPECT_LT(ColourDistance(At(image, {103, 403}), Black), 0.1f) << "the corner itself is round";
+  EXPECT_LT(ColourDistance(At(image, {500, 500}), Red), 0.1f);
+  EXPECT_LT(ColourDistance(At(image, {380, 1100}), Black), 0.1f);
+  EXPECT_LT(ColourDistance(At(image, {500, 1100}), Red), 0.1f);
+}
+
 TEST_F(UiRenderTest, RoundedCornersRotationAndShadowShapeTheQuad) {
   RenderFrame frame = Blank();
   frame.skyTop = frame.skyBottom = glm::vec4(1.0f);

@@ -445,6 +445,9 @@ void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& refe
   p.Set("uSprite", 0);
   p.Set("uSpriteRect", spriteRect);
   p.Set("uSpriteFlipY", sprite.flipY ? 1 : 0);
+  p.Set("uSpriteSize", glm::vec2(sprite.width, sprite.height));
+  // A fitted sprite keeps its own proportions, so only a stretched one is sliced.
+  p.Set("uSliceBorder", quad.preserveAspect ? 0.0f : static_cast<float>(sprite.border));
   p.Set("uFill", static_cast<int>(quad.fill));  // the shader numbers the modes as the enum does
   p.Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
   _gl.ActiveTexture(GL_TEXTURE0);

@@ -187,6 +187,8 @@ uniform vec4 uOutlineColour;
 uniform sampler2D uSprite;
 uniform vec4 uSpriteRect;
 uniform int uSpriteFlipY;
+uniform vec2 uSpriteSize;    // texels
+uniform float uSliceBorder;  // texels kept at their size at each edge; 0 = stretch
 uniform int uFill;
 uniform float uFillAmount;
 uniform float uPixel;
@@ -224,6 +226,18 @@ void main() {
   // The sprite's edge texels stretch one pixel outwards so the antialiased rim of the quad is not
   // cut off; further out (around a fitted, aspect-preserving sprite) there is nothing.
   vec2 uv = (vLocal - uSpriteRect.xy) / uSpriteRect.zw;
+  if (uSliceBorder > 0.0) {
+    // Nine-slice: one texel per reference pixel in the border, shrunk evenly when the quad is too
+    // small for two borders; the middle stretches over what is left.
+    vec2 local = vLocal - uSpriteRect.xy;
+    vec2 size = uSpriteRect.zw;
+    float b = uSliceBorder * min(1.0, min(size.x, size.y) / (2.0 * uSliceBorder));
+    vec2 t = vec2(uSliceBorder) / uSpriteSize;
+    vec2 low = local / b * t;
+    vec2 high = 1.0 - (size - local) / b * t;
+    vec2 middle = t + (local - b) / max(size - 2.0 * b, vec2(1e-4)) * (1.0 - 2.0 * t);
+    uv = mix(mix(low, middle, step(vec2(b), local)), high, step(size - b, local));
+  }
   vec2 margin = vec2(uPixel) / uSpriteRect.zw;
   vec4 texel = vec4(0.0);
   if (all(greaterThanEqual(uv, -margin)) && all(lessThanEqual(uv, vec2(1.0) + margin))) {

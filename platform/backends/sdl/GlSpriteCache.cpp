@@ -63,6 +63,7 @@ const GlSprite& GlSpriteCache::Get(std::string_view name) {
   if (it == _painted.end()) it = _painted.emplace(std::string(name), Entry{}).first;
   Release(it->second.sprite);
   it->second.sprite = Upload(_registry.Paint(name));
+  it->second.sprite.border = definition->border;
   it->second.revision = definition->revision;
   return it->second.sprite;
 }

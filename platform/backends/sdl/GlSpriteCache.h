@@ -17,6 +17,7 @@ struct GlSprite {
   int width = 0;
   int height = 0;
   bool flipY = false;  // rows stored bottom-up (rendered captures)
+  int border = 0;      // nine-slice border in pixels (SpriteDefinition::border)
 };
 
 class GlSpriteCache {

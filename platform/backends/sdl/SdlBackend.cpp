@@ -96,23 +96,29 @@ void SdlBackend::Obey(WindowCommand command) {
   }
 }
 
+void SdlBackend::Offer(const InputEvent& event, std::vector<InputEvent>& input) {
+  if (!_ads || !_ads->TakePointer(event, _gameTime, WindowSize())) input.push_back(event);
+}
+
 void SdlBackend::Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
   if (_developer.TakeEvent(event)) return;
   _polled.clear();
   Obey(_events.Translate(event, WindowSize(), _polled, app));
-  for (const InputEvent& translated : _polled)
-    if (!_ads || !_ads->TakePointer(translated, _gameTime, WindowSize())) input.push_back(translated);
+  for (const InputEvent& translated : _polled) Offer(translated, input);
   for (AppEvent e : app) {
     if (e == AppEvent::Pause) _paused = true;
     if (e == AppEvent::Resume) _paused = false;
   }
 }
 
-void SdlBackend::PollEvents(int64_t, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
+void SdlBackend::PollEvents(int64_t frame, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
   SDL_Event event;
   // A paused game draws nothing and presents nothing, so nothing else would slow the loop down.
   if (_paused && SDL_WaitEventTimeout(&event, PausedWaitMilliseconds)) Handle(event, input, app);
   while (SDL_PollEvent(&event)) Handle(event, input, app);
+  _polled.clear();
+  _script.Collect(frame, _polled);
+  for (const InputEvent& scripted : _polled) Offer(scripted, input);
   // The panel's buttons pressed during the last frame's drawing act in this frame, as input.
   if (_developerPanel) _developerPanel->TakeInput(input);
 }

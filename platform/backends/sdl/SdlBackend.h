@@ -56,6 +56,7 @@ class SdlBackend : public IWindowBackend {
   IHaptics& Haptics() override { return _haptics; }
   IScreen& Screen() override { return _screen; }
   IIconRenderer& Icons() override { return _icons; }
+  ScriptedInput& Script() override { return _script; }
   void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) override;
   void Attach(PointerService& pointer, LocalAdsProvider& ads) override;
   void AttachDeveloperPanel(IDeveloperPanel& panel, bool show) override;
@@ -81,6 +82,7 @@ class SdlBackend : public IWindowBackend {
   SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log);
   double Now() const;
   void Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app);
+  void Offer(const InputEvent& event, std::vector<InputEvent>& input);
   void Obey(WindowCommand command);
   void Decorate(RenderFrame& frame);
   void UpdateStats(const World& world);
@@ -97,6 +99,7 @@ class SdlBackend : public IWindowBackend {
   SdlScreen _screen;
   IconMaker _icons{*this};
   SdlEventTranslator _events;
+  ScriptedInput _script;
   DeveloperOverlay _developer;
   DeveloperSettings _developerSettings;
   DeveloperStats _stats;
