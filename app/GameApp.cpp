@@ -124,7 +124,8 @@ int GameApp::Run() {
   if (tape) tape->Apply(sessionOptions);
   Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
   if (!backend) return Fail(error);
-  log.Info("app", "seed " + std::to_string(sessionOptions.seed) + " (--seed replays this run)");
+  const uint32_t seed = sessionOptions.seed;
+  log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, *backend, sessionOptions);
   DeveloperTools tools(session);
   if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
