@@ -50,7 +50,7 @@ void PassengerMinute(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) frames += game.session->Run(FramesPerMinute);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["levels"] = static_cast<double>(game.bot->Reports().size());
+  state.counters["levels"] = benchmark::Counter(static_cast<double>(game.bot->Reports().size()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PassengerMinute)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
