@@ -23,6 +23,9 @@ class DragPanCamera : public Platform::Component {
 
   void Construct(Services::IInputSource& inputSource, SoundController& soundController);
 
+  // Where the camera was created: the box is min and max around it.
+  glm::vec3 InitialPosition() const { return _initialPosition; }
+
   // After injection: unlocks the scene's pointer for the cameras and takes the start position.
   void Awake() override;
   void Update() override;

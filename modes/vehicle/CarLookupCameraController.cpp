@@ -47,12 +47,10 @@ void CarLookupCameraController::UpdateInitialPos(LookupCameraPlace place) {
   _place = place;
 }
 
-glm::vec3 CarLookupCameraController::Offset(const glm::vec2& delta) const {
-  // Each place looks at the car from another side; the horizontal drag runs along the car's surface
-  // there, so the detector in front of the camera follows the finger.
+glm::vec3 CarLookupCameraController::DragOffset(LookupCameraPlace place, const glm::vec2& delta) {
   const float across = Sensitivity * delta.x;
   const float up = Sensitivity * delta.y;
-  switch (_place) {
+  switch (place) {
     case LookupCameraPlace::Trunk: return {-across, up, 0.0f};
     case LookupCameraPlace::Door: return {0.0f, up, -across};
     case LookupCameraPlace::Hood: return {across, up, 0.0f};
@@ -70,7 +68,7 @@ void CarLookupCameraController::Drag() {
   if (glm::dot(delta, delta) > 1.0f) _soundController->Vibrate(Platform::HapticKind::SoftImpact);
 
   Platform::Transform& t = GetTransform();
-  const glm::vec3 moved = t.Position() + Offset(delta);
+  const glm::vec3 moved = t.Position() + DragOffset(_place, delta);
   t.SetPosition(glm::clamp(moved, _initialPosition + min, _initialPosition + max));
   _lastPosition = glm::vec3(pointer, 0.0f);
 }

@@ -56,6 +56,10 @@ class CarLookupCameraController : public Platform::Component {
   void OnAnimCompleted();
   // The camera's position now becomes the centre of the drag bounds, with the drag axes of `place`.
   void UpdateInitialPos(LookupCameraPlace place);
+  // The world offset a drag of `delta` screen pixels (y up) gives at `place`: each place looks at the car
+  // from another side, and the horizontal drag runs along the car's surface there, so the detector in
+  // front of the camera follows the finger.
+  static glm::vec3 DragOffset(LookupCameraPlace place, const glm::vec2& delta);
 
  private:
   struct Move {
@@ -70,8 +74,6 @@ class CarLookupCameraController : public Platform::Component {
 
   void StartMove(const Move (&moves)[3]);
   void Drag();
-  // The world offset a drag of `delta` screen pixels gives at `_place`.
-  glm::vec3 Offset(const glm::vec2& delta) const;
 
   Platform::Animator* _animator = nullptr;
   LookupCameraPlace _prevPlace = LookupCameraPlace::Trunk;

@@ -50,8 +50,9 @@ TEST(Composition, EachSceneRootBindsItsServicesAndInjectsItsObjectsBeforeTheyWak
     game.Step();
     ASSERT_EQ(game.World().ActiveSceneIndex(), scene);
     auto& input = game.Scene().Resolve<Tarvello::Services::IInputSource>();
-    // The dog scene's drag-pan camera unlocks the pointer as it is created; the others wait for their levels.
-    const bool dragPanScene = scene == Tarvello::SceneList::SnifferDog;
+    // The drag-pan cameras of the baggage and dog scenes unlock the pointer as they are created; the others
+    // wait for their levels.
+    const bool dragPanScene = scene == Tarvello::SceneList::BaggageClaim || scene == Tarvello::SceneList::SnifferDog;
     EXPECT_EQ(input.Enabled(), dragPanScene) << "the camera lock at the start of scene " << scene;
     EXPECT_EQ(game.Scene().Resolve<Tarvello::GameDataStorageService>().Data().Sound, 1);
 
