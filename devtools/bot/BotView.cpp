@@ -8,7 +8,13 @@
 
 namespace Tarvello::Bot {
 
-UI::UIController* BotView::Ui() const { return _world.FindObjectOfType<UI::UIController>(); }
+UI::UIController* BotView::Ui() const {
+  if (!_ui || _uiSceneLoad != _world.SceneLoadCount()) {
+    _ui = _world.FindObjectOfType<UI::UIController>();
+    _uiSceneLoad = _world.SceneLoadCount();
+  }
+  return _ui.Get();
+}
 
 glm::vec2 BotView::CentreOf(const Platform::GameObject& object) const {
   const auto* rect = object.GetComponent<Platform::RectTransform>();

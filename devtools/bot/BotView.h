@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Ref.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/EventSystem.h"
@@ -28,7 +29,7 @@ class BotView {
   glm::vec2 WindowSize() const { return _pointer.WindowSize(); }
   glm::vec2 ScreenCentre() const { return WindowSize() * 0.5f; }
 
-  // The UI root of the active scene; none in a scene without one.
+  // The UI root of the active scene; none in a scene without one. Found once per scene load.
   UI::UIController* Ui() const;
   static bool Visible(const Platform::GameObject& object) { return object.ActiveInHierarchy(); }
   // The centre of an object's rectangle, in window pixels.
@@ -44,6 +45,8 @@ class BotView {
   Platform::World& _world;
   const Platform::PointerService& _pointer;
   const Platform::EventSystem& _events;
+  mutable Platform::Ref<UI::UIController> _ui;
+  mutable int _uiSceneLoad = -1;
 };
 
 }  // namespace Tarvello::Bot
