@@ -34,8 +34,7 @@ void DeveloperPanel::DrawDeveloperPanel(Platform::IDeveloperWidgets& widgets) {
   widgets.Separator();
   widgets.Text("progress " + Platform::WriteJson(progress.Data));
   widgets.Separator();
-  if (widgets.Button(SkipButton))
-    _pressed.push_back({Platform::InputEvent::Kind::KeyDown, {}, LevelSkipKey::SkipKey});
+  if (widgets.Button(SkipButton)) _pressed.push_back({Platform::InputEvent::Kind::KeyDown, {}, LevelSkipKey::SkipKey});
   widgets.Text("S: screenshot to the desktop folder");
 }
 

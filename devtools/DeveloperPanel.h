@@ -1,4 +1,4 @@
-// The game's part of the developer overlay (under the backend's frame time): scene and level slot, progress record, level skip.
+// The game's part of the developer overlay: scene and level slot, the progress record, the level skip.
 #pragma once
 
 #include <vector>

@@ -27,13 +27,15 @@ class RecordingBackend : public Platform::IBackend {
                                                 SessionRecording::Header header, std::string& error);
 
   // Once the session exists, before its first frame: writes the header with the window's size.
-  void Attach(const Platform::PointerService& pointer, const Platform::LocalAdsProvider& ads, const Platform::Time& time);
+  void Attach(const Platform::PointerService& pointer, const Platform::LocalAdsProvider& ads,
+              const Platform::Time& time);
   // After the last frame: whether the run ended by a quit. False when the file could not take it all.
   bool Finish(bool quit);
 
   double FrameSeconds() override;
   bool FixedTimeStep() const override { return _device.FixedTimeStep(); }
-  void PollEvents(int64_t frame, std::vector<Platform::InputEvent>& input, std::vector<Platform::AppEvent>& app) override;
+  void PollEvents(int64_t frame, std::vector<Platform::InputEvent>& input,
+                  std::vector<Platform::AppEvent>& app) override;
   void Render(Platform::World& world) override { _device.Render(world); }
   void Present() override { _device.Present(); }
 

@@ -26,7 +26,8 @@ class ReplayBackend : public Platform::IBackend {
 
   double FrameSeconds() override;
   bool FixedTimeStep() const override { return _recording.header.fixedTimeStep; }
-  void PollEvents(int64_t frame, std::vector<Platform::InputEvent>& input, std::vector<Platform::AppEvent>& app) override;
+  void PollEvents(int64_t frame, std::vector<Platform::InputEvent>& input,
+                  std::vector<Platform::AppEvent>& app) override;
   void Render(Platform::World& world) override { _device.Render(world); }
   void Present() override { _device.Present(); }
 

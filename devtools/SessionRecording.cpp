@@ -17,18 +17,30 @@ using Platform::InputEvent;
 using Platform::Key;
 
 constexpr std::array<std::pair<Key, std::string_view>, static_cast<size_t>(Key::Count)> KeyNames{{
-    {Key::S, "S"}, {Key::D, "D"}, {Key::F1, "F1"}, {Key::F11, "F11"}, {Key::Escape, "Escape"},
-    {Key::Space, "Space"}, {Key::Return, "Return"}, {Key::Left, "Left"}, {Key::Right, "Right"},
+    {Key::S, "S"},
+    {Key::D, "D"},
+    {Key::F1, "F1"},
+    {Key::F11, "F11"},
+    {Key::Escape, "Escape"},
+    {Key::Space, "Space"},
+    {Key::Return, "Return"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
 }};
 constexpr std::array<std::pair<InputEvent::Kind, std::string_view>, 4> InputKinds{{
-    {InputEvent::Kind::PointerDown, "down"}, {InputEvent::Kind::PointerMove, "move"},
-    {InputEvent::Kind::PointerUp, "up"}, {InputEvent::Kind::KeyDown, "key"},
+    {InputEvent::Kind::PointerDown, "down"},
+    {InputEvent::Kind::PointerMove, "move"},
+    {InputEvent::Kind::PointerUp, "up"},
+    {InputEvent::Kind::KeyDown, "key"},
 }};
 constexpr std::array<std::pair<AppEvent, std::string_view>, 3> AppEvents{{
-    {AppEvent::Pause, "pause"}, {AppEvent::Resume, "resume"}, {AppEvent::Quit, "quit"},
+    {AppEvent::Pause, "pause"},
+    {AppEvent::Resume, "resume"},
+    {AppEvent::Quit, "quit"},
 }};
 constexpr std::array<std::pair<Platform::LocalAdsMode, std::string_view>, 3> AdsModes{{
-    {Platform::LocalAdsMode::Normal, "normal"}, {Platform::LocalAdsMode::NoFill, "nofill"},
+    {Platform::LocalAdsMode::Normal, "normal"},
+    {Platform::LocalAdsMode::NoFill, "nofill"},
     {Platform::LocalAdsMode::NeverEarn, "never-earn"},
 }};
 
@@ -154,13 +166,18 @@ std::string SessionRecording::HeaderLine(const Header& header) {
   Json remote = Json::object();
   for (const auto& [key, value] : header.remote) remote[key] = value;
   const Json json = {
-      {"checkpointRecording", FormatVersion}, {"program", header.program},
-      {"content", header.content},            {"seed", header.seed},
-      {"ads", NameOf(AdsModes, header.ads)},  {"adsCloseByThemselves", header.adsCloseByThemselves},
-      {"analytics", header.analytics},        {"remote", remote},
+      {"checkpointRecording", FormatVersion},
+      {"program", header.program},
+      {"content", header.content},
+      {"seed", header.seed},
+      {"ads", NameOf(AdsModes, header.ads)},
+      {"adsCloseByThemselves", header.adsCloseByThemselves},
+      {"analytics", header.analytics},
+      {"remote", remote},
       {"remoteFile", OptionalText(header.remoteFile)},
       {"store", header.store ? Json(Hex(*header.store)) : Json(nullptr)},
-      {"window", Vec(header.windowSize)},     {"fixedTimeStep", header.fixedTimeStep},
+      {"window", Vec(header.windowSize)},
+      {"fixedTimeStep", header.fixedTimeStep},
       {"frameSeconds", header.frameSeconds},
   };
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -200,32 +217,32 @@ std::optional<SessionRecording> SessionRecording::Read(const std::filesystem::pa
   // The readers check shapes first; a member of a type they did not expect still throws inside the
   // JSON library, and is caught here as a line that cannot be read.
   try {
-  for (std::string line; std::getline(in, line);) {
-    ++lineNumber;
-    const Json json = Json::parse(line, nullptr, false);
-    if (json.is_discarded()) {
-      // A run killed while writing leaves a partial last line; anything else broken is an error.
-      if (in.peek() == std::char_traits<char>::eof() && lineNumber > 1) break;
-      return fail("not a JSON line");
+    for (std::string line; std::getline(in, line);) {
+      ++lineNumber;
+      const Json json = Json::parse(line, nullptr, false);
+      if (json.is_discarded()) {
+        // A run killed while writing leaves a partial last line; anything else broken is an error.
+        if (in.peek() == std::char_traits<char>::eof() && lineNumber > 1) break;
+        return fail("not a JSON line");
+      }
+      if (lineNumber == 1) {
+        if (!ReadHeader(json, recording.header))
+          return fail("not a checkpoint recording of format " + std::to_string(FormatVersion));
+        continue;
+      }
+      if (ended) return fail("a line after the end");
+      if (json.is_object() && json.contains("end")) {
+        if (!json["end"].is_number_integer() || json["end"].get<int64_t>() < recording.end) return fail("a bad end");
+        recording.end = json["end"].get<int64_t>();
+        recording.quit = json.value("quit", false);
+        ended = true;
+        continue;
+      }
+      const Json frame = json.is_object() ? json.value("frame", Json()) : Json();
+      if (!frame.is_number_integer() || frame.get<int64_t>() <= recording.end) return fail("a frame out of order");
+      recording.end = frame.get<int64_t>();
+      if (!ReadFrame(json, recording.frames[recording.end])) return fail("a frame that cannot be read");
     }
-    if (lineNumber == 1) {
-      if (!ReadHeader(json, recording.header)) return fail("not a checkpoint recording of format " + std::to_string(FormatVersion));
-      continue;
-    }
-    if (ended) return fail("a line after the end");
-    if (json.is_object() && json.contains("end")) {
-      if (!json["end"].is_number_integer() || json["end"].get<int64_t>() < recording.end)
-        return fail("a bad end");
-      recording.end = json["end"].get<int64_t>();
-      recording.quit = json.value("quit", false);
-      ended = true;
-      continue;
-    }
-    const Json frame = json.is_object() ? json.value("frame", Json()) : Json();
-    if (!frame.is_number_integer() || frame.get<int64_t>() <= recording.end) return fail("a frame out of order");
-    recording.end = frame.get<int64_t>();
-    if (!ReadFrame(json, recording.frames[recording.end])) return fail("a frame that cannot be read");
-  }
   } catch (const nlohmann::json::exception&) {
     return fail("a member of the wrong type");
   }

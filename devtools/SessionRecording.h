@@ -31,9 +31,9 @@ class SessionRecording {
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
     bool adsCloseByThemselves = true;  // headless: a shown ad closes at once; windowed: the player closes it
     bool analytics = true;
-    Platform::RemoteValues remote;            // the command line's overrides
-    std::optional<std::string> remoteFile;    // the remote-configuration file of the data folder, as it was
-    std::optional<std::string> store;         // the store file's bytes when the run began
+    Platform::RemoteValues remote;          // the command line's overrides
+    std::optional<std::string> remoteFile;  // the remote-configuration file of the data folder, as it was
+    std::optional<std::string> store;       // the store file's bytes when the run began
     glm::vec2 windowSize{0.0f};
     bool fixedTimeStep = true;
     double frameSeconds = 0.0;  // the step of a fixed-step run
@@ -52,8 +52,8 @@ class SessionRecording {
 
   Header header;
   std::map<int64_t, Frame> frames;
-  int64_t end = 0;     // frames the run's loop ran
-  bool quit = false;   // the run ended by a quit (the window closed, a signal) rather than a frame limit
+  int64_t end = 0;    // frames the run's loop ran
+  bool quit = false;  // the run ended by a quit (the window closed, a signal) rather than a frame limit
 
   // Each line of the file, without its newline.
   static std::string HeaderLine(const Header& header);

@@ -1,9 +1,9 @@
 // Setting a run up for recording or replay.
 #include "devtools/SessionTape.h"
 
+#include <stdlib.h>
 #include <fstream>
 #include <iterator>
-#include <stdlib.h>
 
 #include "devtools/ContentVersion.h"
 #include "platform/services/FileAnalytics.h"
@@ -56,9 +56,9 @@ std::unique_ptr<SessionTape> SessionTape::Open(const CommandLine& options, const
 }
 
 std::optional<std::filesystem::path> SessionTape::PrepareDataFolder(const CommandLine& options,
-                                                                     const std::filesystem::path& dataFolder,
-                                                                     const std::string& storeFileName,
-                                                                     std::string& error) {
+                                                                    const std::filesystem::path& dataFolder,
+                                                                    const std::string& storeFileName,
+                                                                    std::string& error) {
   if (!_replay) {
     _header.store = ReadWhole(dataFolder / storeFileName);
     _header.remoteFile = ReadWhole(dataFolder / Platform::LocalRemoteConfig::FileName);
@@ -70,8 +70,8 @@ std::optional<std::filesystem::path> SessionTape::PrepareDataFolder(const Comman
     error = "no data folder for the replay can be made";
     return std::nullopt;
   }
-  for (const std::string& name :
-       {storeFileName, std::string(Platform::FileAnalytics::FileName), std::string(Platform::LocalRemoteConfig::FileName)})
+  for (const std::string& name : {storeFileName, std::string(Platform::FileAnalytics::FileName),
+                                  std::string(Platform::LocalRemoteConfig::FileName)})
     if (std::filesystem::exists(*folder / name)) {
       error = "a replay needs a data folder of its own: " + (*folder / name).string() + " is there already";
       return std::nullopt;

@@ -1,4 +1,4 @@
-// Record or replay of one run, as the command line asks: the file, the data folder it starts from, the backend in front of the device.
+// Record or replay of one run as the command line asks: the file, its data folder, the backend before the device.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,8 @@ class SessionTape {
   // The folder the run uses, before its store is opened. A replay runs in --data-dir only if that holds
   // no store and no analytics yet, without --data-dir in a new temporary folder; it lays the recorded
   // start out there. A record notes what the folder holds.
-  std::optional<std::filesystem::path> PrepareDataFolder(const CommandLine& options, const std::filesystem::path& dataFolder,
+  std::optional<std::filesystem::path> PrepareDataFolder(const CommandLine& options,
+                                                         const std::filesystem::path& dataFolder,
                                                          const std::string& storeFileName, std::string& error);
   // The recorded run's settings in place of the command line's, or the command line's into the header.
   void Apply(GameSession::Options& options);

@@ -27,7 +27,8 @@ TEST(BalanceReport, EachKindIsPlayedAtItsFirstPlacesInTheRepeatedSequence) {
 }
 
 TEST(BalanceReport, RowsSumUpEachBotAndKindAndSkippedModesSaySoInsteadOfRates) {
-  const auto result = [](int kind, const char* policy, const char* outcome, double seconds, std::optional<double> clock) {
+  const auto result = [](int kind, const char* policy, const char* outcome, double seconds,
+                         std::optional<double> clock) {
     BalanceReport::Result r;
     r.kind = kind;
     r.policy = policy;
@@ -38,10 +39,12 @@ TEST(BalanceReport, RowsSumUpEachBotAndKindAndSkippedModesSaySoInsteadOfRates) {
     r.clockLeft = clock;
     return r;
   };
-  std::vector<BalanceReport::Result> results{
-      result(1, "perfect", "won", 40.0, 20.0), result(1, "perfect", "won", 50.0, 12.0),
-      result(1, "perfect", "failed", 30.0, 0.0), result(1, "perfect", "unfinished", 600.0, std::nullopt),
-      result(3, "perfect", "skipped", 0.0, std::nullopt), result(1, "random", "failed", 10.0, 25.0)};
+  std::vector<BalanceReport::Result> results{result(1, "perfect", "won", 40.0, 20.0),
+                                             result(1, "perfect", "won", 50.0, 12.0),
+                                             result(1, "perfect", "failed", 30.0, 0.0),
+                                             result(1, "perfect", "unfinished", 600.0, std::nullopt),
+                                             result(3, "perfect", "skipped", 0.0, std::nullopt),
+                                             result(1, "random", "failed", 10.0, 25.0)};
   results[3].mode.clear();  // an unfinished level has no report to name it
   std::stringstream out;
   BalanceReport::Print(results, out);

@@ -1,4 +1,4 @@
-// The developer flags: what they set, and the combinations refused because they would change what a replay or a report plays.
+// The developer flags: what they set, and the combinations refused because they would change what is played.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,8 @@ TEST(DeveloperFlags, ReadTheirValues) {
   const auto replay = CommandLine::Parse({"--replay=run.rec", "--dev", "--headless", "--data-dir", "d"}, error);
   ASSERT_TRUE(replay) << error;
   EXPECT_EQ(replay->replayFile, "run.rec");
-  const auto balance = CommandLine::Parse({"--headless", "--balance", "12", "--seed", "5", "--remote", "naked=1"}, error);
+  const auto balance =
+      CommandLine::Parse({"--headless", "--balance", "12", "--seed", "5", "--remote", "naked=1"}, error);
   ASSERT_TRUE(balance) << error;
   EXPECT_EQ(balance->balance, 12);
 }

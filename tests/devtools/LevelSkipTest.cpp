@@ -1,4 +1,4 @@
-// The developer level skip in a running level: the completion rule without the start-event mark, from the key or the overlay.
+// The developer level skip in a running level: the completion rule without the start-event mark, by key or overlay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +48,8 @@ TEST_F(LevelSkip, TheOverlaysButtonMidLevelShowsTheNextRankProgressAndAdvancesLe
   EXPECT_EQ(Data().Level, 0) << "a click while drawing changes nothing until the next frame's updates";
   std::vector<Platform::InputEvent> pressed;
   game.tools->Panel().TakeInput(pressed);
-  for (const Platform::InputEvent& event : pressed) game.backend.Input().Queue(game.World().GetTime().frameCount + 1, event);
+  for (const Platform::InputEvent& event : pressed)
+    game.backend.Input().Queue(game.World().GetTime().frameCount + 1, event);
   game.Step();
 
   EXPECT_EQ(Data().Level, 1);

@@ -1,4 +1,4 @@
-// Record and replay: a recorded run played back reaches the same end state, and a recording of other content is refused.
+// Record and replay: a replay reaches the recorded run's end state; a recording of other content is refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,17 +41,22 @@ struct Runs {
 
 TEST(RecordReplay, ARecordedBotSessionReplaysToAByteIdenticalStoreAndAnalyticsLog) {
   Runs runs;
-  ASSERT_EQ(runs.Run({"--headless", "--autoplay", "3", "--policy", "perfect", "--seed", "11", "--record",
-                      runs.recording.string()}, runs.temp / "recorded"), 0) << runs.stderrText;
-  ASSERT_EQ(runs.Run({"--headless", "--replay", runs.recording.string()}, runs.temp / "replayed"), 0) << runs.stderrText;
+  ASSERT_EQ(runs.Run({"--headless", "--autoplay", "7", "--policy", "perfect", "--seed", "11", "--record",
+                      runs.recording.string()},
+                     runs.temp / "recorded"),
+            0)
+      << runs.stderrText;
+  ASSERT_EQ(runs.Run({"--headless", "--replay", runs.recording.string()}, runs.temp / "replayed"), 0)
+      << runs.stderrText;
 
   for (const char* file : {"prefs.sqlite", Platform::FileAnalytics::FileName}) {
     const std::string recorded = Bytes(runs.temp / "recorded" / file);
     EXPECT_FALSE(recorded.empty()) << file;
     EXPECT_TRUE(recorded == Bytes(runs.temp / "replayed" / file)) << file << " differs after the replay";
   }
-  EXPECT_NE(Bytes(runs.temp / "replayed" / Platform::FileAnalytics::FileName).find(R"("Complete","name":"Level_3")"),
-            std::string::npos) << "the replay played the bot's three levels";
+  EXPECT_NE(Bytes(runs.temp / "replayed" / Platform::FileAnalytics::FileName).find(R"("Complete","name":"Level_7")"),
+            std::string::npos)
+      << "the replay played the bot's seven levels: every passenger environment, baggage and vehicle";
 }
 
 // A replay only runs where it plays the same: on the recorded content, in a folder of its own.
@@ -61,7 +66,9 @@ TEST(RecordReplay, AReplayOfOtherContentOrIntoAPlayersFolderSaysSoAndStops) {
   std::filesystem::copy(runs.content, copy, std::filesystem::copy_options::recursive);
   runs.content = copy;
   ASSERT_EQ(runs.Run({"--headless", "--frames", "30", "--seed", "3", "--record", runs.recording.string()},
-                     runs.temp / "recorded"), 0) << runs.stderrText;
+                     runs.temp / "recorded"),
+            0)
+      << runs.stderrText;
 
   EXPECT_EQ(runs.Run({"--headless", "--replay", runs.recording.string()}, runs.temp / "recorded"), 2);
   EXPECT_NE(runs.stderrText.find("a replay needs a data folder of its own"), std::string::npos) << runs.stderrText;
@@ -76,7 +83,8 @@ TEST(RecordReplay, AReplayOfOtherContentOrIntoAPlayersFolderSaysSoAndStops) {
 // player closing a full-screen ad while events are polled, and a quit that comes from outside.
 class WindowLikeBackend : public Platform::IBackend {
  public:
-  using Script = std::function<void(int iteration, std::vector<Platform::InputEvent>&, std::vector<Platform::AppEvent>&)>;
+  using Script =
+      std::function<void(int iteration, std::vector<Platform::InputEvent>&, std::vector<Platform::AppEvent>&)>;
   explicit WindowLikeBackend(Script script) : _script(std::move(script)) {}
 
   double FrameSeconds() override {
@@ -113,8 +121,11 @@ struct WindowedRun {
     return *game.session;
   }
   End Finish() {
-    End end{game.World().GetTime().time, game.World().GetTime().frameCount, game.World().SceneLoadCount(),
-            Platform::WriteJson(game.Progress().Data), {}};
+    End end{game.World().GetTime().time,
+            game.World().GetTime().frameCount,
+            game.World().SceneLoadCount(),
+            Platform::WriteJson(game.Progress().Data),
+            {}};
     game.session->Quit();
     end.store = game.store.AllEntries();
     return end;

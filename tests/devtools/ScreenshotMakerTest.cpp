@@ -41,7 +41,8 @@ struct Screenshots : EngineFixture, ::testing::Test {
   }
   std::vector<std::string> Files(const std::filesystem::path& folder) const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 

@@ -1,4 +1,4 @@
-// The recording file: what it keeps reads back exactly, a killed run's file still reads, and a broken one names its line.
+// The recording file: it reads back exactly, a killed run's file still reads, a broken one names its line.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -45,8 +45,8 @@ TEST_F(Recordings, EverythingWrittenReadsBackExactly) {
   SessionRecording::Frame first;
   first.seconds = 0.1 + 0.2;  // not a short decimal: the bits must survive
   first.windowSize = glm::vec2(1000.5f, 1777.25f);
-  first.input = {{Kind::PointerDown, {1.0f / 3.0f, 2.5f}}, {Kind::PointerMove, {7.0f, 8.0f}},
-                 {Kind::PointerUp, {7.0f, 9.0f}}};
+  first.input = {
+      {Kind::PointerDown, {1.0f / 3.0f, 2.5f}}, {Kind::PointerMove, {7.0f, 8.0f}}, {Kind::PointerUp, {7.0f, 9.0f}}};
   for (int key = 0; key < static_cast<int>(Platform::Key::Count); ++key)
     first.input.push_back({Kind::KeyDown, {}, static_cast<Platform::Key>(key)});
   first.app = {Platform::AppEvent::Pause, Platform::AppEvent::Resume, Platform::AppEvent::Quit};
@@ -54,10 +54,10 @@ TEST_F(Recordings, EverythingWrittenReadsBackExactly) {
   second.adClosed = false;
 
   std::string error;
-  const auto read = SessionRecording::Read(Write(HeaderLine() + SessionRecording::FrameLine(3, first) + "\n" +
-                                                 SessionRecording::FrameLine(90, second) + "\n" +
-                                                 SessionRecording::EndLine(120, true) + "\n"),
-                                           error);
+  const auto read = SessionRecording::Read(
+      Write(HeaderLine() + SessionRecording::FrameLine(3, first) + "\n" + SessionRecording::FrameLine(90, second) +
+            "\n" + SessionRecording::EndLine(120, true) + "\n"),
+      error);
   ASSERT_TRUE(read) << error;
   const SessionRecording::Header& header = read->header;
   const SessionRecording::Header expected = FullHeader();
@@ -113,12 +113,27 @@ TEST_F(Recordings, ABrokenFileIsRefusedWithTheLineThatIsWrong) {
   } cases[] = {
       {"", ": empty"},
       {"not json\n{}\n", ":1: not a JSON line"},
-      {R"({"seed":1})" "\n", ":1: not a checkpoint recording"},
-      {header + frame + "\n" + R"({"frame":10})" "\n", ":3: a frame out of order"},
-      {header + R"({"frame":4,"input":[{"kind":"key","key":"Q"}]})" "\n", ":2: a frame that cannot be read"},
-      {header + R"({"frame":4,"app":["minimise"]})" "\n", ":2: a frame that cannot be read"},
-      {header + R"({"frame":4,"seconds":"soon"})" "\n", ":2: a frame that cannot be read"},
-      {header + R"({"end":9})" "\n" + frame + "\n", ":3: a line after the end"},
+      {R"({"seed":1})"
+       "\n",
+       ":1: not a checkpoint recording"},
+      {header + frame + "\n" +
+           R"({"frame":10})"
+           "\n",
+       ":3: a frame out of order"},
+      {header + R"({"frame":4,"input":[{"kind":"key","key":"Q"}]})"
+                "\n",
+       ":2: a frame that cannot be read"},
+      {header + R"({"frame":4,"app":["minimise"]})"
+                "\n",
+       ":2: a frame that cannot be read"},
+      {header + R"({"frame":4,"seconds":"soon"})"
+                "\n",
+       ":2: a frame that cannot be read"},
+      {header +
+           R"({"end":9})"
+           "\n" +
+           frame + "\n",
+       ":3: a line after the end"},
       {header + "garbage\n" + frame + "\n", ":2: not a JSON line"},
   };
   for (const auto& [text, where] : cases) {

@@ -1,4 +1,4 @@
-// The game's developer panel in the window's overlay: drawn with Dear ImGui each frame, its button presses handed over as input.
+// The game's developer panel in the window's overlay: drawn each frame, its presses handed over as input.
 #include <gtest/gtest.h>
 
 #include <memory>
