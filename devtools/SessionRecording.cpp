@@ -130,7 +130,7 @@ bool ReadHeader(const Json& json, SessionRecording::Header& header) {
   header.program = json.value("program", "");
   header.content = json["content"].get<std::string>();
   header.seed = seed.get<uint32_t>();
-  header.adsCloseByThemselves = json.value("adsCloseByThemselves", true);
+  header.playerClosesAds = json.value("playerClosesAds", false);
   header.analytics = json.value("analytics", true);
   for (const auto& [key, value] : remote.items()) {
     if (!value.is_boolean()) return false;
@@ -171,7 +171,7 @@ std::string SessionRecording::HeaderLine(const Header& header) {
       {"content", header.content},
       {"seed", header.seed},
       {"ads", NameOf(AdsModes, header.ads)},
-      {"adsCloseByThemselves", header.adsCloseByThemselves},
+      {"playerClosesAds", header.playerClosesAds},
       {"analytics", header.analytics},
       {"remote", remote},
       {"remoteFile", OptionalText(header.remoteFile)},

@@ -29,7 +29,7 @@ class SessionRecording {
     std::string content;  // ContentVersion of the content folder the run played
     uint32_t seed = 0;
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
-    bool adsCloseByThemselves = true;  // headless: a shown ad closes at once; windowed: the player closes it
+    bool playerClosesAds = false;  // a shown ad waits for the player (a window); otherwise it closes at once
     bool analytics = true;
     Platform::RemoteValues remote;          // the command line's overrides
     std::optional<std::string> remoteFile;  // the remote-configuration file of the data folder, as it was

@@ -90,14 +90,14 @@ void SessionTape::Apply(GameSession::Options& options) {
   if (_replay) {
     options.seed = header.seed;
     options.ads = header.ads;
-    options.playerClosesAds = !header.adsCloseByThemselves;
+    options.playerClosesAds = header.playerClosesAds;
     options.analytics = header.analytics;
     options.remote = header.remote;
     return;
   }
   header.seed = options.seed;
   header.ads = options.ads;
-  header.adsCloseByThemselves = !options.playerClosesAds;
+  header.playerClosesAds = options.playerClosesAds;
   header.analytics = options.analytics;
   header.remote = options.remote;
 }

@@ -25,7 +25,7 @@ struct Recordings : ::testing::Test {
     header.content = "0123456789abcdef";
     header.seed = 4000000000u;
     header.ads = Platform::LocalAdsMode::NeverEarn;
-    header.adsCloseByThemselves = false;
+    header.playerClosesAds = true;
     header.analytics = false;
     header.remote = {{"naked", true}, {"other", false}};
     header.remoteFile = R"({"naked": true})";
@@ -65,7 +65,7 @@ TEST_F(Recordings, EverythingWrittenReadsBackExactly) {
   EXPECT_EQ(header.content, expected.content);
   EXPECT_EQ(header.seed, expected.seed);
   EXPECT_EQ(header.ads, expected.ads);
-  EXPECT_EQ(header.adsCloseByThemselves, expected.adsCloseByThemselves);
+  EXPECT_EQ(header.playerClosesAds, expected.playerClosesAds);
   EXPECT_EQ(header.analytics, expected.analytics);
   EXPECT_EQ(header.remote, expected.remote);
   EXPECT_EQ(header.remoteFile, expected.remoteFile);
