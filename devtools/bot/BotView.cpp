@@ -27,4 +27,11 @@ bool BotView::CanPress(const Platform::GameObject& object) const {
   return button && button->CanBePressed() && _events.ButtonAt(CentreOf(object)) == button;
 }
 
+std::set<std::string> BotView::RestrictedSprites() const {
+  std::set<std::string> sprites;
+  for (const Platform::Ref<Platform::Image>& slot : Ui()->mainControlsPanel->restrictedItemIcons)
+    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) sprites.insert(slot->Sprite());
+  return sprites;
+}
+
 }  // namespace Tarvello::Bot

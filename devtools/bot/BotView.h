@@ -1,6 +1,9 @@
 // The bot's eyes: what is on screen in the active scene, and where a button sits in window pixels.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "platform/core/Ref.h"
@@ -33,6 +36,8 @@ class BotView {
   glm::vec2 CentreOf(const Platform::GameObject& object) const;
   // The button is shown, takes presses now, and nothing covers its centre: a tap there presses it.
   bool CanPress(const Platform::GameObject& object) const;
+  // The sprites of the restricted-item icons the in-level controls show.
+  std::set<std::string> RestrictedSprites() const;
   // No UI under this window pixel: a press there reaches the scene.
   bool IsFree(glm::vec2 windowPixel) const { return _events.RaycastAt(windowPixel) == nullptr; }
 

@@ -230,15 +230,19 @@ TEST_F(CameraTest, TheClipTriggersAndTheIntroEvent) {
   int finished = 0;
   controller->IntroFinished.Subscribe([&] { ++finished; });
   struct Case {
-    void (CameraController::*play)();
+    void (*play)(CameraController&);
     const char* state;
     int finishes;
   };
-  for (const Case& c : {Case{&CameraController::PlayIntro, "PlayIntroClip", 1},
-                        Case{&CameraController::PlayIntroPrison, "PlayIntroPrisonClip", 1},
-                        Case{&CameraController::MoveOut, "MoveOutClip", 0}, Case{&CameraController::MoveIn, "MoveInClip", 0}}) {
+  // Plain function pointers rather than member pointers: GCC 12's alignment sanitizer misreads calls
+  // through member pointers taken from an initializer list.
+  const Case cases[] = {{[](CameraController& cc) { cc.PlayIntro(); }, "PlayIntroClip", 1},
+                        {[](CameraController& cc) { cc.PlayIntroPrison(); }, "PlayIntroPrisonClip", 1},
+                        {[](CameraController& cc) { cc.MoveOut(); }, "MoveOutClip", 0},
+                        {[](CameraController& cc) { cc.MoveIn(); }, "MoveInClip", 0}};
+  for (const Case& c : cases) {
     const int before = finished;
-    (controller->*c.play)();
+    c.play(*controller);
     scene.Step();
     EXPECT_EQ(animator->CurrentStateName(), c.state);
     scene.Step(60);
