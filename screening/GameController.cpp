@@ -45,7 +45,7 @@ namespace Tarvello {
 using Characters::Character;
 
 // The header spells these out; they must be the very types the installers bind.
-static_assert(std::is_same_v<GameController::CharacterFactory, Character::Factory>);
+static_assert(std::is_same_v<GameController::CharacterFactoryCall, Character::Factory>);
 static_assert(std::is_same_v<GameController::StateFactory<Characters::CharTurnToCopState>, Characters::CharTurnToCopState::Factory>);
 static_assert(std::is_same_v<GameController::StateFactory<Characters::CharPassState>, Characters::CharPassState::Factory>);
 static_assert(std::is_same_v<GameController::StateFactory<Characters::MovingThroughFrameState>,
@@ -66,7 +66,7 @@ State* As(const std::shared_ptr<StateMachine::IState>& state) {
 }  // namespace
 
 GameController::GameController(
-    const Settings& settings, CharacterFactory& characterFactory, UI::UIController& uiController,
+    const Settings& settings, CharacterFactoryCall& characterFactory, UI::UIController& uiController,
     StateFactory<Characters::CharTurnToCopState>& charaTurnToCopStateFactory,
     StateFactory<Characters::CharPassState>& charPassStateFactory,
     StateFactory<Characters::MovingThroughFrameState>& movingThroughFactory,

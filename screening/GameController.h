@@ -104,18 +104,18 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
   // (those classes read the tuning record above). GameController.cpp checks that the types agree.
-  using CharacterFactory = Platform::PlaceholderFactory<Platform::Ref<Characters::Character>, glm::vec3, float, bool, bool>;
+  using CharacterFactoryCall = Platform::PlaceholderFactory<Platform::Ref<Characters::Character>, glm::vec3, float, bool, bool>;
   template <class State>
   using StateFactory = Platform::PlaceholderFactory<std::shared_ptr<State>, Characters::Character&>;
 
-  using Inject = Platform::Inject<Settings, CharacterFactory, UI::UIController, StateFactory<Characters::CharTurnToCopState>,
+  using Inject = Platform::Inject<Settings, CharacterFactoryCall, UI::UIController, StateFactory<Characters::CharTurnToCopState>,
                                   StateFactory<Characters::CharPassState>, StateFactory<Characters::MovingThroughFrameState>,
                                   StateFactory<Characters::CopMovingToArrestPointState>, Components::CameraController,
                                   Services::IInputSource, Characters::Detector, Levels::EnvironmentController,
                                   SoundController, GameProgress, Characters::ScanTargetItemSetsSettings,
                                   GameDataStorageService, Services::AsyncService, GameState, LevelCompletion, SceneRouter,
                                   Platform::IAnalytics, Platform::PointerService, Platform::World, Platform::Log>;
-  GameController(const Settings& settings, CharacterFactory& characterFactory, UI::UIController& uiController,
+  GameController(const Settings& settings, CharacterFactoryCall& characterFactory, UI::UIController& uiController,
                  StateFactory<Characters::CharTurnToCopState>& charaTurnToCopStateFactory,
                  StateFactory<Characters::CharPassState>& charPassStateFactory,
                  StateFactory<Characters::MovingThroughFrameState>& movingThroughFactory,
@@ -136,7 +136,6 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
 
   // Correct verdicts given in this level: also the current passenger's place, which picks its item set.
   int Queue() const override { return _queue; }
-  void SetQueue(int queue) { _queue = queue; }
   // The passenger being processed; none before the intro has ended.
   const Platform::Ref<Characters::Character>& CurrentCharacter() const { return _currentCharacter; }
 
@@ -174,7 +173,7 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   void CompleteLevel();
   double Now() const;
 
-  CharacterFactory& _characterFactory;
+  CharacterFactoryCall& _characterFactory;
   UI::UIController& _uiController;
   StateFactory<Characters::CharTurnToCopState>& _charaTurnToCopStateFactory;
   StateFactory<Characters::CharPassState>& _charPassStateFactory;

@@ -20,7 +20,10 @@ struct BotGame {
   BotGame() {
     store.SetInt("081021a", 0);
     store.SetString("_tarvelloData_0614ab", R"({"Sound":1,"Vibration":1,"FirstLaunch":0})");
+    // The three environments in turn, each level as long as the first: later levels' shorter time
+    // limits would end in time-outs once the limit reaches zero.
     content.GameConfig().gameSettings.levelsSequence = {0, 1, 2};
+    content.GameConfig().gameSettings.timeDecreaseAmount = 0.0f;
     Tarvello::GameSession::Options options;
     options.seed = 1;
     options.analytics = false;
