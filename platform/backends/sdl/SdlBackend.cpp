@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ProcessClock.h"
 #include "platform/render/IconCapture.h"
 #include "platform/render/SceneFrameExtractor.h"
 #include "platform/scene/World.h"
@@ -157,7 +158,14 @@ void SdlBackend::Render(World& world) {
     SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
 }
 
-void SdlBackend::Present() { _window->Present(); }
+void SdlBackend::Present() {
+  _window->Present();
+  if (_presented++ > 0) return;
+  // Start-up time as the player feels it, loader and content included (bench/window compares it).
+  if (const auto seconds = ProcessClock::SecondsSinceStart())
+    Report(_log, "window: first frame presented " + std::to_string(static_cast<int>(*seconds * 1000.0)) +
+                     " ms after the process started");
+}
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& pngFile) {
   return _renderer->SaveScreenshot(_lastFrame, _window->DrawableSize(), pngFile.string());

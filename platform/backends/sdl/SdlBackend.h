@@ -112,6 +112,7 @@ class SdlBackend : public IWindowBackend {
   double _statsSince = 0.0;
   int _statsFrames = 0;
   int _screenshots = 0;
+  int64_t _presented = 0;
 };
 
 }  // namespace Platform::Sdl
