@@ -50,8 +50,7 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOption
       _renderer(std::make_unique<GlRenderer>(_window->Gl(), _sprites, log)),
       _audio(log),
       _haptics(_shake, [this] { return Now(); }, log),
-      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }),
-      _developer(*_window, log) {}
+      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }) {}
 
 SdlBackend::~SdlBackend() {
   // GL objects go before the context that owns them; the window (and context) is released last.
@@ -84,6 +83,13 @@ void SdlBackend::PreloadClips(const std::vector<std::shared_ptr<const AudioClip>
 void SdlBackend::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ToggleDeveloperOverlay: _developer.Toggle(); break;
+    case WindowCommand::CycleShadows:
+      if (_developer.Visible()) _developerSettings.shadows = DeveloperOverlay::NextShadowMode(_developerSettings.shadows);
+      break;
+    case WindowCommand::SaveScreenshot:
+      if (_developer.Visible())
+        SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
+      break;
     case WindowCommand::ToggleFullscreen: _window->ToggleFullscreen(); break;
     case WindowCommand::Resized:
       if (_pointer) _pointer->SetWindowSize(WindowSize());
@@ -97,7 +103,6 @@ void SdlBackend::Offer(const InputEvent& event, std::vector<InputEvent>& input) 
 }
 
 void SdlBackend::Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
-  if (_developer.TakeEvent(event)) return;
   _polled.clear();
   Obey(_events.Translate(event, WindowSize(), _polled, app));
   for (const InputEvent& translated : _polled) Offer(translated, input);
@@ -143,19 +148,21 @@ void SdlBackend::UpdateStats(const World& world) {
   _stats.gameTime = world.GetTime().time;
   _stats.frame = world.GetTime().frameCount;
   _stats.paused = _paused;
+  _stats.context = _window->ContextDescription();
 }
 
 void SdlBackend::Render(World& world) {
   _gameTime = world.GetTime().time;
   RenderFrame frame = SceneFrameExtractor::Extract(world, WindowSize());
   Decorate(frame);
+  UpdateStats(world);
+  // The overlay rides on this frame's draw and comes off again, so the kept frame (screenshots) is the game's.
+  const size_t gameUi = frame.ui.size();
+  _developer.AppendDraws(_stats, _developerSettings, WindowSize(), frame.ui);
   _renderer->SetViewportSize(_window->DrawableSize());
   _renderer->Draw(frame);
+  frame.ui.resize(gameUi);
   _lastFrame = std::move(frame);
-  UpdateStats(world);
-  _developer.Draw(_stats, _developerSettings);
-  if (std::exchange(_developerSettings.screenshotRequested, false))
-    SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
 }
 
 void SdlBackend::Present() {

@@ -24,13 +24,14 @@ namespace Platform::Sdl {
 struct SdlBackendOptions {
   WindowOptions window;
   bool sound = true;
-  // Where the developer overlay's screenshot button writes.
+  // Where the developer overlay's screenshot key (F3) writes.
   std::filesystem::path screenshotFolder = ".";
 };
 
 // A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
 // F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
-// sees it, shaken by recent haptics, with the ad overlays on top; the overlays take the pointer
+// sees it, shaken by recent haptics, with the ad overlays on top (and the developer overlay over
+// everything, F2 cycling shadows and F3 saving a screenshot while it is open); the ad overlays take the pointer
 // while a full-screen ad is up. A paused game renders nothing, so the backend then waits for
 // events instead of spinning.
 class SdlBackend : public IWindowBackend {
