@@ -174,7 +174,7 @@ void FrameRates(const char* self, std::vector<std::pair<std::string, std::string
   const std::string cores = std::to_string(std::thread::hardware_concurrency()) + " (all cores)";
   std::string renderer;
   for (const char* size : {"1280x720", "720x1280"}) {
-    for (const std::string threads : {std::string("2"), std::string()}) {
+    for (const std::string& threads : {std::string("2"), std::string()}) {
       environment.emplace_back("LP_NUM_THREADS", threads);
       const Run run = RunChild({self, "--fps", size}, environment);
       environment.pop_back();

@@ -2,6 +2,7 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "platform/core/ProcessClock.h"
 #include "platform/render/IconCapture.h"
@@ -159,6 +160,7 @@ void SdlBackend::Render(World& world) {
   // The overlay rides on this frame's draw and comes off again, so the kept frame (screenshots) is the game's.
   const size_t gameUi = frame.ui.size();
   _developer.AppendDraws(_stats, _developerSettings, WindowSize(), frame.ui);
+  _icons.CaptureShown(frame, *_renderer);
   _renderer->SetViewportSize(_window->DrawableSize());
   _renderer->Draw(frame);
   frame.ui.resize(gameUi);
@@ -179,7 +181,19 @@ bool SdlBackend::SaveScreenshot(const std::filesystem::path& pngFile) {
 }
 
 void SdlBackend::IconMaker::RenderIcon(const std::string& spriteName, const Template& model) {
-  _backend._renderer->CaptureSprite(IconCapture::Build(spriteName, model));
+  _pending.insert_or_assign(spriteName, IconCapture::Build(spriteName, model));
+}
+
+void SdlBackend::IconMaker::CaptureShown(const RenderFrame& frame, GlRenderer& renderer) {
+  if (_pending.empty()) return;
+  for (const UiDraw& draw : frame.ui) {
+    const auto* quad = std::get_if<UiQuad>(&draw);
+    if (!quad) continue;
+    if (const auto it = _pending.find(quad->sprite); it != _pending.end()) {
+      renderer.CaptureSprite(it->second);
+      _pending.erase(it);
+    }
+  }
 }
 
 }  // namespace Platform::Sdl

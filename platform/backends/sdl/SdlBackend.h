@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -70,13 +71,16 @@ class SdlBackend : public IWindowBackend {
   SpriteRegistry& Sprites() override { return _sprites; }
 
  private:
+  // An icon is built from its template at once, but drawn on the first frame that shows it: a game
+  // has dozens of items, a screen shows a few, and every capture costs a render pass.
   class IconMaker : public IIconRenderer {
    public:
-    explicit IconMaker(SdlBackend& backend) : _backend(backend) {}
     void RenderIcon(const std::string& spriteName, const Template& model) override;
+    // Captures the icons this frame's quads ask for and has not drawn yet.
+    void CaptureShown(const RenderFrame& frame, GlRenderer& renderer);
 
    private:
-    SdlBackend& _backend;
+    std::map<std::string, SpriteCapture, std::less<>> _pending;
   };
 
   SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log);
@@ -97,7 +101,7 @@ class SdlBackend : public IWindowBackend {
   ScreenShake _shake;
   SdlHaptics _haptics;
   SdlScreen _screen;
-  IconMaker _icons{*this};
+  IconMaker _icons;
   SdlEventTranslator _events;
   ScriptedInput _script;
   DeveloperOverlay _developer;
