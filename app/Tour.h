@@ -22,7 +22,7 @@ namespace Tarvello {
 // mode may not be playable yet) are shown through the UI root's own panel operations, and logged so.
 class Tour {
  public:
-  static constexpr double SecondsPerScene = 90.0;  // game time the bot gets before the tour stages the rest
+  static constexpr double SecondsPerScene = 180.0;  // game time the bot gets before the tour stages the rest
 
   Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
        uint32_t seed);

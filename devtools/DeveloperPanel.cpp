@@ -2,6 +2,9 @@
 #include "devtools/DeveloperPanel.h"
 
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/SceneList.h"
 #include "app/SceneRouter.h"
@@ -12,6 +15,19 @@
 namespace Tarvello {
 
 namespace {
+
+// The record's members as "Name value" pairs, a few to a line, in the record's own order.
+std::vector<std::string> RecordLines(const std::string& json) {
+  constexpr size_t Width = 44;
+  std::vector<std::string> lines{"progress:"};
+  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(json);  // items() only refers to it
+  for (const auto& [name, value] : record.items()) {
+    const std::string pair = name + " " + value.dump();
+    if (lines.back().size() + 2 + pair.size() > Width) lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : "  ") + pair;
+  }
+  return lines;
+}
 
 std::string SceneName(int index) {
   if (index < 0 || index >= SceneList::Count) return "none";
@@ -32,7 +48,7 @@ void DeveloperPanel::DrawDeveloperPanel(Platform::IDeveloperWidgets& widgets) {
   widgets.Text("scene " + std::to_string(scene) + " " + SceneName(scene) + ", level slot " +
                std::to_string(progress.Data.Env) + " (kind " + std::to_string(router.CurrentLevelKind()) + ")");
   widgets.Separator();
-  widgets.Text("progress " + Platform::WriteJson(progress.Data));
+  for (const std::string& line : RecordLines(Platform::WriteJson(progress.Data))) widgets.Text(line);
   widgets.Separator();
   if (widgets.Button(SkipButton)) _pressed.push_back({Platform::InputEvent::Kind::KeyDown, {}, LevelSkipKey::SkipKey});
   widgets.Text("S: screenshot to the desktop folder");

@@ -53,9 +53,7 @@ void AppendArtwork(UiRect art, std::vector<UiDraw>& out) {
   for (int i = 0; i < 9; ++i) {
     const float x = art.x + cell * (1.0f + static_cast<float>(i % 3));
     const float y = art.y + art.height * 0.5f - cell * 1.5f + cell * static_cast<float>(i / 3);
-    UiQuad gem = Box({x + cell * 0.1f, y + cell * 0.1f, cell * 0.8f, cell * 0.8f}, gems[i], 0.0f, i % 2 ? "circle" : "star");
-    gem.shadow = 10.0f;
-    out.emplace_back(gem);
+    out.emplace_back(Box({x + cell * 0.1f, y + cell * 0.1f, cell * 0.8f, cell * 0.8f}, gems[i], 0.0f, i % 2 ? "circle" : "star"));
   }
 }
 

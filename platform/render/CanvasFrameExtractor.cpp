@@ -2,6 +2,7 @@
 #include "platform/render/CanvasFrameExtractor.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/UiScaler.h"
 #include "platform/scene/World.h"
@@ -73,22 +74,27 @@ UiText CanvasFrameExtractor::TextOf(const Text& text, const UiRect& rect) {
   return draw;
 }
 
-void CanvasFrameExtractor::AppendTree(const GameObject& object, bool isCanvasRoot, glm::vec2 windowSize,
+void CanvasFrameExtractor::AppendTree(const GameObject& object, bool isCanvasRoot, float turn, glm::vec2 windowSize,
                                       std::vector<UiDraw>& out) {
   if (!object.IsAlive() || !object.ActiveInHierarchy()) return;
   if (!isCanvasRoot && object.GetComponent<Canvas>()) return;
+  // The canvas root's own transform is not part of the layout, so its turn is not either.
+  if (!isCanvasRoot) turn += object.GetTransform().LocalEulerAngles().z;
   if (const RectTransform* rectTransform = object.GetComponent<RectTransform>()) {
     const UiRect rect = ToFrameRect(rectTransform->WorldRect(), windowSize);
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
       if (!graphic->IsActiveAndEnabled() || graphic->Color().w <= 0.0f) continue;
-      if (const auto* image = dynamic_cast<const Image*>(graphic))
-        out.emplace_back(QuadOf(*image, rect));
-      else if (const auto* text = dynamic_cast<const Text*>(graphic); text && !text->GetText().empty())
+      if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        UiQuad quad = QuadOf(*image, rect);
+        quad.rotationDegrees = -std::remainder(turn, 360.0f);  // the frame counts clockwise on screen, y down
+        out.emplace_back(quad);
+      } else if (const auto* text = dynamic_cast<const Text*>(graphic); text && !text->GetText().empty()) {
         out.emplace_back(TextOf(*text, rect));
+      }
     }
   }
   for (const Transform* child : object.GetTransform().Children())
-    AppendTree(child->GetGameObject(), false, windowSize, out);
+    AppendTree(child->GetGameObject(), false, turn, windowSize, out);
 }
 
 void CanvasFrameExtractor::Append(World& world, glm::vec2 windowSize, std::vector<UiDraw>& out) {
@@ -97,7 +103,7 @@ void CanvasFrameExtractor::Append(World& world, glm::vec2 windowSize, std::vecto
   std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
-  for (const Canvas* canvas : canvases) AppendTree(canvas->GetGameObject(), true, windowSize, out);
+  for (const Canvas* canvas : canvases) AppendTree(canvas->GetGameObject(), true, 0.0f, windowSize, out);
 }
 
 }  // namespace Platform

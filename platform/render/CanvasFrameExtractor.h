@@ -33,7 +33,10 @@ class CanvasFrameExtractor {
   static UiText TextOf(const Text& text, const UiRect& rect);
 
  private:
-  static void AppendTree(const GameObject& object, bool isCanvasRoot, glm::vec2 windowSize, std::vector<UiDraw>& out);
+  // `turn` is the counter-clockwise turn (degrees, about the screen's normal) of the parent relative to
+  // the canvas: layout ignores rotation, drawing does not, so a turned arrow points where it is turned.
+  static void AppendTree(const GameObject& object, bool isCanvasRoot, float turn, glm::vec2 windowSize,
+                         std::vector<UiDraw>& out);
 };
 
 }  // namespace Platform

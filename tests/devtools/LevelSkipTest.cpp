@@ -41,7 +41,7 @@ TEST_F(LevelSkip, TheOverlaysButtonMidLevelShowsTheNextRankProgressAndAdvancesLe
   ClickingWidgets before;
   game.tools->Panel().DrawDeveloperPanel(before);
   EXPECT_TRUE(before.Shows("scene 0 Passenger, level slot 0 (kind 0)"));
-  EXPECT_TRUE(before.Shows("\"Level\":0,\"Env\":0"));
+  EXPECT_TRUE(before.Shows("Level 0  Env 0"));
 
   ClickingWidgets click(Tarvello::DeveloperPanel::SkipButton);
   game.tools->Panel().DrawDeveloperPanel(click);

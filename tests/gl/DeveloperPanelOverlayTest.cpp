@@ -1,4 +1,4 @@
-// The game's developer panel in the window's overlay: drawn each frame, its presses handed over as input.
+// The game's developer panel in the window's overlay: drawn each frame, its button clicked, its press made input.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,24 +13,27 @@
 
 namespace {
 
-// Draws a line and a button; when drawn, it asks for one key press.
-struct CountingPanel : Platform::IDeveloperPanel {
+// Draws a line and a button; a click on the button asks for one press of D.
+struct SkipPanel : Platform::IDeveloperPanel {
   void DrawDeveloperPanel(Platform::IDeveloperWidgets& widgets) override {
     ++draws;
-    widgets.Text("a line of the game's panel, long enough to wrap inside the overlay's window when it is drawn");
+    widgets.Text("a line of the game's panel");
     widgets.Separator();
-    widgets.Button("Press");
-    pending.push_back({Platform::InputEvent::Kind::KeyDown, {}, Platform::Key::D});
+    if (widgets.Button("Press")) {
+      ++clicks;
+      pending.push_back({Platform::InputEvent::Kind::KeyDown, {}, Platform::Key::D});
+    }
   }
   void TakeInput(std::vector<Platform::InputEvent>& out) override {
     out.insert(out.end(), pending.begin(), pending.end());
     pending.clear();
   }
   int draws = 0;
+  int clicks = 0;
   std::vector<Platform::InputEvent> pending;
 };
 
-TEST(DeveloperPanelOverlay, ShownFromTheStartItIsDrawnEveryFrameAndItsPressesArriveAsTheNextFramesInput) {
+TEST(DeveloperPanelOverlay, ShownFromTheStartItsButtonTakesTheClickAndThePressArrivesAsTheNextFramesInput) {
   Platform::Sdl::Testing::GlTestContext::PreferOffscreenWithoutDisplay();
   Platform::Sdl::SdlBackendOptions options;
   options.window.hidden = true;
@@ -39,14 +42,27 @@ TEST(DeveloperPanelOverlay, ShownFromTheStartItIsDrawnEveryFrameAndItsPressesArr
   options.sound = false;
   Platform::Sdl::SdlBackend::OpenResult opened = Platform::Sdl::SdlBackend::Open(options, {});
   ASSERT_NE(opened.backend, nullptr) << opened.message;
-  CountingPanel panel;
-  opened.backend->AttachDeveloperPanel(panel, true);
-
+  Platform::Sdl::SdlBackend& backend = *opened.backend;
+  SkipPanel panel;
+  backend.AttachDeveloperPanel(panel, true);
   Platform::World world;
-  Platform::Engine engine(world, *opened.backend);
-  engine.Run(3);  // the first frame starts Dear ImGui and builds its font atlas
-  EXPECT_EQ(panel.draws, 3);
-  EXPECT_TRUE(engine.Input().KeyDown(Platform::Key::D)) << "the press made while drawing frame 2 is frame 3's input";
+  Platform::Engine engine(world, backend);
+  engine.Run(2);
+  EXPECT_EQ(panel.draws, 2) << "drawn every frame the overlay shows";
+
+  const auto centre = backend.Developer().ButtonCentre("Press", backend.WindowSize());
+  ASSERT_TRUE(centre);
+  backend.Script().PointerDown(3, *centre);
+  backend.Script().PointerUp(4, *centre);
+  engine.Run(1);
+  EXPECT_FALSE(engine.Input().pointerPressed) << "the press on the panel's button is the overlay's, not the game's";
+  engine.Run(1);
+  EXPECT_EQ(panel.clicks, 1) << "the release on the same button clicked it, drawn in frame 4";
+  EXPECT_FALSE(engine.Input().KeyDown(Platform::Key::D));
+  engine.Run(1);
+  EXPECT_TRUE(engine.Input().KeyDown(Platform::Key::D)) << "the press the click made is frame 5's input";
+  engine.Run(1);
+  EXPECT_EQ(panel.clicks, 1) << "a click answers once";
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
-// The F1 developer overlay: frame rate, draw counts, the context and a few render switches, drawn with Dear ImGui.
+// The F1 developer overlay: frame rate, draw counts, the scene and the context, drawn by the game's own UI renderer.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/backends/IDeveloperPanel.h"
+#include "platform/backends/sdl/DeveloperPanelLines.h"
+#include "platform/input/InputEvent.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/services/DiagnosticSink.h"
 
 namespace Platform::Sdl {
-
-class SdlWindow;
 
 struct DeveloperStats {
   float framesPerSecond = 0.0f;
@@ -28,39 +28,46 @@ struct DeveloperStats {
   double gameTime = 0.0;
   int64_t frame = 0;
   bool paused = false;
+  std::string context;  // "OpenGL ES 3.2 Mesa ... on llvmpipe ..."
 };
 
-// What the overlay's switches change; the backend applies them to the next frames.
+// The switches the overlay offers, applied by the backend to the frames that follow.
 struct DeveloperSettings {
   ShadowMode shadows = ShadowMode::Map;
-  bool screenshotRequested = false;  // set by the overlay's button, cleared by the backend
 };
 
+// Drawn over the game's frame and never part of it, so screenshots show the game alone. While it is
+// open, F2 cycles the shadow mode and F3 saves a screenshot (the backend handles both keys). The
+// game's panel, if there is one, follows the overlay's own lines; a press on one of its buttons is
+// the overlay's, not the game's.
 class DeveloperOverlay {
  public:
-  DeveloperOverlay(SdlWindow& window, DiagnosticSink log) : _window(window), _log(std::move(log)) {}
-  ~DeveloperOverlay();
-  DeveloperOverlay(const DeveloperOverlay&) = delete;
-  DeveloperOverlay& operator=(const DeveloperOverlay&) = delete;
-
-  // ImGui starts on the first show, so a run that never opens the overlay pays nothing for it. If it
-  // cannot start, that is reported once and the overlay stays off.
-  void Toggle();
+  void Toggle() { _visible = !_visible; }
   bool Visible() const { return _visible; }
-  // Feeds an event to the overlay while it shows; true when the pointer or keyboard is the overlay's.
-  bool TakeEvent(const SDL_Event& event);
-  // Draws over the finished frame, before it is presented; the game's panel, if any, below the
-  // backend's own lines.
-  void Draw(const DeveloperStats& stats, DeveloperSettings& settings, IDeveloperPanel* panel);
+  // Has the game's panel draw itself for this frame; a button clicked since the last time answers true.
+  void DrawPanel(IDeveloperPanel& panel);
+  void AppendDraws(const DeveloperStats& stats, const DeveloperSettings& settings, glm::vec2 windowSize,
+                   std::vector<UiDraw>& out) const;
+  // True when the pointer event belongs to the overlay: a press on a panel button as last drawn, its
+  // moves and its release (a click when it ends on the same button).
+  bool TakePointer(const InputEvent& event, glm::vec2 windowSize);
+  // Where a panel button was last drawn, in window pixels (for tests and tools).
+  std::optional<glm::vec2> ButtonCentre(std::string_view label, glm::vec2 windowSize) const;
+  static ShadowMode NextShadowMode(ShadowMode mode);
 
  private:
-  bool Start();
+  struct PlacedButton {
+    std::string label;
+    UiRect rect;  // reference pixels
+  };
+  const PlacedButton* ButtonAt(const InputEvent& event, glm::vec2 windowSize) const;
+  void AppendPanel(float top, float left, std::vector<UiDraw>& out) const;
 
-  SdlWindow& _window;
-  DiagnosticSink _log;
-  bool _started = false;
-  bool _failed = false;
   bool _visible = false;
+  std::vector<DeveloperPanelLines::Entry> _panel;
+  mutable std::vector<PlacedButton> _buttons;  // as the last AppendDraws laid them out
+  std::string _pressed;  // the button a press went down on, while it is held
+  std::string _clicked;  // the button clicked since the panel last drew
 };
 
 }  // namespace Platform::Sdl

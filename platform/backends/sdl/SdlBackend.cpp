@@ -2,7 +2,9 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <variant>
 
+#include "platform/core/ProcessClock.h"
 #include "platform/render/IconCapture.h"
 #include "platform/render/SceneFrameExtractor.h"
 #include "platform/scene/World.h"
@@ -49,8 +51,7 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOption
       _renderer(std::make_unique<GlRenderer>(_window->Gl(), _sprites, log)),
       _audio(log),
       _haptics(_shake, [this] { return Now(); }, log),
-      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }),
-      _developer(*_window, log) {}
+      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }) {}
 
 SdlBackend::~SdlBackend() {
   // GL objects go before the context that owns them; the window (and context) is released last.
@@ -88,6 +89,13 @@ void SdlBackend::AttachDeveloperPanel(IDeveloperPanel& panel, bool show) {
 void SdlBackend::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ToggleDeveloperOverlay: _developer.Toggle(); break;
+    case WindowCommand::CycleShadows:
+      if (_developer.Visible()) _developerSettings.shadows = DeveloperOverlay::NextShadowMode(_developerSettings.shadows);
+      break;
+    case WindowCommand::SaveScreenshot:
+      if (_developer.Visible())
+        SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
+      break;
     case WindowCommand::ToggleFullscreen: _window->ToggleFullscreen(); break;
     case WindowCommand::Resized:
       if (_pointer) _pointer->SetWindowSize(WindowSize());
@@ -97,11 +105,11 @@ void SdlBackend::Obey(WindowCommand command) {
 }
 
 void SdlBackend::Offer(const InputEvent& event, std::vector<InputEvent>& input) {
+  if (_developer.TakePointer(event, WindowSize())) return;
   if (!_ads || !_ads->TakePointer(event, _gameTime, WindowSize())) input.push_back(event);
 }
 
 void SdlBackend::Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
-  if (_developer.TakeEvent(event)) return;
   _polled.clear();
   Obey(_events.Translate(event, WindowSize(), _polled, app));
   for (const InputEvent& translated : _polled) Offer(translated, input);
@@ -119,7 +127,7 @@ void SdlBackend::PollEvents(int64_t frame, std::vector<InputEvent>& input, std::
   _polled.clear();
   _script.Collect(frame, _polled);
   for (const InputEvent& scripted : _polled) Offer(scripted, input);
-  // The panel's buttons pressed during the last frame's drawing act in this frame, as input.
+  // The panel's buttons clicked during the last frame's drawing act in this frame, as input.
   if (_developerPanel) _developerPanel->TakeInput(input);
 }
 
@@ -149,29 +157,52 @@ void SdlBackend::UpdateStats(const World& world) {
   _stats.gameTime = world.GetTime().time;
   _stats.frame = world.GetTime().frameCount;
   _stats.paused = _paused;
+  _stats.context = _window->ContextDescription();
 }
 
 void SdlBackend::Render(World& world) {
   _gameTime = world.GetTime().time;
   RenderFrame frame = SceneFrameExtractor::Extract(world, WindowSize());
   Decorate(frame);
+  UpdateStats(world);
+  // The overlay rides on this frame's draw and comes off again, so the kept frame (screenshots) is the game's.
+  const size_t gameUi = frame.ui.size();
+  if (_developerPanel && _developer.Visible()) _developer.DrawPanel(*_developerPanel);
+  _developer.AppendDraws(_stats, _developerSettings, WindowSize(), frame.ui);
+  _icons.CaptureShown(frame, *_renderer);
   _renderer->SetViewportSize(_window->DrawableSize());
   _renderer->Draw(frame);
+  frame.ui.resize(gameUi);
   _lastFrame = std::move(frame);
-  UpdateStats(world);
-  _developer.Draw(_stats, _developerSettings, _developerPanel);
-  if (std::exchange(_developerSettings.screenshotRequested, false))
-    SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
 }
 
-void SdlBackend::Present() { _window->Present(); }
+void SdlBackend::Present() {
+  _window->Present();
+  if (_presented++ > 0) return;
+  // Start-up time as the player feels it, loader and content included (bench/window compares it).
+  if (const auto seconds = ProcessClock::SecondsSinceStart())
+    Report(_log, "window: first frame presented " + std::to_string(static_cast<int>(*seconds * 1000.0)) +
+                     " ms after the process started");
+}
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& pngFile) {
   return _renderer->SaveScreenshot(_lastFrame, _window->DrawableSize(), pngFile.string());
 }
 
 void SdlBackend::IconMaker::RenderIcon(const std::string& spriteName, const Template& model) {
-  _backend._renderer->CaptureSprite(IconCapture::Build(spriteName, model));
+  _pending.insert_or_assign(spriteName, IconCapture::Build(spriteName, model));
+}
+
+void SdlBackend::IconMaker::CaptureShown(const RenderFrame& frame, GlRenderer& renderer) {
+  if (_pending.empty()) return;
+  for (const UiDraw& draw : frame.ui) {
+    const auto* quad = std::get_if<UiQuad>(&draw);
+    if (!quad) continue;
+    if (const auto it = _pending.find(quad->sprite); it != _pending.end()) {
+      renderer.CaptureSprite(it->second);
+      _pending.erase(it);
+    }
+  }
 }
 
 }  // namespace Platform::Sdl

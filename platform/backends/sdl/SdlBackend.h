@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,13 +25,14 @@ namespace Platform::Sdl {
 struct SdlBackendOptions {
   WindowOptions window;
   bool sound = true;
-  // Where the developer overlay's screenshot button writes.
+  // Where the developer overlay's screenshot key (F3) writes.
   std::filesystem::path screenshotFolder = ".";
 };
 
 // A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
 // F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
-// sees it, shaken by recent haptics, with the ad overlays on top; the overlays take the pointer
+// sees it, shaken by recent haptics, with the ad overlays on top (and the developer overlay over
+// everything, F2 cycling shadows and F3 saving a screenshot while it is open); the ad overlays take the pointer
 // while a full-screen ad is up. A paused game renders nothing, so the backend then waits for
 // events instead of spinning.
 class SdlBackend : public IWindowBackend {
@@ -65,18 +67,22 @@ class SdlBackend : public IWindowBackend {
   const RenderFrame& LastFrame() const { return _lastFrame; }
   bool SaveScreenshot(const std::filesystem::path& pngFile);
   SdlWindow& Window() { return *_window; }
+  const DeveloperOverlay& Developer() const { return _developer; }
   GlRenderer& Renderer() { return *_renderer; }
   SdlAudio& Audio() { return _audio; }
   SpriteRegistry& Sprites() override { return _sprites; }
 
  private:
+  // An icon is built from its template at once, but drawn on the first frame that shows it: a game
+  // has dozens of items, a screen shows a few, and every capture costs a render pass.
   class IconMaker : public IIconRenderer {
    public:
-    explicit IconMaker(SdlBackend& backend) : _backend(backend) {}
     void RenderIcon(const std::string& spriteName, const Template& model) override;
+    // Captures the icons this frame's quads ask for and has not drawn yet.
+    void CaptureShown(const RenderFrame& frame, GlRenderer& renderer);
 
    private:
-    SdlBackend& _backend;
+    std::map<std::string, SpriteCapture, std::less<>> _pending;
   };
 
   SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log);
@@ -97,7 +103,7 @@ class SdlBackend : public IWindowBackend {
   ScreenShake _shake;
   SdlHaptics _haptics;
   SdlScreen _screen;
-  IconMaker _icons{*this};
+  IconMaker _icons;
   SdlEventTranslator _events;
   ScriptedInput _script;
   DeveloperOverlay _developer;
@@ -114,6 +120,7 @@ class SdlBackend : public IWindowBackend {
   double _statsSince = 0.0;
   int _statsFrames = 0;
   int _screenshots = 0;
+  int64_t _presented = 0;
 };
 
 }  // namespace Platform::Sdl

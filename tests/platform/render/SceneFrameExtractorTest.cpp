@@ -166,6 +166,12 @@ TEST(CanvasFrameExtractorTest, DrawOrderAndVisibilityFollowTheHitOrder) {
   label.SetFontSize(64);
   label.SetAlignment(Platform::TextAlignment::UpperRight);
   ui.AddImage("Hidden", {540, 960}, {10, 10}, &panel.GetTransform()).GetGameObject().SetActive(false);
+  // The panel turns an eighth clockwise (-45 in the layout's y-up frame), an arrow in it a quarter back:
+  // on screen the panel leans 45 degrees clockwise and the arrow 45 counter-clockwise. The frame counts
+  // clockwise turns as positive.
+  panel.GetTransform().SetLocalEulerAngles({0, 0, -45});
+  auto& arrow = ui.AddImage("Arrow", {100, 100}, {50, 50}, &panel.GetTransform());
+  arrow.GetTransform().SetLocalEulerAngles({0, 0, 90});
   ui.AddImage("Clear", {540, 960}, {10, 10}).SetColor({1, 1, 1, 0});
   auto& overlay = ui.AddCanvas("Overlay");
   overlay.SetSortOrder(5);
@@ -174,8 +180,10 @@ TEST(CanvasFrameExtractorTest, DrawOrderAndVisibilityFollowTheHitOrder) {
 
   std::vector<Platform::UiDraw> draws;
   Platform::CanvasFrameExtractor::Append(ui.f.world, {1080, 1920}, draws);
-  ASSERT_EQ(draws.size(), 3u);
+  ASSERT_EQ(draws.size(), 4u);
   const auto& quad = std::get<Platform::UiQuad>(draws[0]);
+  EXPECT_FLOAT_EQ(quad.rotationDegrees, 45.0f);
+  EXPECT_NEAR(std::get<Platform::UiQuad>(draws[2]).rotationDegrees, -45.0f, 1e-3f);
   EXPECT_EQ(quad.sprite, "rounded-rect");
   EXPECT_EQ(quad.fill, Platform::FillMode::Vertical);
   EXPECT_FLOAT_EQ(quad.fillAmount, 0.5f);
@@ -188,7 +196,7 @@ TEST(CanvasFrameExtractorTest, DrawOrderAndVisibilityFollowTheHitOrder) {
   EXPECT_FLOAT_EQ(text.size, 64.0f);
   EXPECT_EQ(text.align, Platform::TextAlign::Right);
   EXPECT_EQ(text.verticalAlign, Platform::TextVerticalAlign::Top);
-  EXPECT_EQ(std::get<Platform::UiQuad>(draws[2]).colour.w, 0.5f) << "the higher sort order draws last";
+  EXPECT_EQ(std::get<Platform::UiQuad>(draws[3]).colour.w, 0.5f) << "the higher sort order draws last";
 }
 
 }  // namespace
