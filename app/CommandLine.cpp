@@ -1,6 +1,7 @@
 // Flag parsing for the checkpoint binary.
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
       {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
-      {"--headless", {"run without a window", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
+      {"--headless", {"run without a window (the default when there is no display is to stop and say so)", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
       {"--check-content", {"validate the content and exit", nullptr,
                            [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
       {"--frames", {"stop after N frames", "N",
@@ -52,6 +53,19 @@ const std::map<std::string, Flag>& Flags() {
                  }}},
       {"--no-analytics", {"write no analytics file", nullptr,
                           [](CommandLine& c, const std::string&) { return c.noAnalytics = true; }}},
+      {"--window", {"window size in points, e.g. 720x1280 (portrait, as on a phone)", "WxH",
+                    [](CommandLine& c, const std::string& v) {
+                      const size_t x = v.find('x');
+                      glm::ivec2 size{0};
+                      if (x == std::string::npos || !ParseNumber(v.substr(0, x), size.x) || !ParseNumber(v.substr(x + 1), size.y))
+                        return false;
+                      c.windowSize = size;
+                      return size.x >= 64 && size.y >= 64 && size.x <= 16384 && size.y <= 16384;
+                    }}},
+      {"--fullscreen", {"fill the screen (F11 switches while playing)", nullptr,
+                        [](CommandLine& c, const std::string&) { return c.fullscreen = true; }}},
+      {"--tour", {"play each scene briefly and save PNGs of its key moments in DIR", "DIR",
+                  [](CommandLine& c, const std::string& v) { return !(c.tourDir = v).empty(); }}},
       {"--autoplay", {"the bot plays N level attempts through the game's input, reports each, then quits", "N",
                       [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.autoplay) && c.autoplay > 0; }}},
       {"--policy", {"how the bot judges: perfect, random, always-pass, always-arrest or idle", "POLICY",
@@ -65,14 +79,39 @@ const std::map<std::string, Flag>& Flags() {
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
                     }}},
+      {"--dev", {"show the developer overlay from the start (F1 toggles it)", nullptr,
+                 [](CommandLine& c, const std::string&) { return c.dev = true; }}},
+      {"--record", {"record the run (its start and every input) to FILE", "FILE",
+                    [](CommandLine& c, const std::string& v) { return !(c.recordFile = v).empty(); }}},
+      {"--replay", {"play a recorded run back (its seed and settings come from FILE)", "FILE",
+                    [](CommandLine& c, const std::string& v) { return !(c.replayFile = v).empty(); }}},
+      {"--balance", {"headless: the bots play N levels of every mode; print win rates and times", "N",
+                     [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.balance) && c.balance > 0; }}},
   };
   return flags;
+}
+
+// A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
+// that would change what they play are refused rather than silently ignored.
+std::optional<std::string> Clash(const std::vector<std::string>& given) {
+  static const std::map<std::string, std::vector<std::string>> excludes = {
+      {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
+                    "--policy", "--take-rewards"}},
+      {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
+      {"--tour", {"--record", "--replay", "--balance"}},
+  };
+  const auto has = [&](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+  for (const auto& [flag, others] : excludes)
+    for (const std::string& other : others)
+      if (has(flag) && has(other)) return "option '" + flag + "' cannot be used with '" + other + "'";
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
   CommandLine result;
+  std::vector<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::string value;
@@ -102,6 +141,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "invalid value '" + value + "' for option '" + name + "'";
       return std::nullopt;
     }
+    given.push_back(name);
+  }
+  if (auto clash = Clash(given)) {
+    error = *clash;
+    return std::nullopt;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ struct CommandLine {
   Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
   bool noAnalytics = false;
   Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
+  bool dev = false;               // the developer overlay shows from the start (F1 toggles it)
+  std::string recordFile;         // --record: the run's start and input go here
+  std::string replayFile;         // --replay: plays a recorded run back
+  int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed
+  std::optional<glm::ivec2> windowSize;  // --window WxH: the window's size in points (default portrait 720 x 1280)
+  bool fullscreen = false;
+  std::string tourDir;  // --tour DIR: play every scene briefly and save its telling moments as PNGs there
   int autoplay = 0;               // level attempts the bot plays (0: no bot)
   std::string policy = "perfect";  // how the bot judges
   bool takeRewards = false;        // the bot watches rewarded ads instead of restarting

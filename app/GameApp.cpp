@@ -10,12 +10,17 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "app/Tour.h"
+#include "devtools/BalanceReport.h"
+#include "devtools/DeveloperTools.h"
+#include "devtools/SessionTape.h"
 #include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/SignalQuit.h"
+#include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace Tarvello {
@@ -43,8 +48,8 @@ std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, st
 
 }  // namespace
 
-GameApp::GameApp(CommandLine options, std::ostream& out, std::ostream& err)
-    : _options(std::move(options)), _out(out), _err(err) {}
+GameApp::GameApp(CommandLine options, std::ostream& out, std::ostream& err, WindowOpener openWindow)
+    : _options(std::move(options)), _out(out), _err(err), _openWindow(std::move(openWindow)) {}
 
 std::filesystem::path GameApp::ContentFolder(const CommandLine& options) {
   if (!options.contentDir.empty()) return options.contentDir;
@@ -63,49 +68,101 @@ std::filesystem::path GameApp::DataFolder(const CommandLine& options) {
 int GameApp::Run() {
   // First, so a Ctrl-C at any point becomes a clean quit (it is looked at between frames).
   Platform::SignalQuit signals;
-  const std::unique_ptr<GameContent> content = LoadContent(ContentFolder(_options), _err);
+  const std::filesystem::path contentFolder = ContentFolder(_options);
+  const std::unique_ptr<GameContent> content = LoadContent(contentFolder, _err);
   if (!content) return 2;
   if (_options.checkContent) {
     _out << "content OK\n";
     return 0;
   }
+  if (_options.balance > 0) {
+    BalanceReport(*content, DataFolder(_options), _options.remote,
+                  _options.seed.value_or(Platform::Random::SeedFromClock()))
+        .Run(_options.balance, _out);
+    return 0;
+  }
 
+  const bool touring = !_options.tourDir.empty();
+  if (touring && (_options.headless || !_openWindow)) {
+    _err << ProgramName << ": --tour takes pictures, so it needs the window backend"
+         << " (without a display, run it with SDL_VIDEODRIVER=offscreen or under xvfb-run)\n";
+    return 2;
+  }
+
+  std::string error;
+  const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
+  if (!error.empty()) return Fail(error);
   Platform::Log log;
-  const std::filesystem::path dataFolder = DataFolder(_options);
+  std::optional<std::filesystem::path> dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
-  std::filesystem::create_directories(dataFolder, ignored);
-  const auto store = Platform::SqlitePreferenceStore::Open(dataFolder / StoreFileName, log);
+  std::filesystem::create_directories(*dataFolder, ignored);
+  if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
+  if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
+  // A tour plays on a store of its own, so the player's saves stay as they were.
+  const std::unique_ptr<Platform::IPreferenceStore> store =
+      touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
+              : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
-  if (!_options.headless) log.Info("app", "this build has no window backend; running headless");
-  Platform::HeadlessBackend backend;
-  const uint32_t seed = _options.seed.value_or(Platform::Random::SeedFromClock());
+  // The backend is chosen here, once: a window unless --headless says otherwise.
+  std::unique_ptr<Platform::IWindowBackend> window;
+  if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
+  if (!_options.headless && _openWindow) {
+    window = _openWindow(_options, *dataFolder, log, error);
+    if (!window)
+      return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
+                  " --headless' to play without a window.");
+  }
+  Platform::HeadlessBackend headless;
+  Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
+  GameSession::Options sessionOptions{.dataDir = *dataFolder,
+                                      .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
+                                      .ads = _options.ads,
+                                      .analytics = !_options.noAnalytics && !touring,
+                                      .remote = _options.remote,
+                                      .window = window.get(),
+                                      .playerClosesAds = window && _options.autoplay == 0};
+  if (tape) tape->Apply(sessionOptions);
+  Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
+  if (!backend) return Fail(error);
+  const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, backend,
-                      {.dataDir = dataFolder,
-                       .seed = seed,
-                       .ads = _options.ads,
-                       .analytics = !_options.noAnalytics,
-                       .remote = _options.remote});
+  GameSession session(*content, *store, log, *backend, sessionOptions);
+  DeveloperTools tools(session);
+  if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
+  if (tape) tape->Attach(session);
 
   session.Start();
-  // The bot plays through the headless pointer, as a player's finger would, and quits when done.
+  if (touring) {
+    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed).Run();
+    session.Quit();
+    return pictures > 0 ? 0 : 1;
+  }
+  // The bot plays through the backend's scripted pointer, as a player's finger would, and quits when done.
+  Platform::ScriptedInput& scripted = window ? window->Script() : headless.Input();
   std::unique_ptr<Bot::Bot> bot;
   if (_options.autoplay > 0) {
     bot = std::make_unique<Bot::Bot>(session,
                                      Bot::Bot::Options{.attempts = _options.autoplay,
                                                        .policy = *Bot::BotPolicies::Parse(_options.policy),
-                                                       .seed = seed,
+                                                       .seed = sessionOptions.seed,
                                                        .takeRewards = _options.takeRewards},
                                      _out);
-    backend.Input().SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
+    scripted.SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
   }
-  const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });
+  const int64_t frames = session.Run(tape ? tape->Frames(_options.frames) : _options.frames,
+                                     [&] { signals.PostQuitIfRequested(session.GetEngine()); });
+  if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
-  backend.Input().SetDriver({});
+  scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
   if (bot) _out << bot->Summary() << "\n";
   return 0;
+}
+
+int GameApp::Fail(const std::string& message) {
+  _err << ProgramName << ": " << message << "\n";
+  return 2;
 }
 
 }  // namespace Tarvello

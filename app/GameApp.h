@@ -2,17 +2,29 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
+#include "platform/backends/IWindowBackend.h"
+#include "platform/core/Log.h"
 
 namespace Tarvello {
 
 class GameApp {
  public:
-  GameApp(CommandLine options, std::ostream& out, std::ostream& err);
+  // Opens the window to play in; null, with a one-line reason in `error`, when there is none (no
+  // display, no OpenGL). main() supplies it in builds with a window backend.
+  using WindowOpener = std::function<std::unique_ptr<Platform::IWindowBackend>(
+      const CommandLine& options, const std::filesystem::path& dataFolder, Platform::Log& log, std::string& error)>;
 
-  // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used.
+  // Without an opener every run is headless.
+  GameApp(CommandLine options, std::ostream& out, std::ostream& err, WindowOpener openWindow = {});
+
+  // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used
+  // (or a recording that cannot be replayed).
   int Run();
 
   // --content, else content/ beside the binary, else the source tree's content folder.
@@ -21,9 +33,13 @@ class GameApp {
   static std::filesystem::path DataFolder(const CommandLine& options);
 
  private:
+  // One line on stderr; the exit code 2.
+  int Fail(const std::string& message);
+
   CommandLine _options;
   std::ostream& _out;
   std::ostream& _err;
+  WindowOpener _openWindow;
 };
 
 }  // namespace Tarvello

@@ -10,6 +10,7 @@
 #include "core/ATTR.h"
 #include "core/SoundController.h"
 #include "modes/baggage/BaggageContent.h"
+#include "modes/dogs/DogsContent.h"
 #include "modes/vehicle/VehicleContent.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
@@ -20,19 +21,6 @@
 namespace Tarvello {
 
 namespace {
-
-// A scene installer whose fields name the scene's sound controller and the UI root template it copies.
-template <class Installer>
-void RegisterSceneInstaller(Platform::ComponentRegistry& registry, std::string name) {
-  registry.Register<Installer>(std::move(name), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
-    return [sound, ui](Installer& installer, const Platform::InstanceContext& copy) {
-      installer.soundController = &sound.Resolve(copy);
-      installer.uiControllerPrefab = ui;
-    };
-  });
-}
 
 // Scene 0's installer: the scene objects it binds, and the UI root template it copies.
 void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
@@ -48,6 +36,24 @@ void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
       installer.uiControllerPrefab = ui;
       installer.environmentController = &environments.Resolve(copy);
       installer.soundController = &sound.Resolve(copy);
+    };
+  });
+}
+
+// The dog scene's installer: the scene objects it binds, and the UI root template it copies.
+void RegisterDogsInstaller(Platform::ComponentRegistry& registry) {
+  registry.Register<DogsInstaller>("DogsInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
+    const auto detector = scope.ComponentAt<DogDetector>(entry.Child("detector"));
+    const auto dogs = scope.ComponentAt<DogsController>(entry.Child("dogsController"));
+    const auto camera = scope.ComponentAt<DogsCameraController>(entry.Child("cameraController"));
+    return [=](DogsInstaller& installer, const Platform::InstanceContext& copy) {
+      installer.soundController = &sound.Resolve(copy);
+      installer.uiControllerPrefab = ui;
+      installer.detector = &detector.Resolve(copy);
+      installer.dogsController = &dogs.Resolve(copy);
+      installer.cameraController = &camera.Resolve(copy);
     };
   });
 }
@@ -80,7 +86,7 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   RegisterGameInstaller(registry);
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
   RegisterCarsLookupInstaller(registry);
-  RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
+  RegisterDogsInstaller(registry);
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
   Characters::CharacterContent::Register(registry);
@@ -89,6 +95,7 @@ void GameComponents::Register(Platform::ComponentRegistry& registry) {
   Characters::DetectorContent::Register(registry);
   Components::CameraContent::Register(registry);
   Levels::EnvironmentContent::Register(registry);
+  DogsContent::Register(registry);
   VehicleContent::Register(registry);
 }
 

@@ -10,9 +10,10 @@
 #include "app/GameComponents.h"
 #include "app/GameRecords.h"
 #include "app/PlatformComponents.h"
-#include "app/PlatformComponents.h"
 #include "app/SceneList.h"
+#include "modes/dogs/DogsContent.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundRecipeReader.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
 #include "screening/environments/EnvironmentContent.h"
@@ -24,7 +25,7 @@ namespace Tarvello {
 
 namespace {
 
-// The last step of a definition's JSON pointer ("/clip/scanner" -> "scanner"), unescaped.
+// The last step of a definition's JSON pointer ("/sound/scanner" -> "scanner"), unescaped.
 std::string DefinitionName(const Platform::ContentNode& node) {
   std::string name = node.Path().substr(node.Path().rfind('/') + 1);
   for (auto [escaped, plain] : {std::pair{"~1", "/"}, {"~0", "~"}})
@@ -53,17 +54,16 @@ Platform::ComponentRegistry GameContent::MakeRegistry() {
   return registry;
 }
 
-// A clip: {"duration": seconds, "recipe": {...}}; the recipe is what the window backend plays and may
-// be left out. The clip is named after its definition, so sound settings can list clips by name.
+// A sound: a recipe of tones and noise (Platform::SoundRecipeReader has the fields) that the window
+// backend synthesises; headless runs only keep its timing. The clip is named after its definition, so
+// sound settings list clips by name, and lasts as long as its recipe (a loop, until it is stopped).
 void GameContent::RegisterAssetKinds(Platform::ContentLibrary& library) {
   PlatformComponents::RegisterAssetKinds(library);
-  library.RegisterAssetKind<Platform::AudioClip>("clip", [](const Platform::ContentNode& node) {
-    const float duration = node.Float("duration");
-    if (duration < 0.0f) node.Child("duration").Fail("a clip cannot be shorter than nothing");
-    const auto recipe = node.Optional("recipe");
-    return std::make_shared<Platform::AudioClip>(
-        DefinitionName(node), duration,
-        recipe ? std::make_shared<const nlohmann::json>(nlohmann::json(recipe->Json())) : nullptr);
+  library.RegisterAssetKind<Platform::AudioClip>("sound", [](const Platform::ContentNode& node) {
+    const std::string name = DefinitionName(node);
+    const Platform::SoundRecipe recipe = Platform::SoundRecipeReader::Read(node, name);
+    return std::make_shared<Platform::AudioClip>(name, recipe.Duration(),
+                                                 std::make_shared<const nlohmann::json>(nlohmann::json(node.Json())));
   });
 }
 
@@ -84,6 +84,7 @@ GameContent::GameContent(const std::filesystem::path& root)
   _gameConfig.itemSetsFactorySettings = Characters::ScanContent::ReadItemSetsSettings(
       _library, environments, _gameConfig.gameSettings.charactersPerLevel);
   _gameConfig.cameraSettings = Components::CameraContent::ReadCameraSettings(_library);
+  _gameConfig.dogsSettings = DogsContent::ReadPresets(_library);
   // Every build index must have its scene before the first load asks for one.
   for (std::string_view scene : SceneList::ContentNames) _library.Scene(std::string(scene));
   _library.Validate();

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/GameSprites.h"
+#include "app/ItemIcons.h"
 #include "app/SceneList.h"
 #include "screening/GameController.h"
 
@@ -14,22 +16,38 @@ Platform::DiagnosticSink ServiceLog(Platform::Log& log) {
   return [&log](std::string_view line) { log.Info("services", line); };
 }
 
+// Full-screen ads wait for the player's close in a window; elsewhere they close by themselves, watched.
+Platform::LocalAdsSettings AdsSettings(const GameSession::Options& options) {
+  Platform::LocalAdsSettings settings{.mode = options.ads};
+  if (options.playerClosesAds) settings.autoCloseSeconds.reset();
+  return settings;
+}
+
+template <class Service, class StandIn>
+Service& FromWindowOr(Platform::IWindowBackend* window, Service& (Platform::IWindowBackend::*get)(), StandIn& standIn) {
+  return window ? (window->*get)() : standIn;
+}
+
 }  // namespace
 
 GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log,
                          Platform::IBackend& backend, Options options)
     : _engine(_world, backend),
-      _pointer(_engine.Input(), HeadlessWindowSize),
+      _pointer(_engine.Input(), options.window ? options.window->WindowSize() : HeadlessWindowSize),
       _random(options.seed),
       _analytics(options.dataDir, options.analytics ? Platform::FileAnalytics::Mode::Write : Platform::FileAnalytics::Mode::Disabled,
                  &_world.GetTime(), ServiceLog(log)),
-      _ads(_world.GetTime(), Platform::LocalAdsSettings{.mode = options.ads}, ServiceLog(log)),
+      _ads(_world.GetTime(), AdsSettings(options), ServiceLog(log)),
       _remoteConfig(options.dataDir, std::move(options.remote), ServiceLog(log)),
       _social(ServiceLog(log)),
       _haptics(ServiceLog(log)),
+      _window(options.window),
       _services{.world = _world, .pointer = _pointer, .log = log, .store = store, .random = _random,
                 .content = content.Library(), .analytics = _analytics, .ads = _ads, .remoteConfig = _remoteConfig,
-                .social = _social, .haptics = _haptics, .screen = _screen},
+                .social = _social,
+                .haptics = FromWindowOr(_window, &Platform::IWindowBackend::Haptics, _haptics),
+                .screen = FromWindowOr(_window, &Platform::IWindowBackend::Screen, _screen),
+                .icons = FromWindowOr(_window, &Platform::IWindowBackend::Icons, _icons)},
       _director(_services, content.ProjectConfig(), content.GameConfig()) {
   // A session is one run of the game: the passenger mode's run-long flags start over with it.
   GameController::ResetProcessFlags();
@@ -38,11 +56,19 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
   _world.AddTickable(_remoteConfig);
   _world.AddTickable(_social);
   _world.SetSceneDirector(&_director);
+  ItemIcons::RenderAll(content.Library(), _services.icons);
+  if (_window) {
+    GameSprites::RegisterAll(_window->Sprites());
+    _window->Attach(_pointer, _ads);
+    _world.Audio().SetOutput(&_window->AudioOutput());
+    _window->PreloadClips(content.GameConfig().soundSettings.clips);
+  }
 }
 
 GameSession::~GameSession() {
   Quit();
   _world.SetSceneDirector(nullptr);
+  _world.Audio().SetOutput(nullptr);
 }
 
 void GameSession::Start() {

@@ -8,6 +8,8 @@
 #include "app/GameContent.h"
 #include "app/PlatformServices.h"
 #include "app/SceneDirector.h"
+#include "platform/backends/IWindowBackend.h"
+#include "platform/backends/headless/HeadlessIconRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +37,12 @@ class GameSession {
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
     bool analytics = true;
     Platform::RemoteValues remote;
+    // The window to play in; null for a headless run. Its sound, haptics, screen and icons replace
+    // the stand-ins.
+    Platform::IWindowBackend* window = nullptr;
+    // Full-screen ads stay up until closed through the overlay (a player in a window); otherwise they
+    // close by themselves, watched to the end (headless runs, and the bot, which knows no ads).
+    bool playerClosesAds = false;
   };
 
   GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,
@@ -55,7 +63,12 @@ class GameSession {
   Platform::Engine& GetEngine() { return _engine; }
   SceneDirector& Director() { return _director; }
   Platform::LocalSocialSdk& Social() { return _social; }
+  Platform::LocalAdsProvider& Ads() { return _ads; }
+  // The headless stand-ins (a windowed session plays through the window's own).
   Platform::RecordingHaptics& Haptics() { return _haptics; }
+  Platform::PointerService& Pointer() { return _pointer; }
+  Platform::IScreen& Screen() { return _services.screen; }
+  Platform::Log& Log() { return _services.log; }
 
  private:
 
@@ -69,6 +82,8 @@ class GameSession {
   Platform::LocalSocialSdk _social;
   Platform::RecordingHaptics _haptics;
   Platform::HeadlessScreen _screen;
+  Platform::HeadlessIconRenderer _icons;
+  Platform::IWindowBackend* _window;
   PlatformServices _services;
   SceneDirector _director;
   bool _ended = false;

@@ -201,10 +201,16 @@ void PlatformComponents::Register(Platform::ComponentRegistry& registry) {
 }
 
 void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {
-  // {"color": colour, "ints": {"_StencilOp": 0, ...}}; both optional (white, no properties).
+  // {"color": colour, "surface": "opaque" | "unlit" | "transparent" | "xray" | "lens", "ints": {"_StencilOp": 0, ...}};
+  // all optional (white, opaque, no properties). See Platform::MaterialSurface for how each surface draws.
   library.RegisterAssetKind<Platform::Material>("material", [](const Platform::ContentNode& node) {
+    constexpr std::pair<const char*, Platform::MaterialSurface> surfaces[] = {
+        {"opaque", Platform::MaterialSurface::Opaque},           {"unlit", Platform::MaterialSurface::Unlit},
+        {"transparent", Platform::MaterialSurface::Transparent}, {"xray", Platform::MaterialSurface::XRay},
+        {"lens", Platform::MaterialSurface::Lens}};
     auto material = std::make_shared<Platform::Material>(node.Path().substr(node.Path().rfind('/') + 1),
                                                          node.Color("color", glm::vec4(1.0f)));
+    material->SetSurface(node.Enum("surface", surfaces, Platform::MaterialSurface::Opaque));
     if (auto ints = node.Optional("ints"))
       for (const auto& [name, value] : ints->Members()) material->SetInt(name, value.AsInt());
     return material;

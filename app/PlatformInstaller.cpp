@@ -16,6 +16,7 @@ void PlatformInstaller::InstallBindings(Platform::Container& container) {
   container.BindInstance(_services.social);
   container.BindInstance(_services.haptics);
   container.BindInstance(_services.screen);
+  container.BindInstance(_services.icons);
   // Button presses and clicks for every scene's canvases, delivered before the components' Update.
   container.BindInterfacesAndSelfTo<Platform::EventSystem>();
 }

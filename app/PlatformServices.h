@@ -4,6 +4,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/IIconRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/services/IAdsSdk.h"
 #include "platform/services/IAnalytics.h"
@@ -30,6 +31,7 @@ struct PlatformServices {
   Platform::ISocialSdk& social;
   Platform::IHaptics& haptics;
   Platform::IScreen& screen;
+  Platform::IIconRenderer& icons;  // item icons rendered from their templates, named as their sprites
 };
 
 }  // namespace Tarvello

@@ -8,6 +8,7 @@
 #include "app/SceneList.h"
 #include "core/GameProgress.h"
 #include "devtools/bot/BaggageBot.h"
+#include "devtools/bot/DogsBot.h"
 #include "devtools/bot/PassengerBot.h"
 #include "devtools/bot/VehicleBot.h"
 #include "platform/ui/Button.h"
@@ -42,6 +43,7 @@ Bot::Bot(GameSession& session, Options options, std::ostream& out)
       options.policy, options.seed, FromProject<Components::CameraController::Settings>(session));
   _modes[SceneList::BaggageClaim] = std::make_unique<BaggageBot>(options.policy, options.seed);
   _modes[SceneList::VehicleInspection] = std::make_unique<VehicleBot>(options.policy, options.seed);
+  _modes[SceneList::SnifferDog] = std::make_unique<DogsBot>(options.policy, options.seed);
 }
 
 Bot::~Bot() = default;

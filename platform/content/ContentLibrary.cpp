@@ -141,6 +141,12 @@ TemplateRef ContentLibrary::TemplateForReference(const ContentNode& nameNode) {
   return TemplateRef(std::shared_ptr<void>(), entry.slot.get());
 }
 
+std::vector<std::string> ContentLibrary::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : _templates) names.push_back(name);
+  return names;
+}
+
 std::vector<std::string> ContentLibrary::SceneNames() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : _scenes) names.push_back(name);

@@ -48,6 +48,7 @@ class ContentLibrary {
   // The finished template, and every template it refers to.
   TemplateRef Template(std::string_view name);
 
+  std::vector<std::string> TemplateNames() const;
   std::vector<std::string> SceneNames() const;
   // The root objects of a scene, in file order.
   const std::vector<Platform::Template>& Scene(std::string_view name);

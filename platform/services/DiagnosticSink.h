@@ -1,4 +1,4 @@
-// Where the outside-service stand-ins write their diagnostic lines (one line per call, no newline).
+// Where low layers (outside-service stand-ins, window, sound, renderer) write diagnostic lines.
 #pragma once
 
 #include <functional>
@@ -6,7 +6,12 @@
 
 namespace Platform {
 
-// An empty sink discards the lines. main() points it at the game's log.
+// One call per line, no trailing newline. An empty sink discards the lines; main() points it at the game's log.
 using DiagnosticSink = std::function<void(std::string_view line)>;
+
+// Sends one line to a sink that may be empty, so callers never need to check.
+inline void Report(const DiagnosticSink& sink, std::string_view line) {
+  if (sink) sink(line);
+}
 
 }  // namespace Platform

@@ -22,9 +22,20 @@ TEST(CommandLine, ReadsTheServiceFlags) {
   EXPECT_EQ(options->seed, 9u);
 }
 
+TEST(CommandLine, ReadsTheWindowFlags) {
+  std::string error;
+  const auto options = CommandLine::Parse({"--window", "1280x720", "--fullscreen", "--tour", "shots"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->windowSize, glm::ivec2(1280, 720));
+  EXPECT_TRUE(options->fullscreen);
+  EXPECT_EQ(options->tourDir, "shots");
+  EXPECT_FALSE(CommandLine::Parse({}, error)->windowSize) << "no size given: the backend's portrait default";
+}
+
 TEST(CommandLine, BadValuesNameTheFlag) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--ads", "sometimes"}, {"--remote", "naked"}, {"--remote", "naked=maybe"}, {"--ads"}}) {
+       {std::vector<std::string>{"--ads", "sometimes"}, {"--remote", "naked"}, {"--remote", "naked=maybe"}, {"--ads"},
+        {"--window", "720"}, {"--window", "720x"}, {"--window", "0x0"}, {"--window", "720x1280x2"}, {"--tour"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
     EXPECT_NE(error.find(args[0]), std::string::npos) << error;

@@ -33,7 +33,7 @@ TEST(GameRecords, TheLevelSequenceOpensWithPassengersThenBringsInEachModeInTurn)
   EXPECT_GT(content.GameConfig().soundSettings.clips.size(), Tarvello::SoundController::GameClips.size());
 }
 
-// Each case replaces one record file of a copy of the real content; the load stops with this message.
+// Each case replaces one file of a copy of the real content; the load stops with this message.
 TEST(GameRecords, BadRecordsStopTheLoadNamingFileAndPath) {
   struct Case {
     const char* file;
@@ -41,21 +41,23 @@ TEST(GameRecords, BadRecordsStopTheLoadNamingFileAndPath) {
     const char* message;
   };
   const Case cases[] = {
-      {"ProjectConfig.json", R"({"ProjectConfig": {"VersionToken": ""}})",
+      {"records/ProjectConfig.json", R"({"ProjectConfig": {"VersionToken": ""}})",
        "content/records/ProjectConfig.json: /ProjectConfig/VersionToken: "},
-      {"ProjectConfig.json", R"({"ProjectConfig": {"VersionTokn": "x"}})", "content/records/ProjectConfig.json: "},
-      {"SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scanner", "scanner"]}})",
+      {"records/ProjectConfig.json", R"({"ProjectConfig": {"VersionTokn": "x"}})", "content/records/ProjectConfig.json: "},
+      {"records/SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scanner", "scanner"]}})",
        "content/records/SoundControllerSettings.json: /SoundControllerSettings/clips/1: this clip is listed twice"},
-      {"SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scanner"]}})",
+      {"records/SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scanner"]}})",
        "content/records/SoundControllerSettings.json: /SoundControllerSettings/clips: the game plays 'alert'"},
-      {"SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scannr"]}})",
+      {"records/SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scannr"]}})",
        "content/records/SoundControllerSettings.json: /SoundControllerSettings/clips/0: "},
+      {"assets/sounds.json", R"({"sound": {"scanner": {"segments": [{"hz": 1200}]}}})",
+       "content/assets/sounds.json: /sound/scanner/segments/0: missing key 'duration'"},
   };
   for (const Case& c : cases) {
     PlatformTests::TempFolder folder;
     const std::filesystem::path root = folder / "content";
     std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
-    std::ofstream(root / "records" / c.file) << c.json;
+    std::ofstream(root / c.file) << c.json;
     try {
       Tarvello::GameContent content(root);
       ADD_FAILURE() << "loaded: " << c.json;

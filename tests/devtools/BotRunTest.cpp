@@ -37,27 +37,37 @@ struct BotRun : ::testing::Test {
 const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed|skipped) money=(\d+) time=[\d.]+)");
 const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) skipped=(\d+) money=(\d+))");
 
-TEST_F(BotRun, ThePerfectPolicyWinsEveryPassengerLevelAndTheStoreHoldsWhatTheSummarySays) {
+// Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
+// a dog level 250 for each item of its preset (three in the first one, four in the second).
+TEST_F(BotRun, ThePerfectPolicyWinsEveryPlayedLevelAndTheStoreHoldsWhatTheSummarySays) {
   Play(20, "perfect");
   ASSERT_EQ(lines.size(), 21u);
   int level = 0;
+  int money = 0;
+  std::vector<int> dogEarnings;
   for (size_t i = 0; i < 20; ++i) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(lines[i], m, AttemptLine)) << lines[i];
     EXPECT_EQ(std::stoi(m[1]), ++level) << "every attempt completes its level";
-    // The dog mode has no bot yet: the developer skip completes its levels.
-    EXPECT_EQ(m[4], m[2] == "dogs" ? "skipped" : "won") << lines[i];
+    EXPECT_EQ(m[4], "won") << "every mode has a bot now: " << lines[i];
     EXPECT_EQ(m[3] == "-", m[2] != "passenger") << lines[i];
+    const int earned = std::stoi(m[5]) - money;
+    money = std::stoi(m[5]);
+    if (m[2] == "dogs")
+      dogEarnings.push_back(earned);
+    else
+      EXPECT_EQ(earned, 750) << lines[i];
   }
+  EXPECT_EQ(dogEarnings, (std::vector<int>{750, 1000}));
   std::smatch summary;
   ASSERT_TRUE(std::regex_match(lines[20], summary, SummaryLine)) << lines[20];
   EXPECT_EQ(summary[1], "20");
   EXPECT_EQ(summary[3], "0");
-  EXPECT_EQ(std::stoi(summary[2]) + std::stoi(summary[4]), 20);
+  EXPECT_EQ(summary[2], "20");
   const auto saved = Saved();
   EXPECT_EQ(saved.Level, 20);
   EXPECT_EQ(saved.Score, std::stoi(summary[5]));
-  EXPECT_EQ(saved.Score, 750 * std::stoi(summary[2])) << "three passengers at 250 per won level";
+  EXPECT_EQ(saved.Score, money);
 }
 
 TEST_F(BotRun, AlwaysPassFailsOnTheFirstCarrierAndTheNextAttemptIsTheRestart) {

@@ -100,8 +100,12 @@ TEST(PassengerLevel, EachFailureShowsItsMessageAndOffer) {
     EXPECT_EQ(game.Showing(*game.Ui().failPanel->_skipButton), !c.addTime);
     EXPECT_EQ(game.Controller().Queue(), 0);
     EXPECT_TRUE(game.State().Fail());
-    if (c.verdict == 1) EXPECT_GT(farthest, 1.0f) << "the camera flew past the missed item first";
-    if (c.verdict >= 0) EXPECT_TRUE(removedBeforeFail) << "the message waits until the passenger has walked off";
+    if (c.verdict == 1) {
+      EXPECT_GT(farthest, 1.0f) << "the camera flew past the missed item first";
+    }
+    if (c.verdict >= 0) {
+      EXPECT_TRUE(removedBeforeFail) << "the message waits until the passenger has walked off";
+    }
     if (c.verdict == 0) {
       EXPECT_NEAR(glm::distance(game.Passenger()->GetTransform().Position(), game.content.GameConfig().gameSettings.charOutTarget), 0.0f, 0.05f)
           << "led off by the officer";

@@ -127,6 +127,7 @@ TEST_F(ContentLibraryTest, ReferencesToTemplatesStayTemplates) {
   ])");
   ContentLibrary library = Open();
   library.Validate();
+  EXPECT_EQ(library.TemplateNames(), (std::vector<std::string>{"Bullet", "Spawner", "Turret"})) << "every root of every file";
   GameObject& turret = world.Instantiate(*library.Template("Turret"));
   EXPECT_EQ(turret.GetComponent<Pointer>()->spawn, library.Template("Turret"));
   GameObject& spawner = world.Instantiate(*library.Template("Spawner"));

@@ -1,0 +1,221 @@
+// The screenshot tour: plays every scene with the bot and saves its telling moments as PNGs.
+#include "app/Tour.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+
+#include "app/SceneList.h"
+#include "core/GameProgress.h"
+#include "platform/render/AdOverlay.h"
+#include "platform/render/CameraMath.h"
+#include "platform/render/SceneFrameExtractor.h"
+#include "platform/render/UiScaler.h"
+#include "platform/scene/World.h"
+#include "screening/GameController.h"
+#include "ui/UIController.h"
+
+namespace Tarvello {
+
+namespace {
+
+constexpr double StartShotSeconds = 2.5;  // the opening picture, once the camera intro is under way
+constexpr double NoUiSeconds = 8.0;       // a scene with no UI root by then has nothing to play yet
+constexpr int TapFrames = 3;              // frames between a tap's press and its release
+
+bool Shown(const Platform::GameObject& object) { return object.IsAlive() && object.ActiveInHierarchy(); }
+
+template <class Panel>
+bool Shown(const Platform::Ref<Panel>& panel) {
+  return panel && Shown(panel->GetGameObject());
+}
+
+UI::UIController* UiRoot(const Platform::World& world) { return world.FindObjectOfType<UI::UIController>(); }
+
+std::string Lowercase(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+template <class T>
+T& FromProject(GameSession& session) {
+  return session.Director().ProjectContainer()->Resolve<T>();
+}
+
+}  // namespace
+
+Tour::Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
+           uint32_t seed)
+    : _session(session), _window(window), _folder(std::move(folder)), _log(log), _seed(seed) {
+  _window.Script().SetDriver([this](int64_t, std::vector<Platform::InputEvent>& events) {
+    if (_bot && !_holdBot) _bot->Drive(events);
+  });
+}
+
+Tour::~Tour() { _window.Script().SetDriver({}); }
+
+int Tour::Run() {
+  std::error_code error;
+  std::filesystem::create_directories(_folder, error);
+  for (int scene = 0; scene < SceneList::Count && !_session.GetEngine().QuitRequested(); ++scene) PlayScene(scene);
+  _log.Info("tour", std::to_string(_captured.size()) + " pictures in " + _folder.string());
+  return static_cast<int>(_captured.size());
+}
+
+// The scene comes up the way a player reaches it: scene 0 loads and routes the level slot's kind.
+void Tour::PlayScene(int scene) {
+  _scenePrefix = Lowercase(SceneList::ContentNames[static_cast<size_t>(scene)]) + "-";
+  const std::vector<int>& sequence = FromProject<GameController::Settings>(_session).levelsSequence;
+  const auto slot = std::find_if(sequence.begin(), sequence.end(), [scene](int kind) { return SceneList::SceneForLevelKind(kind) == scene; });
+  if (slot == sequence.end()) {
+    _log.Info("tour", _scenePrefix + "*: no level slot plays this scene");
+    return;
+  }
+  FromProject<GameProgress>(_session).Data.Env = static_cast<int>(slot - sequence.begin());
+  _session.GetWorld().LoadScene(SceneList::Passenger);
+  _session.Run(2);
+  UseBot(Bot::BotPolicy::Perfect);
+  _sceneStartedAt = _session.GetWorld().GetTime().time;
+  for (Moment& moment : _moments) moment.since = -1.0;
+  while (!Finished()) Frame();
+  StageMissingMoments();
+  _bot.reset();
+}
+
+bool Tour::Finished() const {
+  const Platform::World& world = _session.GetWorld();
+  const double elapsed = world.GetTime().time - _sceneStartedAt;
+  if (_session.GetEngine().QuitRequested() || elapsed > SecondsPerScene) return true;
+  if (!UiRoot(world) && elapsed > NoUiSeconds) return true;  // nothing to play in this scene yet
+  return Captured("reveal") && Captured("win") && Captured("fail") && Captured("clipboard");
+}
+
+void Tour::Frame() {
+  _holdBot = Watch();
+  CloseFinishedAd();
+  _session.Run(1);
+  if (!Captured("start") && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
+  // Once a win has been seen, wrong verdicts bring up the fail screen.
+  if (Captured("win") && !_arresting && !_holdBot) {
+    _arresting = true;
+    UseBot(Bot::BotPolicy::AlwaysArrest);
+  }
+}
+
+bool Tour::MomentUp(const Moment& moment) const {
+  const std::string_view name = moment.name;
+  if (name == "ad") return _session.Ads().CurrentShownAd().has_value();
+  if (name == "reveal") return Revealing();
+  const UI::UIController* ui = UiRoot(_session.GetWorld());
+  if (!ui) return false;
+  if (name == "clipboard") return Shown(ui->clipboardPanel);
+  if (name == "win") return Shown(ui->winPanel);
+  return Shown(ui->failPanel);
+}
+
+bool Tour::Watch() {
+  const double now = _session.GetWorld().GetTime().time;
+  bool settling = false;
+  for (Moment& moment : _moments) {
+    if (!MomentUp(moment)) {
+      moment.since = -1.0;
+      continue;
+    }
+    if (moment.since < 0.0) moment.since = now;
+    if (Captured(moment.name)) continue;
+    if (now - moment.since >= moment.settleSeconds)
+      Capture(moment.name);
+    else
+      settling = true;
+  }
+  return settling;
+}
+
+// The bot plays as if ads closed themselves; a player closes them once the countdown is over.
+void Tour::CloseFinishedAd() {
+  const auto shown = _session.Ads().CurrentShownAd();
+  const Platform::Time& time = _session.GetWorld().GetTime();
+  if (!shown || time.time < shown->endsAt + 0.3 || !Captured("ad")) return;
+  const Platform::UiRect close = Platform::AdOverlay::LayoutFor(_window.WindowSize()).close;
+  const glm::vec2 at = Platform::UiScaler(_window.WindowSize()).ReferenceToWindow({close.x + close.width / 2, close.y + close.height / 2});
+  if (time.frameCount < _adTapDoneAt) return;
+  _window.Script().PointerDown(time.frameCount + 1, at);
+  _window.Script().PointerUp(time.frameCount + 1 + TapFrames, at);
+  _adTapDoneAt = time.frameCount + 2 + TapFrames;
+}
+
+void Tour::UseBot(Bot::BotPolicy policy) {
+  // Attempts without end: the bot asks the game to quit once it has played them all.
+  _bot = std::make_unique<Bot::Bot>(_session, Bot::Bot::Options{.attempts = 1 << 30, .policy = policy, .seed = _seed},
+                                    _botReports);
+  _arresting = policy == Bot::BotPolicy::AlwaysArrest;
+}
+
+// Whatever play did not reach is shown through the UI root's own operations, the way the modes call them.
+void Tour::StageMissingMoments() {
+  UI::UIController* ui = UiRoot(_session.GetWorld());
+  if (!ui) {
+    _log.Info("tour", _scenePrefix + "*: the scene has no UI root; only what play reached is saved");
+    return;
+  }
+  _bot.reset();
+  if (!Captured("win") && ui->winPanel) {
+    ui->winPanel->ShowWin(1250, 2000, 0.33f, 0.66f, "Rookie", "star", "Officer", "star", false);
+    StageAndCapture("win");
+    ui->winPanel->Show(false);
+  }
+  if (!Captured("fail") && ui->failPanel) {
+    ui->failPanel->ShowMessage(UI::FailPanel::MissedRestrictedObject);
+    ui->failPanel->ShowSkip();
+    StageAndCapture("fail");
+    ui->failPanel->Show(false);
+  }
+  for (const char* moment : {"reveal", "clipboard"})
+    if (!Captured(moment)) _log.Info("tour", _scenePrefix + moment + ": not reached in play");
+}
+
+void Tour::StageAndCapture(const std::string& moment) {
+  const double until = _session.GetWorld().GetTime().time + 3.5;
+  while (_session.GetWorld().GetTime().time < until && !_session.GetEngine().QuitRequested()) _session.Run(1);
+  if (Capture(moment)) _log.Info("tour", _scenePrefix + moment + ": staged through the UI root");
+}
+
+bool Tour::Capture(const std::string& moment) {
+  const std::filesystem::path file = _folder / (_scenePrefix + moment + ".png");
+  if (!_window.Screen().CaptureScreenshot(file)) {
+    _log.Warning("tour", "cannot write " + file.string());
+    return false;
+  }
+  _captured.insert(_scenePrefix + moment);
+  _log.Info("tour", "saved " + file.string());
+  return true;
+}
+
+// A hidden item is being revealed when its centre lies well inside the screen rectangle of a lens.
+bool Tour::Revealing() const {
+  const glm::vec2 size = _window.WindowSize();
+  const Platform::RenderFrame frame = Platform::SceneFrameExtractor::Extract(_session.GetWorld(), size);
+  const auto project = [&](const glm::mat4& world, glm::vec3 local) {
+    return Platform::CameraMath::WorldToScreenPoint(frame.camera, glm::vec3(world * glm::vec4(local, 1.0f)), size);
+  };
+  for (const Platform::MeshDraw& lens : frame.meshes) {
+    if (!lens.lens) continue;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec3 corner : {glm::vec3(-0.5f, 0, -0.5f), glm::vec3(0.5f, 0, -0.5f), glm::vec3(-0.5f, 0, 0.5f), glm::vec3(0.5f, 0, 0.5f)}) {
+      const glm::vec3 p = project(lens.world, corner);
+      lo = glm::min(lo, glm::vec2(p));
+      hi = glm::max(hi, glm::vec2(p));
+    }
+    const glm::vec2 inset = (hi - lo) * 0.2f;
+    for (const Platform::MeshDraw& item : frame.meshes) {
+      if (item.material.stencilOp != Platform::FrameMaterial::StencilInsideLens) continue;
+      const glm::vec3 p = project(item.world, glm::vec3(0.0f));
+      if (p.z > 0.0f && p.x > lo.x + inset.x && p.x < hi.x - inset.x && p.y > lo.y + inset.y && p.y < hi.y - inset.y)
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace Tarvello

@@ -1,0 +1,72 @@
+// The screenshot tour: plays every scene with the bot and saves its telling moments as PNGs.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "devtools/bot/Bot.h"
+#include "platform/backends/IWindowBackend.h"
+#include "platform/core/Log.h"
+
+namespace Tarvello {
+
+// For each scene the tour moves the progress record to the first level slot that plays there and
+// lets the bot play through the window's scripted input, the same path as a player's presses: first
+// judging perfectly (for the reveal and the win), then arresting everyone (for the fail screen). The
+// tour holds the bot while a screen settles, so each picture shows it finished, and closes the ads the
+// bot does not know about once their countdown is over. Moments a scene never reaches by play (its
+// mode may not be playable yet) are shown through the UI root's own panel operations, and logged so.
+class Tour {
+ public:
+  static constexpr double SecondsPerScene = 90.0;  // game time the bot gets before the tour stages the rest
+
+  Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
+       uint32_t seed);
+  ~Tour();
+
+  // Plays every scene and returns how many pictures were written.
+  int Run();
+
+ private:
+  struct Moment {
+    const char* name;
+    double settleSeconds;  // the screen has tweened (and counted) in by then
+    double since = -1.0;   // game time it was first seen, -1 while it is not up
+  };
+
+  void PlayScene(int scene);
+  bool Finished() const;
+  void Frame();
+  // Watches each moment; true while one is up and settling, so the bot waits for the picture.
+  bool Watch();
+  bool MomentUp(const Moment& moment) const;
+  void CloseFinishedAd();
+  void UseBot(Bot::BotPolicy policy);
+  void StageMissingMoments();
+  void StageAndCapture(const std::string& moment);
+
+  bool Capture(const std::string& moment);
+  bool Captured(const std::string& moment) const { return _captured.contains(_scenePrefix + moment); }
+  bool Revealing() const;
+
+  GameSession& _session;
+  Platform::IWindowBackend& _window;
+  std::filesystem::path _folder;
+  Platform::Log& _log;
+  uint32_t _seed;
+  std::unique_ptr<Bot::Bot> _bot;
+  std::ostringstream _botReports;  // the bot's attempt lines; the tour logs its own
+  bool _holdBot = false;
+  bool _arresting = false;  // the bot now arrests everyone, to reach the fail screen
+  std::set<std::string> _captured;
+  std::string _scenePrefix;
+  double _sceneStartedAt = 0.0;
+  int64_t _adTapDoneAt = 0;  // the tap on an ad's close button is under way until this frame
+  Moment _moments[5] = {{"clipboard", 1.2}, {"win", 3.5}, {"fail", 1.2}, {"ad", 1.2}, {"reveal", 0.3}};
+};
+
+}  // namespace Tarvello

@@ -1,0 +1,49 @@
+// GPU copies of the built-in primitive meshes, uploaded once per context.
+#include "platform/backends/sdl/GlMeshLibrary.h"
+
+#include "platform/render/PrimitiveMeshBuilder.h"
+
+#include <cstddef>
+
+namespace Platform::Sdl {
+
+GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl) : _gl(gl) {
+  for (int i = 0; i < Count; ++i) {
+    const MeshData data = PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(i));
+    Mesh& mesh = _meshes[static_cast<size_t>(i)];
+    _gl.GenVertexArrays(1, &mesh.vertexArray);
+    _gl.GenBuffers(1, &mesh.vertexBuffer);
+    _gl.GenBuffers(1, &mesh.indexBuffer);
+    _gl.BindVertexArray(mesh.vertexArray);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                   data.vertices.data(), GL_STATIC_DRAW);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                   data.indices.data(), GL_STATIC_DRAW);
+    _gl.EnableVertexAttribArray(0);
+    _gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    _gl.EnableVertexAttribArray(1);
+    _gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  }
+  _gl.BindVertexArray(0);
+}
+
+GlMeshLibrary::~GlMeshLibrary() {
+  for (Mesh& mesh : _meshes) {
+    _gl.DeleteVertexArrays(1, &mesh.vertexArray);
+    _gl.DeleteBuffers(1, &mesh.vertexBuffer);
+    _gl.DeleteBuffers(1, &mesh.indexBuffer);
+  }
+}
+
+void GlMeshLibrary::Draw(PrimitiveMesh primitive) const {
+  const Mesh& mesh = _meshes[static_cast<size_t>(primitive)];
+  _gl.BindVertexArray(mesh.vertexArray);
+  _gl.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,474 @@
+// Turns a RenderFrame into pixels with OpenGL ES 3.0: sky, lit meshes, shadows, lens reveal, glass, UI.
+#include "platform/backends/sdl/GlRenderer.h"
+
+#include "platform/backends/sdl/GlShaderSources.h"
+#include "platform/render/CameraMath.h"
+#include "platform/render/PngWriter.h"
+#include "platform/render/PrimitiveMeshBuilder.h"
+#include "platform/render/UiScaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <variant>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Platform::Sdl {
+
+namespace {
+
+constexpr int ShadowMapSize = 2048;
+constexpr int CaptureSamples = 4;
+// How much of a see-through body's opacity is left where a lens looks through it.
+constexpr float LensThinning = 0.35f;
+
+int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
+
+bool IsBlended(const MeshDraw& draw) { return draw.material.transparent || draw.material.xray; }
+bool IsInsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilInsideLens; }
+bool IsOutsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilOutsideLens; }
+
+glm::vec3 SrgbToLinear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
+
+struct WorldBounds {
+  glm::vec3 lo{std::numeric_limits<float>::max()};
+  glm::vec3 hi{std::numeric_limits<float>::lowest()};
+};
+
+bool HasLens(const RenderFrame& frame) {
+  return std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.lens; });
+}
+
+WorldBounds BoundsOf(const MeshDraw& draw) {
+  WorldBounds bounds;
+  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 local{(corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                          (corner & 4) ? half.z : -half.z};
+    const glm::vec3 p = glm::vec3(draw.world * glm::vec4(local, 1.0f));
+    bounds.lo = glm::min(bounds.lo, p);
+    bounds.hi = glm::max(bounds.hi, p);
+  }
+  return bounds;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log)
+    : _gl(gl), _registry(sprites), _log(std::move(log)) {}
+
+GlRenderer::~GlRenderer() {
+  if (_quadBuffer) _gl.DeleteBuffers(1, &_quadBuffer);
+  if (_quadVertexArray) _gl.DeleteVertexArrays(1, &_quadVertexArray);
+  if (_emptyVertexArray) _gl.DeleteVertexArrays(1, &_emptyVertexArray);
+}
+
+bool GlRenderer::Initialise(std::string* error) {
+  _meshes = std::make_unique<GlMeshLibrary>(_gl);
+  _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
+  _text = std::make_unique<GlTextRenderer>(_gl, _log);
+  _text->Initialise();
+  _shadowMap = std::make_unique<GlShadowMap>(_gl, ShadowMapSize);
+  if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
+
+  struct ProgramSource {
+    std::unique_ptr<GlShaderProgram>& program;
+    const char* vertex;
+    const char* fragment;
+    const char* what;
+  };
+  const ProgramSource programs[] = {
+      {_meshProgram, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, "mesh"},
+      {_depthProgram, GlShaderSources::DepthVertex, GlShaderSources::DepthFragment, "depth"},
+      {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
+      {_uiProgram, GlShaderSources::UiVertex, GlShaderSources::UiFragment, "ui"},
+  };
+  for (const ProgramSource& source : programs) {
+    source.program = std::make_unique<GlShaderProgram>(_gl);
+    std::string message;
+    if (!source.program->Build(source.vertex, source.fragment, &message)) {
+      if (error) *error = std::string(source.what) + " shader: " + message;
+      return false;
+    }
+  }
+
+  _gl.GenVertexArrays(1, &_emptyVertexArray);
+  const float corners[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+  _gl.GenVertexArrays(1, &_quadVertexArray);
+  _gl.GenBuffers(1, &_quadBuffer);
+  _gl.BindVertexArray(_quadVertexArray);
+  _gl.BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+  _gl.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  _gl.EnableVertexAttribArray(0);
+  _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  _gl.BindVertexArray(0);
+
+  if (const GLenum status = _gl.GetError(); status != GL_NO_ERROR) {
+    if (error) *error = "OpenGL error " + std::to_string(status) + " while setting up";
+    return false;
+  }
+  return true;
+}
+
+void GlRenderer::Draw(const RenderFrame& frame) {
+  Render(frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr);
+}
+
+void GlRenderer::DrawTo(const RenderFrame& frame, GlRenderTarget& target) {
+  Render(frame, target.Size(), [&target] { target.Bind(); }, nullptr);
+}
+
+std::vector<std::uint8_t> GlRenderer::RenderPixels(const RenderFrame& frame, glm::ivec2 size) {
+  GlRenderTarget target(_gl);
+  std::string error;
+  if (!target.Create(size, CaptureSamples, &error)) {
+    Report(_log, "renderer: " + error);
+    return {};
+  }
+  DrawTo(frame, target);
+  return target.ReadPixels();
+}
+
+bool GlRenderer::SaveScreenshot(const RenderFrame& frame, glm::ivec2 size, const std::string& pngPath) {
+  const std::vector<std::uint8_t> pixels = RenderPixels(frame, size);
+  if (pixels.empty() || !PngWriter::Write(pngPath, size.x, size.y, pixels)) {
+    Report(_log, "renderer: cannot write screenshot " + pngPath);
+    return false;
+  }
+  return true;
+}
+
+bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
+  GlRenderTarget target(_gl);
+  std::string error;
+  if (!target.Create({capture.width, capture.height}, CaptureSamples, &error)) {
+    Report(_log, "renderer: cannot capture sprite " + capture.name + ": " + error);
+    return false;
+  }
+  RenderFrame frame;
+  frame.camera = capture.camera;
+  frame.light = capture.light;
+  frame.meshes = capture.meshes;
+  frame.shadows.mode = ShadowMode::None;
+  frame.haze = {1e6f, 2e6f};
+  Render(frame, target.Size(), [&target] { target.Bind(); }, &capture.clearColour);
+  const GLuint texture = target.ReleaseTexture();
+  _gl.BindTexture(GL_TEXTURE_2D, texture);
+  _gl.GenerateMipmap(GL_TEXTURE_2D);
+  _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  _sprites->Adopt(capture.name, GlSprite{texture, capture.width, capture.height, true});
+  return true;
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, const glm::mat4& viewProjection, bool receiveShadows) {
+  GlShaderProgram& p = *_meshProgram;
+  p.Set("uWorld", draw.world);
+  p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.world))));
+  p.Set("uViewProjection", viewProjection);
+  glm::vec4 colour = draw.material.colour;
+  // Opaque draws write alpha 1 so captured sprites stay correctly premultiplied.
+  if (!IsBlended(draw) && !draw.lens && mode != ModeOf(MeshShading::Blob)) colour.w = 1.0f;
+  p.Set("uColour", colour);
+  p.Set("uMode", mode);
+  p.Set("uReceiveShadows", receiveShadows ? 1 : 0);
+  // A mirroring matrix flips the winding, so the side facing out changes with it.
+  _gl.FrontFace(glm::determinant(glm::mat3(draw.world)) < 0.0f ? GL_CCW : GL_CW);
+  _meshes->Draw(draw.primitive);
+}
+
+void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                        const glm::vec4* clearColour) {
+  _stats = {};
+  size = glm::max(size, glm::ivec2(1));
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  const glm::mat4 view = CameraMath::View(frame.camera);
+  const glm::mat4 viewProjection = CameraMath::Projection(frame.camera, aspect) * view;
+
+  std::vector<const MeshDraw*> opaque;
+  std::vector<const MeshDraw*> insideLens;
+  std::vector<const MeshDraw*> outsideLens;
+  std::vector<const MeshDraw*> blended;
+  std::vector<const MeshDraw*> lenses;
+  std::vector<const MeshDraw*> casters;
+  for (const MeshDraw& draw : frame.meshes) {
+    if (draw.lens) {
+      lenses.push_back(&draw);
+      continue;
+    }
+    if (IsBlended(draw))
+      blended.push_back(&draw);
+    else if (IsInsideLens(draw))
+      insideLens.push_back(&draw);
+    else if (IsOutsideLens(draw) && HasLens(frame))
+      outsideLens.push_back(&draw);
+    else
+      opaque.push_back(&draw);
+    if (draw.material.castShadows && !IsInsideLens(draw)) casters.push_back(&draw);
+  }
+  _stats.shadowCasters = static_cast<int>(casters.size());
+
+  // 1. Shadow map.
+  std::optional<glm::mat4> lightViewProjection;
+  if (frame.shadows.mode == ShadowMode::Map && _shadowMap->IsValid())
+    lightViewProjection = GlShadowMap::FitLight(frame.light.direction, casters, _shadowMap->Size());
+  _gl.Disable(GL_BLEND);
+  _gl.Disable(GL_STENCIL_TEST);
+  _gl.Disable(GL_CULL_FACE);
+  _gl.Enable(GL_DEPTH_TEST);
+  _gl.DepthFunc(GL_LEQUAL);
+  _gl.DepthMask(GL_TRUE);
+  _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  _gl.StencilMask(0xFF);
+  if (lightViewProjection) {
+    _shadowMap->Begin();
+    // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
+    _gl.Enable(GL_POLYGON_OFFSET_FILL);
+    _gl.PolygonOffset(2.0f, 4.0f);
+    _depthProgram->Use();
+    for (const MeshDraw* draw : casters) {
+      _depthProgram->Set("uLightWorldViewProjection", *lightViewProjection * draw->world);
+      _meshes->Draw(draw->primitive);
+    }
+    _gl.Disable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  // 2. Target, clear and sky.
+  bindTarget();
+  _gl.Viewport(0, 0, size.x, size.y);
+  const glm::vec4 clear = clearColour ? *clearColour : frame.skyBottom;
+  _gl.ClearColor(clear.x, clear.y, clear.z, clear.w);
+  _gl.ClearStencil(0);
+  _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (!clearColour) {
+    _gl.Disable(GL_DEPTH_TEST);
+    _skyProgram->Use();
+    _skyProgram->Set("uTop", frame.skyTop);
+    _skyProgram->Set("uBottom", frame.skyBottom);
+    _gl.BindVertexArray(_emptyVertexArray);
+    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    _gl.Enable(GL_DEPTH_TEST);
+  }
+
+  // Shared mesh uniforms.
+  GlShaderProgram& mesh = *_meshProgram;
+  mesh.Use();
+  mesh.Set("uCameraPosition", frame.camera.position);
+  mesh.Set("uToLight", -glm::normalize(frame.light.direction));
+  mesh.Set("uLightColour", frame.light.colour);
+  mesh.Set("uSkyAmbient", frame.light.ambient);
+  // The ground bounce is a dimmer, warmer copy of the sky light: cheap, and it keeps undersides alive.
+  mesh.Set("uGroundAmbient", frame.light.ambient * glm::vec3(0.62f, 0.55f, 0.48f));
+  mesh.Set("uShadowStrength", std::clamp(frame.shadows.strength, 0.0f, 1.0f));
+  mesh.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowMap->Size())));
+  mesh.Set("uLightViewProjection", lightViewProjection.value_or(glm::mat4(1.0f)));
+  mesh.Set("uHazeColour", SrgbToLinear(glm::vec3(frame.skyBottom)));
+  mesh.Set("uHazeRange", frame.haze);
+  mesh.Set("uShadowMap", 1);
+  mesh.Set("uAlphaScale", 1.0f);
+  _gl.ActiveTexture(GL_TEXTURE1);
+  _gl.BindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
+  _gl.ActiveTexture(GL_TEXTURE0);
+  _gl.Enable(GL_CULL_FACE);
+  _gl.CullFace(GL_BACK);
+
+  auto shadeOf = [](const MeshDraw& draw) {
+    if (draw.material.unlit) return ModeOf(MeshShading::Unlit);
+    return draw.material.xray ? ModeOf(MeshShading::Xray) : ModeOf(MeshShading::Lit);
+  };
+  auto receives = [&](const MeshDraw& draw) {
+    return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
+  };
+
+  // 3. Opaque.
+  for (const MeshDraw* draw : opaque) {
+    DrawMesh(*draw, shadeOf(*draw), viewProjection, receives(*draw));
+    ++_stats.meshDraws;
+  }
+
+  // 4. Blob shadows.
+  _gl.Enable(GL_BLEND);
+  _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (frame.shadows.mode == ShadowMode::Blob) {
+    _gl.DepthMask(GL_FALSE);
+    _gl.Enable(GL_POLYGON_OFFSET_FILL);
+    _gl.PolygonOffset(-1.0f, -2.0f);
+    const float ground = frame.shadows.groundHeight;
+    for (const MeshDraw* caster : casters) {
+      const WorldBounds b = BoundsOf(*caster);
+      const float height = b.lo.y - ground;
+      const glm::vec2 footprint = glm::vec2(b.hi.x - b.lo.x, b.hi.z - b.lo.z);
+      if (height < -0.05f || b.hi.y < ground) continue;
+      // The blob fades and spreads as the object rises, as a real soft shadow would.
+      const float lift = std::max(height, 0.0f) / std::max(footprint.x + footprint.y, 0.2f);
+      const float fade = std::clamp(1.0f - lift * 0.6f, 0.25f, 1.0f);
+      const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
+      MeshDraw blob;
+      blob.primitive = PrimitiveMesh::Plane;
+      blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
+                   glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
+      blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
+      DrawMesh(blob, ModeOf(MeshShading::Blob), viewProjection, false);
+    }
+    _gl.Disable(GL_POLYGON_OFFSET_FILL);
+    _gl.DepthMask(GL_TRUE);
+  }
+
+  // 5. Lens stencil: where a lens is visible (not behind opaque scenery) becomes stencil 1.
+  if (!lenses.empty()) {
+    _gl.Disable(GL_BLEND);
+    _gl.Enable(GL_STENCIL_TEST);
+    _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    _gl.DepthMask(GL_FALSE);
+    // The lens's own colour, by its alpha, is the backdrop what it reveals is seen against.
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const MeshDraw* lens : lenses) DrawMesh(*lens, ModeOf(MeshShading::Unlit), viewProjection, false);
+    _gl.Disable(GL_BLEND);
+    _gl.DepthMask(GL_TRUE);
+    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+
+    // 6. Lens windows: what the lens takes away, then what it shows; see-through ones of either kind
+    // join the blended pass below.
+    _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    for (const MeshDraw* draw : outsideLens) {
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, receives(*draw));
+      ++_stats.meshDraws;
+    }
+    _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+    // Revealed things are lit as if the shell around them were not there: the shell's shadow would
+    // otherwise dim exactly what the lens is there to show.
+    for (const MeshDraw* draw : insideLens) {
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, false);
+      ++_stats.meshDraws;
+    }
+    _gl.Disable(GL_STENCIL_TEST);
+    _gl.Enable(GL_BLEND);
+  }
+
+  // 7. See-through bodies, far to near so nearer glass blends over farther.
+  std::vector<std::pair<float, const MeshDraw*>> sorted;
+  for (const MeshDraw* draw : blended) {
+    if (IsInsideLens(*draw) && lenses.empty()) continue;
+    sorted.emplace_back((view * draw->world[3]).z, draw);
+  }
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Under a lens, ordinary see-through bodies thin out so what the lens reveals inside them reads
+  // clearly; elsewhere they draw at full strength. That is two draws, split by the stencil.
+  _gl.DepthMask(GL_FALSE);
+  for (const auto& [depth, draw] : sorted) {
+    const bool shadowed = receives(*draw) && !IsInsideLens(*draw);
+    if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
+      _gl.Enable(GL_STENCIL_TEST);
+      _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+    } else if (!lenses.empty()) {
+      _gl.Enable(GL_STENCIL_TEST);
+      _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+      mesh.Set("uAlphaScale", LensThinning);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      mesh.Set("uAlphaScale", 1.0f);
+    } else {
+      _gl.Disable(GL_STENCIL_TEST);
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+    }
+    ++_stats.meshDraws;
+  }
+  _gl.Disable(GL_STENCIL_TEST);
+
+  // 8. Lens glass.
+  for (const MeshDraw* lens : lenses) {
+    DrawMesh(*lens, ModeOf(MeshShading::Lens), viewProjection, false);
+    ++_stats.meshDraws;
+  }
+  _gl.DepthMask(GL_TRUE);
+  _gl.Disable(GL_CULL_FACE);
+  _gl.FrontFace(GL_CCW);
+
+  // 9. UI.
+  DrawUi(frame, size);
+  _gl.BindVertexArray(0);
+}
+
+void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
+  if (frame.ui.empty()) return;
+  const UiScaler scaler{glm::vec2(size)};
+  const glm::mat4 referenceToClip = scaler.ReferenceToClip();
+  const float pixel = 1.0f / scaler.Scale();  // one screen pixel in reference pixels: the antialiasing width
+  _gl.Disable(GL_DEPTH_TEST);
+  _gl.Disable(GL_STENCIL_TEST);
+  _gl.Disable(GL_CULL_FACE);
+  _gl.Enable(GL_BLEND);
+  _gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const UiDraw& draw : frame.ui) {
+    if (const auto* quad = std::get_if<UiQuad>(&draw)) {
+      DrawQuad(*quad, pixel, referenceToClip);
+    } else if (const auto* text = std::get_if<UiText>(&draw)) {
+      _text->Draw(*text, referenceToClip);
+    }
+    ++_stats.uiDraws;
+  }
+  _gl.Enable(GL_DEPTH_TEST);
+  _gl.Disable(GL_BLEND);
+}
+
+void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip) {
+  if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
+  const GlSprite& sprite = _sprites->Get(quad.sprite);
+  GlShaderProgram& p = *_uiProgram;
+  p.Use();
+  p.Set("uReferenceToClip", referenceToClip);
+  const glm::vec2 origin{quad.rect.x, quad.rect.y};
+  const glm::vec2 size{quad.rect.width, quad.rect.height};
+  p.Set("uPivot", origin + size * 0.5f);
+  p.Set("uRotation", glm::radians(quad.rotationDegrees));
+  p.Set("uSize", size);
+  p.Set("uRadius", std::max(quad.cornerRadius, 0.0f));
+  p.Set("uColour", quad.colour);
+  p.Set("uPixel", pixel);
+  _gl.BindVertexArray(_quadVertexArray);
+
+  if (quad.shadow > 0.0f) {
+    const float spread = quad.shadow;
+    const glm::vec2 drop{0.0f, spread * 0.45f};
+    p.Set("uShadowPass", 1);
+    p.Set("uShadowSpread", spread);
+    p.Set("uOrigin", origin + drop);
+    p.Set("uRect", glm::vec4(origin + drop - spread, size + spread * 2.0f));
+    _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+  glm::vec4 spriteRect{0.0f, 0.0f, size.x, size.y};
+  if (quad.preserveAspect && sprite.width > 0 && sprite.height > 0) {
+    const float spriteAspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
+    glm::vec2 fitted = size;
+    if (spriteAspect > size.x / size.y)
+      fitted.y = size.x / spriteAspect;
+    else
+      fitted.x = size.y * spriteAspect;
+    spriteRect = {(size - fitted) * 0.5f, fitted};
+  }
+  p.Set("uShadowPass", 0);
+  p.Set("uOrigin", origin);
+  // One extra pixel all round so the antialiased edge is not clipped by the quad itself.
+  p.Set("uRect", glm::vec4(origin - pixel, size + pixel * 2.0f));
+  p.Set("uOutline", std::max(quad.outlineWidth, 0.0f));
+  p.Set("uOutlineColour", quad.outlineColour);
+  p.Set("uSprite", 0);
+  p.Set("uSpriteRect", spriteRect);
+  p.Set("uSpriteFlipY", sprite.flipY ? 1 : 0);
+  p.Set("uSpriteSize", glm::vec2(sprite.width, sprite.height));
+  // A fitted sprite keeps its own proportions, so only a stretched one is sliced.
+  p.Set("uSliceBorder", quad.preserveAspect ? 0.0f : static_cast<float>(sprite.border));
+  p.Set("uFill", static_cast<int>(quad.fill));  // the shader numbers the modes as the enum does
+  p.Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
+  _gl.ActiveTexture(GL_TEXTURE0);
+  _gl.BindTexture(GL_TEXTURE_2D, sprite.texture);
+  _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,99 @@
+// Turns a RenderFrame into pixels with OpenGL ES 3.0: sky, lit meshes, shadows, lens reveal, glass, UI.
+#pragma once
+
+#include "platform/backends/sdl/GlFunctions.h"
+#include "platform/backends/sdl/GlMeshLibrary.h"
+#include "platform/backends/sdl/GlRenderTarget.h"
+#include "platform/backends/sdl/GlShaderProgram.h"
+#include "platform/backends/sdl/GlShadowMap.h"
+#include "platform/backends/sdl/GlSpriteCache.h"
+#include "platform/backends/sdl/GlTextRenderer.h"
+#include "platform/services/DiagnosticSink.h"
+#include "platform/render/IFrameRenderer.h"
+#include "platform/render/SpriteRegistry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Sdl {
+
+// Pass order within a frame, and why:
+//   1. shadow map       depth of every caster from the light (InsideLens draws and lenses cast none,
+//                       or hidden things would give themselves away)
+//   2. sky              gradient, no depth
+//   3. opaque           ordinary draws, depth written
+//   4. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
+//   5. lens stencil     lens draws write stencil 1 where they pass the depth test, and lay their
+//                       colour over what is behind them (the X-ray screen's backdrop)
+//   6. lens windows     OutsideLens draws only where stencil != 1 (after the stencil, so a body in
+//                       front of the lens does not hide it), then InsideLens draws only where
+//                       stencil == 1, unshadowed
+//   7. see-through      transparent and xray draws, far to near, blended, no depth write; thinned
+//                       where a lens looks through them
+//   8. lens glass       the lenses' faint tint and rim, last so the glass sits over what it reveals
+//   9. UI               in reference space, premultiplied alpha, painter's order
+class GlRenderer : public IFrameRenderer {
+ public:
+  struct Statistics {
+    int meshDraws = 0;    // colour draws of meshes (shadow and stencil passes not counted)
+    int shadowCasters = 0;
+    int uiDraws = 0;
+  };
+
+  GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log = {});
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Compiles shaders and uploads meshes; false with the reason in `error`. A missing font is not
+  // fatal: it is reported once and text is skipped.
+  bool Initialise(std::string* error);
+
+  // The size Draw renders at: call with the window's DrawableSize() each frame (or on resize).
+  void SetViewportSize(glm::ivec2 size) { _viewport = size; }
+  glm::ivec2 ViewportSize() const override { return _viewport; }
+
+  void Draw(const RenderFrame& frame) override;
+  // Same frame into an offscreen target, at the target's size.
+  void DrawTo(const RenderFrame& frame, GlRenderTarget& target);
+  bool CaptureSprite(const SpriteCapture& capture) override;
+
+  // Renders the frame offscreen at `size` and returns RGBA rows top first. Reading the screen back
+  // directly is not allowed on multisampled ES surfaces, so screenshots always take this path.
+  std::vector<std::uint8_t> RenderPixels(const RenderFrame& frame, glm::ivec2 size);
+  bool SaveScreenshot(const RenderFrame& frame, glm::ivec2 size, const std::string& pngPath);
+
+  const Statistics& LastFrame() const { return _stats; }
+  GlSpriteCache& Sprites() { return *_sprites; }
+  GlTextRenderer& Text() { return *_text; }
+
+ private:
+  void Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+              const glm::vec4* clearColour);
+  void DrawMesh(const MeshDraw& draw, int mode, const glm::mat4& viewProjection, bool receiveShadows);
+  void DrawUi(const RenderFrame& frame, glm::ivec2 size);
+  void DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip);
+
+  const GlFunctions& _gl;
+  const SpriteRegistry& _registry;
+  DiagnosticSink _log;
+  glm::ivec2 _viewport{720, 1280};
+  Statistics _stats;
+
+  std::unique_ptr<GlMeshLibrary> _meshes;
+  std::unique_ptr<GlSpriteCache> _sprites;
+  std::unique_ptr<GlTextRenderer> _text;
+  std::unique_ptr<GlShadowMap> _shadowMap;
+  std::unique_ptr<GlShaderProgram> _meshProgram;
+  std::unique_ptr<GlShaderProgram> _depthProgram;
+  std::unique_ptr<GlShaderProgram> _skyProgram;
+  std::unique_ptr<GlShaderProgram> _uiProgram;
+  GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound
+  GLuint _quadVertexArray = 0;
+  GLuint _quadBuffer = 0;
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,292 @@
+// GLSL ES 3.00 source of every shader the renderer uses (the same text serves WebGL 2 unchanged).
+#include "platform/backends/sdl/GlShaderSources.h"
+
+namespace Platform::Sdl {
+
+const char* const GlShaderSources::MeshVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uWorld;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec4 vShadowPosition;
+out vec3 vLocal;
+void main() {
+  vec4 world = uWorld * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vShadowPosition = uLightViewProjection * world;
+  vLocal = aPosition;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Lighting is done in linear space and written back as sRGB, so soft falloff looks soft rather than
+// muddy. The diffuse term is wrapped past the terminator and the ambient is a sky/ground blend:
+// together they give the gentle, shadow-light look of casual games without any extra lights.
+const char* const GlShaderSources::MeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec4 vShadowPosition;
+in vec3 vLocal;
+uniform vec4 uColour;
+uniform int uMode;
+uniform vec3 uCameraPosition;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform int uReceiveShadows;
+uniform float uShadowStrength;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec3 uHazeColour;
+uniform vec2 uHazeRange;
+uniform float uAlphaScale;
+out vec4 fragColour;
+
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+
+float ShadowLight(vec3 n) {
+  if (uReceiveShadows == 0) return 1.0;
+  vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Surfaces turned away from the light need more bias or they shadow themselves in stripes.
+  float bias = mix(0.0015, 0.004, 1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
+  float lit = 0.0;
+  for (int y = -2; y <= 2; ++y)
+    for (int x = -2; x <= 2; ++x)
+      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+  lit /= 25.0;
+  return mix(1.0, lit, uShadowStrength);
+}
+
+void main() {
+  if (uMode == 1) {
+    fragColour = uColour;
+    return;
+  }
+  if (uMode == 4) {
+    float r = length(vLocal.xz) * 2.0;  // the unit plane: 1 at its edge
+    float a = 1.0 - smoothstep(0.15, 1.0, r);
+    fragColour = vec4(0.0, 0.0, 0.0, a * uColour.a);
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uCameraPosition - vWorldPosition);
+  vec3 base = ToLinear(uColour.rgb);
+  float facing = max(dot(n, v), 0.0);
+  vec3 hemi = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  float wrapped = clamp((dot(n, uToLight) + 0.3) / 1.3, 0.0, 1.0);
+  float shadow = ShadowLight(n);
+  vec3 h = normalize(uToLight + v);
+  float spec = pow(max(dot(n, h), 0.0), 48.0) * shadow;
+
+  if (uMode == 2) {
+    // A see-through body: faint in the middle, glowing where it curves away from the eye.
+    float edge = pow(1.0 - facing, 1.7);
+    vec3 body = base * (hemi + uLightColour * wrapped * 0.6);
+    // The rim glows in the body's own colour, lifted a little: white rims vanish on light floors.
+    vec3 glow = mix(base, vec3(1.0), 0.2) * 1.15;
+    vec3 c = mix(body, glow, edge) + uLightColour * spec * 0.35;
+    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.4 + edge * 0.7 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
+    return;
+  }
+  if (uMode == 3) {
+    // Lens glass: a faint tint, a bright rim (from the curve on round lenses, from the radius on
+    // flat discs) and a soft glint.
+    float radial = smoothstep(0.78, 1.0, length(vLocal.xz) * 2.0);
+    float edge = max(pow(1.0 - facing, 2.0), radial);
+    float glint = smoothstep(0.16, 0.0, length(vLocal.xz - vec2(-0.2, 0.22))) * 0.5;
+    vec3 c = mix(base, vec3(1.0), edge * 0.6 + glint);
+    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.14 + edge * 0.55 + glint + spec * 0.5, 0.0, 0.85));
+    return;
+  }
+
+  vec3 c = base * (hemi + uLightColour * wrapped * shadow);
+  c += uLightColour * spec * 0.16;
+  c += uSkyAmbient * pow(1.0 - facing, 3.0) * 0.22;  // a cool rim separates shapes from the background
+  float haze = smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, vWorldPosition));
+  c = mix(c, uHazeColour, haze * 0.7);
+  fragColour = vec4(ToSrgb(c), uColour.a * uAlphaScale);
+}
+)";
+
+const char* const GlShaderSources::DepthVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightWorldViewProjection;
+void main() { gl_Position = uLightWorldViewProjection * vec4(aPosition, 1.0); }
+)";
+
+const char* const GlShaderSources::DepthFragment = R"(#version 300 es
+precision highp float;
+out vec4 fragColour;
+void main() { fragColour = vec4(1.0); }
+)";
+
+const char* const GlShaderSources::SkyVertex = R"(#version 300 es
+precision highp float;
+out float vHeight;
+void main() {
+  // Three vertices, no buffer: a triangle twice the screen's size covers it with no seam.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vHeight = p.y * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::SkyFragment = R"(#version 300 es
+precision highp float;
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+out vec4 fragColour;
+void main() {
+  float t = smoothstep(0.0, 1.0, vHeight);
+  fragColour = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
+}
+)";
+
+const char* const GlShaderSources::UiVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uReferenceToClip;
+uniform vec4 uRect;      // the area drawn, reference pixels (grown beyond the quad for its shadow)
+uniform vec2 uOrigin;    // the quad's own top-left, so vLocal is measured from it
+uniform vec2 uPivot;
+uniform float uRotation;  // radians, clockwise on screen because y points down
+out vec2 vLocal;
+void main() {
+  vec2 p = uRect.xy + aCorner * uRect.zw;
+  vLocal = p - uOrigin;
+  float c = cos(uRotation);
+  float s = sin(uRotation);
+  vec2 d = p - uPivot;
+  p = uPivot + vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+  gl_Position = uReferenceToClip * vec4(p, 0.0, 1.0);
+}
+)";
+
+// Output is premultiplied alpha throughout the UI, which keeps soft edges free of dark fringes.
+const char* const GlShaderSources::UiFragment = R"(#version 300 es
+precision highp float;
+in vec2 vLocal;
+uniform vec2 uSize;
+uniform float uRadius;
+uniform float uOutline;
+uniform vec4 uColour;
+uniform vec4 uOutlineColour;
+uniform sampler2D uSprite;
+uniform vec4 uSpriteRect;
+uniform int uSpriteFlipY;
+uniform vec2 uSpriteSize;    // texels
+uniform float uSliceBorder;  // texels kept at their size at each edge; 0 = stretch
+uniform int uFill;
+uniform float uFillAmount;
+uniform float uPixel;
+uniform int uShadowPass;
+uniform float uShadowSpread;
+out vec4 fragColour;
+
+float RoundedBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - (halfSize - vec2(r));
+  return length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - r;
+}
+
+void main() {
+  vec2 halfSize = uSize * 0.5;
+  vec2 c = vLocal - halfSize;
+  float r = min(uRadius, min(halfSize.x, halfSize.y));
+  float d = RoundedBox(c, halfSize, r);
+  if (uShadowPass == 1) {
+    float a = 1.0 - smoothstep(-uShadowSpread * 0.6, uShadowSpread, d);
+    fragColour = vec4(0.0, 0.0, 0.0, a * a * 0.3 * uColour.a);
+    return;
+  }
+  float coverage = clamp(0.5 - d / uPixel, 0.0, 1.0);
+  if (uFill == 1) {
+    coverage *= clamp((uFillAmount * uSize.x - vLocal.x) / uPixel + 0.5, 0.0, 1.0);
+  } else if (uFill == 3) {
+    coverage *= clamp((vLocal.y - (1.0 - uFillAmount) * uSize.y) / uPixel + 0.5, 0.0, 1.0);
+  } else if (uFill == 2 && uFillAmount < 1.0) {
+    float turn = atan(c.x, -c.y) / 6.2831853;
+    if (turn < 0.0) turn += 1.0;
+    float arc = 6.2831853 * length(c);
+    coverage *= clamp((uFillAmount - turn) * arc / uPixel + 0.5, 0.0, 1.0);
+    coverage *= clamp(turn * arc / uPixel + 0.5, 0.0, 1.0);
+  }
+  // The sprite's edge texels stretch one pixel outwards so the antialiased rim of the quad is not
+  // cut off; further out (around a fitted, aspect-preserving sprite) there is nothing.
+  vec2 uv = (vLocal - uSpriteRect.xy) / uSpriteRect.zw;
+  if (uSliceBorder > 0.0) {
+    // Nine-slice: one texel per reference pixel in the border, shrunk evenly when the quad is too
+    // small for two borders; the middle stretches over what is left.
+    vec2 local = vLocal - uSpriteRect.xy;
+    vec2 size = uSpriteRect.zw;
+    float b = uSliceBorder * min(1.0, min(size.x, size.y) / (2.0 * uSliceBorder));
+    vec2 t = vec2(uSliceBorder) / uSpriteSize;
+    vec2 low = local / b * t;
+    vec2 high = 1.0 - (size - local) / b * t;
+    vec2 middle = t + (local - b) / max(size - 2.0 * b, vec2(1e-4)) * (1.0 - 2.0 * t);
+    uv = mix(mix(low, middle, step(vec2(b), local)), high, step(size - b, local));
+  }
+  vec2 margin = vec2(uPixel) / uSpriteRect.zw;
+  vec4 texel = vec4(0.0);
+  if (all(greaterThanEqual(uv, -margin)) && all(lessThanEqual(uv, vec2(1.0) + margin))) {
+    uv = clamp(uv, 0.0, 1.0);
+    if (uSpriteFlipY == 1) uv.y = 1.0 - uv.y;
+    texel = texture(uSprite, uv);
+  }
+  vec4 body = texel * vec4(uColour.rgb * uColour.a, uColour.a);
+  if (uOutline > 0.0) {
+    float inside = clamp(0.5 - (d + uOutline) / uPixel, 0.0, 1.0);
+    vec4 outline = vec4(uOutlineColour.rgb * uOutlineColour.a, uOutlineColour.a);
+    body = mix(outline, body, inside);
+  }
+  fragColour = body * coverage;
+}
+)";
+
+const char* const GlShaderSources::TextVertex = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uReferenceToClip;
+uniform vec2 uOffset;
+out vec2 vUv;
+void main() {
+  vUv = aUv;
+  gl_Position = uReferenceToClip * vec4(aPosition + uOffset, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::TextFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uAtlas;
+uniform vec4 uColour;
+uniform vec4 uOutlineColour;
+uniform float uEdge;       // distance value on the glyph outline
+uniform float uOutlineEdge;  // distance value where the outline ends (<= uEdge)
+uniform float uSoftness;   // extra blur, in distance units, for shadows
+out vec4 fragColour;
+void main() {
+  float dist = texture(uAtlas, vUv).r;
+  float w = max(fwidth(dist) * 0.75, 1e-4) + uSoftness;
+  float fill = smoothstep(uEdge - w, uEdge + w, dist);
+  float outer = smoothstep(uOutlineEdge - w, uOutlineEdge + w, dist);
+  vec4 inner = vec4(uColour.rgb * uColour.a, uColour.a);
+  vec4 ring = vec4(uOutlineColour.rgb * uOutlineColour.a, uOutlineColour.a);
+  fragColour = mix(ring * outer, inner, fill);
+}
+)";
+
+}  // namespace Platform::Sdl

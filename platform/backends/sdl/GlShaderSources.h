@@ -1,0 +1,28 @@
+// GLSL ES 3.00 source of every shader the renderer uses (the same text serves WebGL 2 unchanged).
+#pragma once
+
+namespace Platform::Sdl {
+
+class GlShaderSources {
+ public:
+  // Meshes: lit, unlit, see-through body, lens glass and blob shadow, chosen by uMode.
+  static const char* const MeshVertex;
+  static const char* const MeshFragment;
+  // Depth only, for the shadow map.
+  static const char* const DepthVertex;
+  static const char* const DepthFragment;
+  // The sky gradient behind the scene, a single triangle covering the screen.
+  static const char* const SkyVertex;
+  static const char* const SkyFragment;
+  // UI quads: sprites, rounded corners, outlines, fills and drop shadows.
+  static const char* const UiVertex;
+  static const char* const UiFragment;
+  // Signed-distance text with outline and soft shadow.
+  static const char* const TextVertex;
+  static const char* const TextFragment;
+};
+
+// Values of the mesh shader's uMode.
+enum class MeshShading { Lit = 0, Unlit = 1, Xray = 2, Lens = 3, Blob = 4 };
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,40 @@
+// A directional-light shadow map: a depth texture fitted each frame around whatever casts shadows.
+#pragma once
+
+#include "platform/backends/sdl/GlFunctions.h"
+#include "platform/render/RenderFrame.h"
+
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Platform::Sdl {
+
+class GlShadowMap {
+ public:
+  GlShadowMap(const GlFunctions& gl, int size);
+  ~GlShadowMap();
+  GlShadowMap(const GlShadowMap&) = delete;
+  GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+  bool IsValid() const { return _framebuffer != 0; }
+  int Size() const { return _size; }
+  GLuint Texture() const { return _texture; }
+
+  // World to light clip space covering every caster's bounds, or nothing when there are no casters.
+  // The box is snapped to whole texels and sizes so a moving caster does not make edges crawl.
+  static std::optional<glm::mat4> FitLight(glm::vec3 lightDirection, const std::vector<const MeshDraw*>& casters,
+                                           int size);
+
+  // Binds the depth target, sets the viewport and clears it; the caller draws casters, then rebinds.
+  void Begin() const;
+
+ private:
+  const GlFunctions& _gl;
+  int _size;
+  GLuint _texture = 0;
+  GLuint _framebuffer = 0;
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,54 @@
+// Sprite textures by name: registry sprites painted and uploaded on first use, plus captured renders.
+#pragma once
+
+#include "platform/backends/sdl/GlFunctions.h"
+#include "platform/services/DiagnosticSink.h"
+#include "platform/render/SpriteRegistry.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Platform::Sdl {
+
+struct GlSprite {
+  GLuint texture = 0;  // premultiplied alpha
+  int width = 0;
+  int height = 0;
+  bool flipY = false;  // rows stored bottom-up (rendered captures)
+  int border = 0;      // nine-slice border in pixels (SpriteDefinition::border)
+};
+
+class GlSpriteCache {
+ public:
+  GlSpriteCache(const GlFunctions& gl, const SpriteRegistry& registry, DiagnosticSink log);
+  ~GlSpriteCache();
+  GlSpriteCache(const GlSpriteCache&) = delete;
+  GlSpriteCache& operator=(const GlSpriteCache&) = delete;
+
+  // Captured sprites win over registry sprites of the same name. An unknown name reports once and
+  // gives "white", so a typo shows up as a plain box rather than nothing.
+  const GlSprite& Get(std::string_view name);
+  // Takes ownership of a texture rendered elsewhere.
+  void Adopt(const std::string& name, const GlSprite& sprite);
+  bool Has(std::string_view name) const;
+
+ private:
+  struct Entry {
+    GlSprite sprite;
+    int revision = 0;
+  };
+  GlSprite Upload(const SpriteCanvas& canvas) const;
+  void Release(GlSprite& sprite) const;
+
+  const GlFunctions& _gl;
+  const SpriteRegistry& _registry;
+  DiagnosticSink _log;
+  std::map<std::string, Entry, std::less<>> _painted;
+  std::map<std::string, GlSprite, std::less<>> _captured;
+  std::set<std::string, std::less<>> _reportedMissing;
+  GlSprite _fallback;
+};
+
+}  // namespace Platform::Sdl

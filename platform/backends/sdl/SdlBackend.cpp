@@ -1,0 +1,177 @@
+// The windowed backend: SDL window and events, the GL renderer, the mixer, haptics as a shake, ad overlays.
+#include "platform/backends/sdl/SdlBackend.h"
+
+#include <algorithm>
+
+#include "platform/render/IconCapture.h"
+#include "platform/render/SceneFrameExtractor.h"
+#include "platform/scene/World.h"
+#include "platform/ui/PointerService.h"
+
+namespace Platform::Sdl {
+
+namespace {
+
+constexpr double FirstFrameSeconds = 1.0 / 60.0;
+constexpr Uint32 PausedWaitMilliseconds = 100;
+
+}  // namespace
+
+SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, DiagnosticSink log) {
+  // Touches are read as touches, and the mouse only as a mouse; SDL would otherwise make each
+  // touch a mouse click as well (the translator drops those too, in case a platform ignores this).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  OpenResult result;
+  SdlWindow::OpenResult window = SdlWindow::Open(options.window, log);
+  if (!window.window) {
+    result.error = window.error;
+    result.message = window.message;
+    return result;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(window.window), options, log));
+  std::string error;
+  if (!backend->_renderer->Initialise(&error)) {
+    result.error = WindowError::NoContext;
+    result.message = "the renderer cannot start: " + error;
+    return result;
+  }
+  if (options.sound) backend->_audio.Open();
+  result.backend = std::move(backend);
+  return result;
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log)
+    : _log(log),
+      _options(options),
+      _window(std::move(window)),
+      _renderer(std::make_unique<GlRenderer>(_window->Gl(), _sprites, log)),
+      _audio(log),
+      _haptics(_shake, [this] { return Now(); }, log),
+      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }),
+      _developer(*_window, log) {}
+
+SdlBackend::~SdlBackend() {
+  // GL objects go before the context that owns them; the window (and context) is released last.
+  _renderer.reset();
+}
+
+double SdlBackend::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double SdlBackend::FrameSeconds() {
+  const std::uint64_t tick = SDL_GetPerformanceCounter();
+  const double seconds = _lastTick == 0 ? FirstFrameSeconds
+                                        : static_cast<double>(tick - _lastTick) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastTick = tick;
+  return seconds;
+}
+
+void SdlBackend::Attach(PointerService& pointer, LocalAdsProvider& ads) {
+  _pointer = &pointer;
+  _pointer->SetWindowSize(WindowSize());
+  _ads = std::make_unique<AdOverlay>(ads);
+}
+
+void SdlBackend::PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
+  for (const auto& clip : clips)
+    if (clip) _audioOutput.Preload(*clip);
+}
+
+void SdlBackend::AttachDeveloperPanel(IDeveloperPanel& panel, bool show) {
+  _developerPanel = &panel;
+  if (show && !_developer.Visible()) _developer.Toggle();
+}
+
+void SdlBackend::Obey(WindowCommand command) {
+  switch (command) {
+    case WindowCommand::ToggleDeveloperOverlay: _developer.Toggle(); break;
+    case WindowCommand::ToggleFullscreen: _window->ToggleFullscreen(); break;
+    case WindowCommand::Resized:
+      if (_pointer) _pointer->SetWindowSize(WindowSize());
+      break;
+    case WindowCommand::None: break;
+  }
+}
+
+void SdlBackend::Offer(const InputEvent& event, std::vector<InputEvent>& input) {
+  if (!_ads || !_ads->TakePointer(event, _gameTime, WindowSize())) input.push_back(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
+  if (_developer.TakeEvent(event)) return;
+  _polled.clear();
+  Obey(_events.Translate(event, WindowSize(), _polled, app));
+  for (const InputEvent& translated : _polled) Offer(translated, input);
+  for (AppEvent e : app) {
+    if (e == AppEvent::Pause) _paused = true;
+    if (e == AppEvent::Resume) _paused = false;
+  }
+}
+
+void SdlBackend::PollEvents(int64_t frame, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
+  SDL_Event event;
+  // A paused game draws nothing and presents nothing, so nothing else would slow the loop down.
+  if (_paused && SDL_WaitEventTimeout(&event, PausedWaitMilliseconds)) Handle(event, input, app);
+  while (SDL_PollEvent(&event)) Handle(event, input, app);
+  _polled.clear();
+  _script.Collect(frame, _polled);
+  for (const InputEvent& scripted : _polled) Offer(scripted, input);
+  // The panel's buttons pressed during the last frame's drawing act in this frame, as input.
+  if (_developerPanel) _developerPanel->TakeInput(input);
+}
+
+void SdlBackend::Decorate(RenderFrame& frame) {
+  const glm::vec2 shake = _shake.Offset(Now());
+  frame.camera.position += frame.camera.rotation * glm::vec3(shake, 0.0f);
+  frame.shadows.mode = _developerSettings.shadows;
+  if (_ads) _ads->AppendDraws(_gameTime, WindowSize(), frame.ui);
+}
+
+void SdlBackend::UpdateStats(const World& world) {
+  const double now = Now();
+  ++_statsFrames;
+  if (now - _statsSince >= 0.5) {
+    _stats.framesPerSecond = static_cast<float>(_statsFrames / (now - _statsSince));
+    _stats.frameMilliseconds = 1000.0f / std::max(_stats.framesPerSecond, 1e-3f);
+    _statsSince = now;
+    _statsFrames = 0;
+  }
+  const GlRenderer::Statistics& drawn = _renderer->LastFrame();
+  _stats.meshDraws = drawn.meshDraws;
+  _stats.shadowCasters = drawn.shadowCasters;
+  _stats.uiDraws = drawn.uiDraws;
+  _stats.windowSize = _window->WindowSize();
+  _stats.drawableSize = _window->DrawableSize();
+  _stats.scene = world.ActiveSceneIndex();
+  _stats.gameTime = world.GetTime().time;
+  _stats.frame = world.GetTime().frameCount;
+  _stats.paused = _paused;
+}
+
+void SdlBackend::Render(World& world) {
+  _gameTime = world.GetTime().time;
+  RenderFrame frame = SceneFrameExtractor::Extract(world, WindowSize());
+  Decorate(frame);
+  _renderer->SetViewportSize(_window->DrawableSize());
+  _renderer->Draw(frame);
+  _lastFrame = std::move(frame);
+  UpdateStats(world);
+  _developer.Draw(_stats, _developerSettings, _developerPanel);
+  if (std::exchange(_developerSettings.screenshotRequested, false))
+    SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
+}
+
+void SdlBackend::Present() { _window->Present(); }
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& pngFile) {
+  return _renderer->SaveScreenshot(_lastFrame, _window->DrawableSize(), pngFile.string());
+}
+
+void SdlBackend::IconMaker::RenderIcon(const std::string& spriteName, const Template& model) {
+  _backend._renderer->CaptureSprite(IconCapture::Build(spriteName, model));
+}
+
+}  // namespace Platform::Sdl

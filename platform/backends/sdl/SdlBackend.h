@@ -1,0 +1,119 @@
+// The windowed backend: SDL window and events, the GL renderer, the mixer, haptics as a shake, ad overlays.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backends/IWindowBackend.h"
+#include "platform/backends/sdl/DeveloperOverlay.h"
+#include "platform/backends/sdl/GlRenderer.h"
+#include "platform/backends/sdl/SdlAudio.h"
+#include "platform/backends/sdl/SdlAudioOutput.h"
+#include "platform/backends/sdl/SdlEventTranslator.h"
+#include "platform/backends/sdl/SdlHaptics.h"
+#include "platform/backends/sdl/SdlScreen.h"
+#include "platform/backends/sdl/SdlWindow.h"
+#include "platform/render/AdOverlay.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/ScreenShake.h"
+#include "platform/render/SpriteRegistry.h"
+
+namespace Platform::Sdl {
+
+struct SdlBackendOptions {
+  WindowOptions window;
+  bool sound = true;
+  // Where the developer overlay's screenshot button writes.
+  std::filesystem::path screenshotFolder = ".";
+};
+
+// A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
+// F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
+// sees it, shaken by recent haptics, with the ad overlays on top; the overlays take the pointer
+// while a full-screen ad is up. A paused game renders nothing, so the backend then waits for
+// events instead of spinning.
+class SdlBackend : public IWindowBackend {
+ public:
+  struct OpenResult {
+    std::unique_ptr<SdlBackend> backend;
+    WindowError error = WindowError::None;
+    std::string message;  // one line for the player when there is no backend
+  };
+  static OpenResult Open(const SdlBackendOptions& options, DiagnosticSink log);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  double FrameSeconds() override;
+  bool FixedTimeStep() const override { return false; }
+  void PollEvents(int64_t frame, std::vector<InputEvent>& input, std::vector<AppEvent>& app) override;
+  void Render(World& world) override;
+  void Present() override;
+
+  glm::vec2 WindowSize() const override { return glm::vec2(_window->WindowSize()); }
+  IAudioOutput& AudioOutput() override { return _audioOutput; }
+  IHaptics& Haptics() override { return _haptics; }
+  IScreen& Screen() override { return _screen; }
+  IIconRenderer& Icons() override { return _icons; }
+  ScriptedInput& Script() override { return _script; }
+  void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) override;
+  void Attach(PointerService& pointer, LocalAdsProvider& ads) override;
+  void AttachDeveloperPanel(IDeveloperPanel& panel, bool show) override;
+
+  // The frame drawn last, and a PNG of it at the window's pixel size.
+  const RenderFrame& LastFrame() const { return _lastFrame; }
+  bool SaveScreenshot(const std::filesystem::path& pngFile);
+  SdlWindow& Window() { return *_window; }
+  GlRenderer& Renderer() { return *_renderer; }
+  SdlAudio& Audio() { return _audio; }
+  SpriteRegistry& Sprites() override { return _sprites; }
+
+ private:
+  class IconMaker : public IIconRenderer {
+   public:
+    explicit IconMaker(SdlBackend& backend) : _backend(backend) {}
+    void RenderIcon(const std::string& spriteName, const Template& model) override;
+
+   private:
+    SdlBackend& _backend;
+  };
+
+  SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log);
+  double Now() const;
+  void Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app);
+  void Offer(const InputEvent& event, std::vector<InputEvent>& input);
+  void Obey(WindowCommand command);
+  void Decorate(RenderFrame& frame);
+  void UpdateStats(const World& world);
+
+  DiagnosticSink _log;
+  SdlBackendOptions _options;
+  std::unique_ptr<SdlWindow> _window;
+  SpriteRegistry _sprites;
+  std::unique_ptr<GlRenderer> _renderer;
+  SdlAudio _audio;
+  SdlAudioOutput _audioOutput{_audio, _log};
+  ScreenShake _shake;
+  SdlHaptics _haptics;
+  SdlScreen _screen;
+  IconMaker _icons{*this};
+  SdlEventTranslator _events;
+  ScriptedInput _script;
+  DeveloperOverlay _developer;
+  DeveloperSettings _developerSettings;
+  DeveloperStats _stats;
+  IDeveloperPanel* _developerPanel = nullptr;
+  std::unique_ptr<AdOverlay> _ads;
+  PointerService* _pointer = nullptr;
+  RenderFrame _lastFrame;
+  std::vector<InputEvent> _polled;
+  double _gameTime = 0.0;
+  bool _paused = false;
+  std::uint64_t _lastTick = 0;
+  double _statsSince = 0.0;
+  int _statsFrames = 0;
+  int _screenshots = 0;
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,186 @@
+// The game window: SDL2 window plus an OpenGL ES 3.0 (or desktop 3.3 core) context, vsync and frame pacing.
+#include "platform/backends/sdl/SdlWindow.h"
+
+#include <vector>
+
+namespace Platform::Sdl {
+
+namespace {
+
+struct ContextAttempt {
+  bool es;
+  int samples;
+};
+
+void SetContextAttributes(const ContextAttempt& attempt) {
+  SDL_GL_ResetAttributes();
+  if (attempt.es) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  }
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attempt.samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attempt.samples > 1 ? attempt.samples : 0);
+}
+
+const char* Text(const GLubyte* s) { return s ? reinterpret_cast<const char*>(s) : "?"; }
+
+}  // namespace
+
+SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSink log) {
+  OpenResult result;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    result.error = WindowError::NoDisplay;
+    result.message = std::string("no display: ") + SDL_GetError();
+    return result;
+  }
+  // Without a display SDL falls back to drivers that show nothing. A player would get an invisible
+  // game, so those count only when asked for by name (tests, screenshot tours).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    result.error = WindowError::NoDisplay;
+    result.message = "no display (SDL found only its " + driver + " driver)";
+    return result;
+  }
+
+  std::unique_ptr<SdlWindow> self(new SdlWindow());
+  self->_log = std::move(log);
+  self->_frameCap = options.frameCap;
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+  // ES 3.0 first because that is what phones and browsers run, so desktops test the same path;
+  // multisampling is the first thing to give up because some drivers have no such pixel format.
+  std::vector<ContextAttempt> attempts;
+  for (bool es : {true, false}) {
+    if (es && !options.allowEs) continue;
+    if (options.msaaSamples > 1) attempts.push_back({es, options.msaaSamples});
+    attempts.push_back({es, 0});
+  }
+  std::string lastError = "no attempt made";
+  for (const ContextAttempt& attempt : attempts) {
+    SetContextAttributes(attempt);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+      lastError = SDL_GetError();
+      continue;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+      lastError = SDL_GetError();
+      SDL_DestroyWindow(window);
+      continue;
+    }
+    self->_window = window;
+    self->_context = context;
+    self->_msaaSamples = attempt.samples;
+    std::string missing;
+    if (!self->_gl.Load(&SDL_GL_GetProcAddress, attempt.es, &missing)) {
+      result.error = WindowError::MissingFunctions;
+      result.message = "the OpenGL context has no " + missing;
+      return result;  // the destructor releases the window and context
+    }
+    break;
+  }
+  if (!self->_window) {
+    result.error = WindowError::NoContext;
+    result.message = "cannot create an OpenGL ES 3.0 or OpenGL 3.3 context: " + lastError;
+    return result;
+  }
+
+  const GlFunctions& gl = self->_gl;
+  self->_description = std::string(Text(gl.GetString(GL_VERSION))) + " on " + Text(gl.GetString(GL_RENDERER));
+  int stencil = 0;
+  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+  if (stencil < 8) Report(self->_log, "window: no stencil buffer on screen; lens reveals only work offscreen");
+
+  // Adaptive vsync tears instead of stalling when a frame runs late; not every driver has it.
+  if (!options.vsync) {
+    SDL_GL_SetSwapInterval(0);
+    self->_vsync = VsyncMode::Off;
+  } else if (SDL_GL_SetSwapInterval(-1) == 0) {
+    self->_vsync = VsyncMode::Adaptive;
+  } else if (SDL_GL_SetSwapInterval(1) == 0) {
+    self->_vsync = VsyncMode::On;
+  } else {
+    SDL_GL_SetSwapInterval(0);
+    self->_vsync = VsyncMode::Off;
+  }
+  Report(self->_log, "window: " + self->_description + (self->_msaaSamples > 1 ? ", msaa " : ", no msaa") +
+                         (self->_msaaSamples > 1 ? std::to_string(self->_msaaSamples) : std::string()) +
+                         (self->_vsync == VsyncMode::Off ? ", vsync off" : ", vsync on"));
+  result.window = std::move(self);
+  return result;
+}
+
+SdlWindow::~SdlWindow() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 SdlWindow::WindowSize() const {
+  glm::ivec2 size{0};
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 SdlWindow::DrawableSize() const {
+  glm::ivec2 size{0};
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  return size;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Report(_log, std::string("window: cannot change fullscreen: ") + SDL_GetError());
+}
+
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::Show() { SDL_ShowWindow(_window); }
+
+void SdlWindow::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
+
+int SdlWindow::PacingRate() const {
+  if (_vsync == VsyncMode::Off) return _frameCap;
+  // Vsync paces the loop itself; the cap only catches swaps that do not wait (offscreen and
+  // virtual displays accept a swap interval and then ignore it), a little above the display's rate.
+  SDL_DisplayMode mode{};
+  const int refresh = SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  return refresh + refresh / 10;
+}
+
+void SdlWindow::Present() {
+  SDL_GL_SwapWindow(_window);
+  const int rate = PacingRate();
+  if (rate <= 0) return;
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const std::uint64_t frame = frequency / static_cast<std::uint64_t>(rate);
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  // After a long stall start pacing afresh instead of racing to catch up on missed frames.
+  if (_nextFrame == 0 || now > _nextFrame + frame) _nextFrame = now;
+  if (now < _nextFrame) {
+    SDL_Delay(static_cast<Uint32>((_nextFrame - now) * 1000 / frequency));
+  }
+  _nextFrame += frame;
+}
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,154 @@
+// 3D conventions on screen: left-handed axes, outward faces, mirrored meshes, shadows, sprite captures.
+#include "GlTestContext.h"
+
+#include "platform/render/CameraMath.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Platform::Sdl::Testing {
+namespace {
+
+constexpr glm::ivec2 Size{200, 200};
+const glm::vec4 Grey{0.5f, 0.5f, 0.5f, 1.0f};
+
+class SceneRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { GlTestContext::Open(); }
+  static void TearDownTestSuite() { GlTestContext::Close(); }
+  void SetUp() override {
+    if (!GlTestContext::Open()) FAIL() << "no GL context: " << GlTestContext::Error();
+  }
+
+  static RenderFrame Empty() {
+    RenderFrame frame;
+    frame.camera.position = {0.0f, 0.0f, 0.0f};
+    frame.skyTop = frame.skyBottom = Grey;
+    frame.shadows.mode = ShadowMode::None;
+    return frame;
+  }
+  static MeshDraw Unlit(PrimitiveMesh primitive, glm::mat4 world, glm::vec4 colour) {
+    MeshDraw draw;
+    draw.primitive = primitive;
+    draw.world = world;
+    draw.material.colour = colour;
+    draw.material.unlit = true;
+    return draw;
+  }
+  static glm::mat4 At(glm::vec3 p, glm::vec3 s = glm::vec3(1.0f)) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), p), s);
+  }
+};
+
+TEST_F(SceneRenderTest, AxesPointRightUpAndForward) {
+  RenderFrame frame = Empty();
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({2.0f, 0.0f, 8.0f}), {1, 0, 0, 1}));  // +X: right
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 2.0f, 8.0f}), {0, 1, 0, 1}));  // +Y: up
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 0.0f, -8.0f}), {0, 0, 1, 1}));  // behind: unseen
+  const Image image = GlTestContext::Render(frame, Size);
+  const glm::vec2 right = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2, 0, 8}, glm::vec2(Size)));
+  const glm::vec2 up = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 2, 8}, glm::vec2(Size)));
+  EXPECT_GT(right.x, 130.0f);
+  EXPECT_LT(up.y, 70.0f);
+  EXPECT_LT(ColourDistance(image.At(right), {1, 0, 0, 1}), 0.05f);
+  EXPECT_LT(ColourDistance(image.At(up), {0, 1, 0, 1}), 0.05f);
+  EXPECT_EQ(image.CountDiffering({0, 0, 1, 1}, 0.3f), Size.x * Size.y) << "something behind the camera was drawn";
+}
+
+TEST_F(SceneRenderTest, QuarterTurnAboutYLooksAlongPlusX) {
+  RenderFrame frame = Empty();
+  frame.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({6.0f, 0.0f, 0.0f}), {1, 1, 0, 1}));
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({6.0f, 0.0f, 2.0f}), {0, 1, 1, 1}));  // +Z is on the left
+  const Image image = GlTestContext::Render(frame, Size);
+  EXPECT_LT(ColourDistance(image.At(100, 100), {1, 1, 0, 1}), 0.05f);
+  const glm::vec2 left = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {6, 0, 2}, glm::vec2(Size)));
+  EXPECT_LT(left.x, 40.0f);
+  EXPECT_LT(ColourDistance(image.At(left), {0, 1, 1, 1}), 0.05f);
+}
+
+TEST_F(SceneRenderTest, EveryPrimitiveHidesWhatIsInsideItEvenWhenMirrored) {
+  // Back faces are culled, so a mesh wound the wrong way shows its far inside instead of its near
+  // outside, and a marker placed inside it becomes visible.
+  for (bool mirrored : {false, true}) {
+    for (PrimitiveMesh primitive : {PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder, PrimitiveMesh::Capsule, PrimitiveMesh::Cone}) {
+      RenderFrame frame = Empty();
+      MeshDraw shell;
+      shell.primitive = primitive;
+      shell.world = glm::rotate(At({0.0f, 0.0f, 4.0f}), glm::radians(30.0f), {0, 1, 0}) *
+                    glm::scale(glm::mat4(1.0f), {mirrored ? -1.2f : 1.2f, 1.2f, 1.2f});
+      shell.material.colour = glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+      frame.meshes.push_back(shell);
+      frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, -0.1f, 4.0f}, glm::vec3(0.15f)), {1, 0, 0, 1}));
+      const Image image = GlTestContext::Render(frame, Size);
+      SCOPED_TRACE(testing::Message() << "primitive " << static_cast<int>(primitive) << (mirrored ? " mirrored" : ""));
+      EXPECT_GT(ColourDistance(image.At(100, 105), Grey), 0.05f) << "the shell was not drawn";
+      EXPECT_GT(ColourDistance(image.At(100, 105), {1, 0, 0, 1}), 0.3f) << "the marker inside shows through";
+    }
+  }
+}
+
+TEST_F(SceneRenderTest, CastersDarkenTheGroundInBothShadowModes) {
+  auto scene = [](ShadowMode mode, bool receive) {
+    RenderFrame frame;
+    frame.camera.position = {0.0f, 6.0f, -6.0f};
+    frame.camera.rotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
+    frame.light.direction = {0.0f, -1.0f, 0.0f};  // straight down: the shadow sits right under the box
+    frame.shadows.mode = mode;
+    MeshDraw ground;
+    ground.primitive = PrimitiveMesh::Plane;
+    ground.world = glm::scale(glm::mat4(1.0f), {10.0f, 1.0f, 10.0f});
+    ground.material.colour = {0.9f, 0.9f, 0.9f, 1.0f};
+    ground.material.castShadows = false;
+    ground.material.receiveShadows = receive;
+    frame.meshes.push_back(ground);
+    MeshDraw box;
+    box.world = glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 1.5f, 0.0f}), glm::vec3(1.0f));
+    frame.meshes.push_back(box);
+    return frame;
+  };
+  const RenderFrame reference = scene(ShadowMode::None, true);
+  // Just beside the box's footprint on the far side, where the box itself does not cover the ground.
+  const glm::vec2 probe = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(Size)));
+  const glm::vec2 open = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(Size)));
+  const Image none = GlTestContext::Render(reference, Size);
+  const Image map = GlTestContext::Render(scene(ShadowMode::Map, true), Size);
+  const Image blob = GlTestContext::Render(scene(ShadowMode::Blob, true), Size);
+  const Image notReceiving = GlTestContext::Render(scene(ShadowMode::Map, false), Size);
+  // The probe must not be covered by the box itself, or this test measures the box.
+  ASSERT_LT(ColourDistance(none.At(probe), none.At(open)), 0.02f);
+  EXPECT_LT(map.At(probe).x, none.At(probe).x - 0.1f);
+  EXPECT_LT(blob.At(probe).x, none.At(probe).x - 0.05f);
+  EXPECT_LT(ColourDistance(notReceiving.At(probe), none.At(probe)), 0.02f);
+  EXPECT_LT(ColourDistance(map.At(open), none.At(open)), 0.02f) << "shadow spread far from the caster";
+}
+
+TEST_F(SceneRenderTest, CapturedSpriteIsUprightWithTransparentBackground) {
+  SpriteCapture capture;
+  capture.name = "test-capture";
+  capture.width = 128;
+  capture.height = 128;
+  capture.camera.position = {0.0f, 0.0f, -4.0f};
+  capture.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, 0.8f, 0.0f}, glm::vec3(0.6f)), {1, 0, 0, 1}));
+  capture.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, -0.8f, 0.0f}, glm::vec3(0.6f)), {0, 0, 1, 1}));
+  ASSERT_TRUE(GlTestContext::Renderer().CaptureSprite(capture));
+
+  RenderFrame frame = Empty();
+  frame.skyTop = frame.skyBottom = {0, 1, 0, 1};
+  UiQuad quad;
+  quad.rect = {0, 0, 1080, 1920};
+  quad.sprite = "test-capture";
+  frame.ui.emplace_back(quad);
+  const Image image = GlTestContext::Render(frame, {108, 192});
+  const glm::vec2 top = glm::vec2(CameraMath::WorldToScreenPoint(capture.camera, {0, 0.8f, -0.3f}, {108, 192}));
+  const glm::vec2 bottom = glm::vec2(CameraMath::WorldToScreenPoint(capture.camera, {0, -0.8f, -0.3f}, {108, 108}));
+  (void)top;
+  (void)bottom;
+  EXPECT_LT(ColourDistance(image.At(54, 96 - 26), {1, 0, 0, 1}), 0.1f) << "red box belongs at the top";
+  EXPECT_LT(ColourDistance(image.At(54, 96 + 26), {0, 0, 1, 1}), 0.1f) << "blue box belongs at the bottom";
+  EXPECT_LT(ColourDistance(image.At(10, 96), {0, 1, 0, 1}), 0.05f) << "empty parts of the capture are see-through";
+}
+
+}  // namespace
+}  // namespace Platform::Sdl::Testing
