@@ -106,13 +106,14 @@ void PassengerBot::NoteRevealed() {
 // Row by row across the whole reach of the camera, top to bottom, each row the other way.
 void PassengerBot::Sweep(const BotView& view, BotPointer& pointer) {
   const glm::vec3 from = _scene->Camera().Position();
-  pointer.Drag(DragThrough(
-      view, from, PanGesture::SweepRows(from, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max, _scene->lensRadius)));
+  const auto rows =
+      PanGesture::SweepRows(from, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max, _scene->lensRadius);
+  pointer.Drag(DragThrough(view, from, rows));
 }
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
 void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
-  const std::set<std::string> restricted = RestrictedSprites(view);
+  const std::set<std::string> restricted = view.RestrictedSprites();
   auto found = std::find_if(_revealed.begin(), _revealed.end(), [&](const auto& item) {
     return item && restricted.contains(item->sprite);
   });
@@ -129,13 +130,6 @@ void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
   pointer.Drag(DragThrough(view, from, {target}), RestFrames);
   pointer.Wait(RestFrames);
   _phase = Phase::Aiming;
-}
-
-std::set<std::string> PassengerBot::RestrictedSprites(const BotView& view) {
-  std::set<std::string> sprites;
-  for (const Platform::Ref<Platform::Image>& slot : view.Ui()->mainControlsPanel->restrictedItemIcons)
-    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) sprites.insert(slot->Sprite());
-  return sprites;
 }
 
 std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets) {

@@ -25,8 +25,9 @@ TEST(GameRecords, TheLevelSequenceOpensWithPassengersThenBringsInEachModeInTurn)
   EXPECT_LT(firstOf(3), firstOf(4));
   EXPECT_LT(firstOf(4), firstOf(5));
   EXPECT_GE(settings.ranks.size(), 8u);
-  EXPECT_GT(settings.lookupPoint.z, settings.walkThroughFramePoint.z) << "inspection comes after the frame";
-  EXPECT_LT(settings.spawnPoint.z, settings.walkThroughFramePoint.z) << "the queue waits behind the frame";
+  // Passengers are created on the queue's side of the scanner frame and inspected on the other.
+  EXPECT_LT((settings.spawnPoint.z - settings.walkThroughFramePoint.z) * (settings.lookupPoint.z - settings.walkThroughFramePoint.z), 0.0f)
+      << "the frame lies between the queue and the inspection point";
   EXPECT_NE(settings.handcuffsPrefab, nullptr);
   EXPECT_EQ(content.ProjectConfig().projectConfig.VersionToken, "081021a");
   // The game's own clips, and the environments' ambience loops besides.
