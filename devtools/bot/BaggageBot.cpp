@@ -8,59 +8,63 @@
 
 #include "devtools/bot/PanGesture.h"
 #include "platform/physics/BoxCollider.h"
-#include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 
 namespace Tarvello::Bot {
 
+ItemSet* BaggageBot::Scene::Contents() const {
+  return carousel->targetPoint->GetComponentInChildren<ItemSet>();
+}
+
 void BaggageBot::BeginAttempt() {
+  _scene.reset();
   _bag = nullptr;
   _phase = Phase::Waiting;
   _revealed.clear();
 }
 
-BaggageBot::Scene BaggageBot::Look(const BotView& view) {
-  Scene scene;
+bool BaggageBot::Look(const BotView& view) {
+  if (_scene && _scene->camera && _scene->detector && _scene->carousel && _scene->passButton && _scene->arrestButton)
+    return true;
   UI::UIController* ui = view.Ui();
-  if (!ui || !ui->mainControlsPanel) return scene;
-  scene.contents = view.World().FindObjectOfType<ItemSet>();
+  if (!ui || !ui->mainControlsPanel) return false;
+  Scene scene;
   scene.camera = view.World().FindObjectOfType<BaggageClaimCameraController>();
-  // The detector is switched off while no bag stands in place: look for it among inactive objects too.
-  if (auto* detector = view.World().FindObjectOfType<Characters::Detector>(true)) {
-    scene.lens = &detector->GetTransform();
-    const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
-    scene.lensRadius = volume ? 0.5f * volume->Size().x * scene.lens->LossyScale().x : 0.0f;
-  }
-  scene.passButton = ui->mainControlsPanel->PassBtn.Get();
-  scene.arrestButton = ui->mainControlsPanel->ArrrestBtn.Get();
-  return scene;
+  // The detector is switched off while no bag stands in place: it is looked for among inactive objects too.
+  scene.detector = view.World().FindObjectOfType<Characters::Detector>(true);
+  scene.carousel = view.World().FindObjectOfType<CarouselController>();
+  if (scene.detector)
+    if (const auto* volume = scene.detector->GetGameObject().GetComponent<Platform::BoxCollider>())
+      scene.lensRadius = 0.5f * volume->Size().x * scene.Lens().LossyScale().x;
+  scene.passButton = ui->mainControlsPanel->PassBtn;
+  scene.arrestButton = ui->mainControlsPanel->ArrrestBtn;
+  _scene = scene;
+  return scene.camera && scene.detector && scene.carousel && scene.passButton && scene.arrestButton;
 }
 
 void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
-  const Scene scene = Look(view);
-  if (!scene.contents) return;
-  if (scene.contents != _bag.Get()) {
-    BeginAttempt();
-    _bag = scene.contents;
+  if (!Look(view)) return;
+  ItemSet* contents = _scene->Contents();
+  if (!contents) return;
+  if (contents != _bag.Get()) {
+    _bag = contents;
+    _phase = Phase::Waiting;
+    _revealed.clear();
   }
-  NoteRevealed(scene);
-  if (pointer.Busy() || !scene.passButton || !view.CanPress(*scene.passButton)) return;
+  NoteRevealed(*contents);
+  if (pointer.Busy() || !view.CanPress(*_scene->passButton)) return;
 
   switch (_phase) {
     case Phase::Waiting:
       if (_policy == BotPolicy::Idle) return;
-      if (scene.camera && scene.lens) {
-        Sweep(view, scene, pointer);
-        _phase = Phase::Sweeping;
-        return;
-      }
-      Decide(view, scene, pointer);
+      Sweep(view, pointer);
+      _phase = Phase::Sweeping;
       return;
     case Phase::Sweeping:
-      Decide(view, scene, pointer);
+      Decide(view, *contents, pointer);
       return;
     case Phase::Aiming:
-      Press(view, scene.arrestButton, pointer);
+      Press(view, _scene->arrestButton, pointer);
       _phase = Phase::Judged;
       return;
     case Phase::Judged:
@@ -69,36 +73,35 @@ void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
 }
 
 // An item shows on the X-ray while the lens is over it.
-void BaggageBot::NoteRevealed(const Scene& scene) {
-  if (!scene.lens || !scene.lens->GetGameObject().ActiveInHierarchy()) return;
-  const glm::vec2 lens(scene.lens->Position());
-  for (Characters::ScanTargetItem* item : scene.contents->GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>()) {
-    if (glm::distance(glm::vec2(item->GetTransform().Position()), lens) > scene.lensRadius) continue;
+void BaggageBot::NoteRevealed(const ItemSet& contents) {
+  if (!_scene->detector->GetGameObject().ActiveInHierarchy()) return;
+  const glm::vec2 lens(_scene->Lens().Position());
+  for (Characters::ScanTargetItem* item : contents.GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>()) {
+    if (glm::distance(glm::vec2(item->GetTransform().Position()), lens) > _scene->lensRadius) continue;
     const Platform::Ref<Characters::ScanTargetItem> seen(item);
     if (std::find(_revealed.begin(), _revealed.end(), seen) == _revealed.end()) _revealed.push_back(seen);
   }
 }
 
 // Row by row across the camera's whole box, top to bottom, each row the other way.
-void BaggageBot::Sweep(const BotView& view, const Scene& scene, BotPointer& pointer) {
-  const glm::vec3 from = scene.camera->GetTransform().Position();
-  const glm::vec3 start = scene.camera->InitialPosition();
-  pointer.Drag(DragThrough(view, from, PanGesture::SweepRows(from, start + scene.camera->min, start + scene.camera->max, scene.lensRadius)));
+void BaggageBot::Sweep(const BotView& view, BotPointer& pointer) {
+  const glm::vec3 from = _scene->camera->GetTransform().Position();
+  pointer.Drag(DragThrough(view, from, PanGesture::SweepRows(from, Low(), High(), _scene->lensRadius)));
 }
 
-void BaggageBot::Decide(const BotView& view, const Scene& scene, BotPointer& pointer) {
+void BaggageBot::Decide(const BotView& view, const ItemSet& contents, BotPointer& pointer) {
   switch (_policy) {
     case BotPolicy::Perfect:
-      Aim(view, scene, pointer);
+      Aim(view, contents, pointer);
       return;
     case BotPolicy::Random:
-      Press(view, (_coin() & 1u) == 0 ? scene.passButton : scene.arrestButton, pointer);
+      Press(view, (_coin() & 1u) == 0 ? _scene->passButton : _scene->arrestButton, pointer);
       break;
     case BotPolicy::AlwaysPass:
-      Press(view, scene.passButton, pointer);
+      Press(view, _scene->passButton, pointer);
       break;
     case BotPolicy::AlwaysArrest:
-      Press(view, scene.arrestButton, pointer);
+      Press(view, _scene->arrestButton, pointer);
       break;
     case BotPolicy::Idle:
       return;
@@ -108,21 +111,19 @@ void BaggageBot::Decide(const BotView& view, const Scene& scene, BotPointer& poi
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
 // The list is the one the clipboard showed, compared by icon as a player compares pictures.
-void BaggageBot::Aim(const BotView& view, const Scene& scene, BotPointer& pointer) {
-  const auto& listed = scene.contents->restrictedItems;
+void BaggageBot::Aim(const BotView& view, const ItemSet& contents, BotPointer& pointer) {
+  const auto& listed = contents.restrictedItems;
   auto found = std::find_if(_revealed.begin(), _revealed.end(), [&](const auto& item) {
     return item && std::any_of(listed.begin(), listed.end(), [&](const auto& entry) { return entry.sprite == item->sprite; });
   });
   if (found == _revealed.end()) {
-    Press(view, scene.passButton, pointer);
+    Press(view, _scene->passButton, pointer);
     _phase = Phase::Judged;
     return;
   }
-  const glm::vec3 from = scene.camera->GetTransform().Position();
-  const glm::vec3 shift = (*found)->GetTransform().Position() - scene.lens->Position();
-  const glm::vec3 low = scene.camera->InitialPosition() + scene.camera->min;
-  const glm::vec3 high = scene.camera->InitialPosition() + scene.camera->max;
-  const glm::vec3 target = glm::clamp(from + glm::vec3(shift.x, shift.y, 0.0f), low, high);
+  const glm::vec3 from = _scene->camera->GetTransform().Position();
+  const glm::vec3 shift = (*found)->GetTransform().Position() - _scene->Lens().Position();
+  const glm::vec3 target = glm::clamp(from + glm::vec3(shift.x, shift.y, 0.0f), Low(), High());
   pointer.Drag(DragThrough(view, from, {target}), RestFrames);
   pointer.Wait(RestFrames);
   _phase = Phase::Aiming;
@@ -132,7 +133,7 @@ std::vector<glm::vec2> BaggageBot::DragThrough(const BotView& view, glm::vec3 fr
   return PanGesture::Through(view, from, targets, DragPanCamera::Sensitivity);
 }
 
-void BaggageBot::Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer) {
+void BaggageBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {
   if (button) pointer.Tap(view.CentreOf(*button));
 }
 

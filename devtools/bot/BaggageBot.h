@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "devtools/bot/BotPolicy.h"
 #include "devtools/bot/IModeBot.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
+#include "modes/baggage/CarouselController.h"
 #include "modes/baggage/ItemSet.h"
 #include "platform/core/Ref.h"
+#include "screening/detector/Detector.h"
 #include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Bot {
@@ -37,27 +40,37 @@ class BaggageBot : public IModeBot {
  private:
   enum class Phase { Waiting, Sweeping, Aiming, Judged };
 
+  // The pieces of the inspection, looked up once per level attempt: looking the scene over every frame
+  // would cost more than the game's own frame. The bag's contents are found under the carousel's
+  // inspection place, a short walk.
   struct Scene {
-    ItemSet* contents = nullptr;  // the contents of the bag in place
-    BaggageClaimCameraController* camera = nullptr;
-    Platform::Transform* lens = nullptr;
+    Platform::Ref<BaggageClaimCameraController> camera;
+    Platform::Ref<Characters::Detector> detector;
+    Platform::Ref<CarouselController> carousel;
     float lensRadius = 0.0f;
-    Platform::GameObject* passButton = nullptr;
-    Platform::GameObject* arrestButton = nullptr;
+    Platform::Ref<Platform::GameObject> passButton;
+    Platform::Ref<Platform::GameObject> arrestButton;
+    Platform::Transform& Lens() const { return detector->GetTransform(); }
+    // The contents of the bag in place; none while no bag stands there.
+    ItemSet* Contents() const;
   };
-  // What of the inspection is on screen now; `contents` is none while no bag stands in place.
-  static Scene Look(const BotView& view);
-  void NoteRevealed(const Scene& scene);
-  void Sweep(const BotView& view, const Scene& scene, BotPointer& pointer);
-  void Decide(const BotView& view, const Scene& scene, BotPointer& pointer);
-  void Aim(const BotView& view, const Scene& scene, BotPointer& pointer);
+  // False when no inspection can be under way in this scene.
+  bool Look(const BotView& view);
+  void NoteRevealed(const ItemSet& contents);
+  void Sweep(const BotView& view, BotPointer& pointer);
+  void Decide(const BotView& view, const ItemSet& contents, BotPointer& pointer);
+  void Aim(const BotView& view, const ItemSet& contents, BotPointer& pointer);
+  // The camera's pan box.
+  glm::vec3 Low() const { return _scene->camera->InitialPosition() + _scene->camera->min; }
+  glm::vec3 High() const { return _scene->camera->InitialPosition() + _scene->camera->max; }
   // The finger's path that pans the camera through `targets`: against the finger along x, and with it
   // along y, which in window pixels (y down) is against it as well.
   static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
-  static void Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer);
+  static void Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer);
 
   BotPolicy _policy;
   std::mt19937 _coin;
+  std::optional<Scene> _scene;
   Platform::Ref<ItemSet> _bag;  // the bag being judged
   Phase _phase = Phase::Waiting;
   std::vector<Platform::Ref<Characters::ScanTargetItem>> _revealed;

@@ -29,8 +29,6 @@ class PassengerBot : public IModeBot {
  public:
   // Frames the lens rests on a found item before Arrest, so the detector has felt it.
   static constexpr int RestFrames = 6;
-  // Sweep rows overlap by this share of the lens, so nothing falls between two rows.
-  static constexpr float RowOverlap = 0.2f;
 
   PassengerBot(BotPolicy policy, uint32_t seed, const Components::CameraController::Settings& camera)
       : _policy(policy), _coin(seed), _camera(camera) {}

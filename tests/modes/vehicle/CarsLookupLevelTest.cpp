@@ -105,7 +105,11 @@ TEST(VehicleLevel, ArrestOnADetectedItemFlashesItPulsesItsIconAndMovesTheCarTwoS
   EXPECT_TRUE(pulsed);
   ASSERT_TRUE(game.StepUntil([&] { return game.Car().GetTransform().Position().x > 0.0f; }, 30));
   EXPECT_NEAR(game.Now() - arrestedAt, 2.0, 3.0 / 60.0);
-  // Turned aside along +x, the barrier shut; then judged like any arrest.
+  // Turned aside within 1/1.5 s: the rig's forward axis along world -x, the car's nose along +x.
+  game.Step(45);
+  EXPECT_LT(game.Car().GetTransform().Forward().x, -0.99f);
+  EXPECT_GT(game.Car().GetTransform().Position().x, 5.0f);
+  // Then judged like any arrest, the barrier shut.
   ASSERT_TRUE(game.WaitForNextCarOrEnd());
   EXPECT_FALSE(game.FailScreen().ActiveInHierarchy());
   EXPECT_EQ(game.LoadOnCar(), "CarLoad1");
