@@ -2,13 +2,12 @@
 #include "devtools/bot/PassengerBot.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cmath>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "devtools/bot/PanGesture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "screening/environments/EnvironmentController.h"
@@ -107,23 +106,14 @@ void PassengerBot::NoteRevealed() {
 // Row by row across the whole reach of the camera, top to bottom, each row the other way.
 void PassengerBot::Sweep(const BotView& view, BotPointer& pointer) {
   const glm::vec3 from = _scene->Camera().Position();
-  const glm::vec3 low = _camera.lookupPos + _camera.min;
-  const glm::vec3 high = _camera.lookupPos + _camera.max;
-  const float spacing = std::max(0.01f, 2.0f * _scene->lensRadius * (1.0f - RowOverlap));
-  const int rows = std::max(2, static_cast<int>(std::ceil((high.y - low.y) / spacing)) + 1);
-  std::vector<glm::vec3> targets;
-  for (int row = 0; row < rows; ++row) {
-    const float y = high.y - (high.y - low.y) * static_cast<float>(row) / static_cast<float>(rows - 1);
-    const bool rightward = row % 2 == 0;
-    targets.push_back({rightward ? low.x : high.x, y, from.z});
-    targets.push_back({rightward ? high.x : low.x, y, from.z});
-  }
-  pointer.Drag(DragThrough(view, from, targets));
+  const auto rows =
+      PanGesture::SweepRows(from, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max, _scene->lensRadius);
+  pointer.Drag(DragThrough(view, from, rows));
 }
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
 void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
-  const std::set<std::string> restricted = RestrictedSprites(view);
+  const std::set<std::string> restricted = view.RestrictedSprites();
   auto found = std::find_if(_revealed.begin(), _revealed.end(), [&](const auto& item) {
     return item && restricted.contains(item->sprite);
   });
@@ -142,36 +132,8 @@ void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
   _phase = Phase::Aiming;
 }
 
-std::set<std::string> PassengerBot::RestrictedSprites(const BotView& view) {
-  std::set<std::string> sprites;
-  for (const Platform::Ref<Platform::Image>& slot : view.Ui()->mainControlsPanel->restrictedItemIcons)
-    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) sprites.insert(slot->Sprite());
-  return sprites;
-}
-
 std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets) {
-  // The camera moves by -Sensitivity per window pixel on both axes (window y runs downwards).
-  std::vector<glm::vec2> offsets{{0.0f, 0.0f}};
-  for (const glm::vec3& target : targets)
-    offsets.push_back(-glm::vec2(target.x - from.x, target.y - from.y) / Components::CameraController::Sensitivity);
-  glm::vec2 low = offsets.front(), high = offsets.front();
-  for (const glm::vec2& offset : offsets) {
-    low = glm::min(low, offset);
-    high = glm::max(high, offset);
-  }
-  // Centred on the screen; moved up or down a little when the press would land on a control.
-  const glm::vec2 middle = (low + high) * 0.5f;
-  glm::vec2 start = view.ScreenCentre() - middle;
-  for (float nudge : std::array{0.0f, -120.0f, 120.0f, -240.0f, 240.0f}) {
-    const glm::vec2 candidate = view.ScreenCentre() - middle + glm::vec2(0.0f, nudge);
-    if (view.IsFree(candidate)) {
-      start = candidate;
-      break;
-    }
-  }
-  std::vector<glm::vec2> path;
-  for (const glm::vec2& offset : offsets) path.push_back(start + offset);
-  return path;
+  return PanGesture::Through(view, from, targets, Components::CameraController::Sensitivity);
 }
 
 void PassengerBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {

@@ -63,8 +63,6 @@ class PassengerBot : public IModeBot {
   void NoteRevealed();
   void Sweep(const BotView& view, BotPointer& pointer);
   void Aim(const BotView& view, BotPointer& pointer);
-  // The restricted icons the controls show for this passenger's level.
-  static std::set<std::string> RestrictedSprites(const BotView& view);
   void Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer);
 
   BotPolicy _policy;
