@@ -101,15 +101,16 @@ TEST_F(InspectionCamera, TheIntroArrivesAtTheDoorFromWhereTheLastMoveStarted) {
 TEST_F(InspectionCamera, ThreeMovesEitherWayGoRoundTheRingToTheDoorAgain) {
   using P = std::pair<Place, Place>;
   struct Case {
-    void (CarLookupCameraController::*move)();
+    // A plain function pointer: GCC 12's alignment sanitizer misreads calls through member pointers here.
+    void (*move)(CarLookupCameraController&);
     std::vector<std::string> clips;
     std::vector<P> arrivals;
   };
   const Case cases[] = {
-      {&CarLookupCameraController::MoveNext,
+      {[](CarLookupCameraController& c) { c.MoveNext(); },
        {"DoorToHood", "HoodToTrunk", "TrunkToDoor"},
        {{Place::Door, Place::Hood}, {Place::Hood, Place::Trunk}, {Place::Trunk, Place::Door}}},
-      {&CarLookupCameraController::MovePrev,
+      {[](CarLookupCameraController& c) { c.MovePrev(); },
        {"DoorToTrunk", "TrunkToHood", "HoodToDoor"},
        {{Place::Door, Place::Trunk}, {Place::Trunk, Place::Hood}, {Place::Hood, Place::Door}}},
   };
@@ -119,7 +120,7 @@ TEST_F(InspectionCamera, ThreeMovesEitherWayGoRoundTheRingToTheDoorAgain) {
     arrivals.clear();
     std::vector<std::string> played;
     for (int i = 0; i < 3; ++i) {
-      (camera->*c.move)();
+      c.move(*camera);
       scene.Step();
       played.emplace_back(animator->CurrentStateName());
       Play();
