@@ -98,6 +98,7 @@ std::optional<std::string> Clash(const std::vector<std::string>& given) {
       {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
                     "--policy", "--take-rewards"}},
       {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
+      {"--tour", {"--record", "--replay", "--balance"}},
   };
   const auto has = [&](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
   for (const auto& [flag, others] : excludes)

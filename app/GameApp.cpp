@@ -10,10 +10,10 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "app/Tour.h"
 #include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
-#include "app/Tour.h"
 #include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
@@ -75,13 +75,13 @@ int GameApp::Run() {
     _out << "content OK\n";
     return 0;
   }
-
   if (_options.balance > 0) {
     BalanceReport(*content, DataFolder(_options), _options.remote,
                   _options.seed.value_or(Platform::Random::SeedFromClock()))
         .Run(_options.balance, _out);
     return 0;
   }
+
   const bool touring = !_options.tourDir.empty();
   if (touring && (_options.headless || !_openWindow)) {
     _err << ProgramName << ": --tour takes pictures, so it needs the window backend"
@@ -103,12 +103,10 @@ int GameApp::Run() {
       touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
               : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
-  // The backend is chosen here, once: a window unless --headless says otherwise, or the bot plays (it
-  // drives the headless pointer).
+  // The backend is chosen here, once: a window unless --headless says otherwise.
   std::unique_ptr<Platform::IWindowBackend> window;
-  const bool windowed = !_options.headless && _options.autoplay == 0;
-  if (windowed && !_openWindow) log.Info("app", "this build has no window backend; running headless");
-  if (windowed && _openWindow) {
+  if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
+  if (!_options.headless && _openWindow) {
     window = _openWindow(_options, *dataFolder, log, error);
     if (!window)
       return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
@@ -135,7 +133,7 @@ int GameApp::Run() {
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log, seed).Run();
+    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed).Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/GameSprites.h"
 #include "app/ItemIcons.h"
 #include "app/SceneList.h"
 #include "screening/GameController.h"
@@ -57,6 +58,7 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
   _world.SetSceneDirector(&_director);
   ItemIcons::RenderAll(content.Library(), _services.icons);
   if (_window) {
+    GameSprites::RegisterAll(_window->Sprites());
     _window->Attach(_pointer, _ads);
     _world.Audio().SetOutput(&_window->AudioOutput());
     _window->PreloadClips(content.GameConfig().soundSettings.clips);

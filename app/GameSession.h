@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 #include "app/GameContent.h"
 #include "app/PlatformServices.h"

@@ -180,11 +180,7 @@ void DogsController::AdvancePreset() {
   preset = preset >= static_cast<int>(_dogsSettings->Presets.size()) - 1 ? 0 : preset + 1;
 }
 
-void DogsController::CompleteLevel() {
-  if (_levelCompleted) return;
-  _levelCompleted = true;
-  _levelCompletion->Complete();
-}
+void DogsController::CompleteLevel() { _levelCompletion->Complete(); }
 
 void DogsController::FailLevel(std::string_view message) {
   _levelFinished = true;

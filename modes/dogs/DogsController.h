@@ -37,7 +37,7 @@ namespace Tarvello {
 // a find waiting to pass by itself is dropped with the fail, and a verdict arriving afterwards does
 // nothing. Only the fail screen's rewards go on from a fail: extra time resumes the level as it was
 // (a find that was on show is shown again, with its controls or a fresh automatic pass), the skip
-// completes it once.
+// completes it.
 class DogsController : public Platform::Component {
  public:
   // The record "DogsLevelPresets": used in turn across dog levels, from DogsPreset in the progress record.
@@ -127,7 +127,6 @@ class DogsController : public Platform::Component {
   int _additionalTime = 0;
   bool _continue = false;   // the skip reward arrived: the next frame completes the level
   bool _levelFinished = false;
-  bool _levelCompleted = false;  // the completion rule has run; it runs once per level
   Platform::SequenceHandle _autoPass;
 };
 

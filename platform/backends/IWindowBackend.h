@@ -11,6 +11,7 @@
 #include "platform/engine/IBackend.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/IIconRenderer.h"
+#include "platform/render/SpriteRegistry.h"
 #include "platform/services/IHaptics.h"
 #include "platform/services/IScreen.h"
 
@@ -29,6 +30,8 @@ class IWindowBackend : public IBackend {
   virtual IHaptics& Haptics() = 0;
   virtual IScreen& Screen() = 0;
   virtual IIconRenderer& Icons() = 0;
+  // The named sprites UI images draw; the game adds its own painters at start.
+  virtual SpriteRegistry& Sprites() = 0;
   // Input a program gives in place of the player (the screenshot tour, benchmarks): its events for a
   // frame join the device's, in window pixels, and the ad overlays see them like a player's.
   virtual ScriptedInput& Script() = 0;

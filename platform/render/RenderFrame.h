@@ -22,9 +22,11 @@ struct FrameCamera {
 };
 
 struct FrameMaterial {
-  // Stencil behaviours a draw can ask for; any value other than InsideLens draws normally.
+  // Stencil behaviours a draw can ask for; any other value draws normally. Together they make the
+  // X-ray window: under a lens the clothed body gives way to the X-ray body and its items.
   static constexpr int StencilAlways = 0;
-  static constexpr int StencilInsideLens = 3;
+  static constexpr int StencilInsideLens = 3;   // shown only where a lens covers it
+  static constexpr int StencilOutsideLens = 6;  // shown only where no lens covers it
 
   glm::vec4 colour{1.0f};  // sRGB; alpha only matters for transparent and xray draws
   int stencilOp = StencilAlways;

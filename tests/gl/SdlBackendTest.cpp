@@ -75,7 +75,8 @@ class SdlBackendTest : public ::testing::Test {
   void TearDown() override { GlTestContext::Open(); }  // hand the shared context back to the other suites
 };
 
-// A see-through body with two hidden items; the lens sits over the right one only.
+// A clothed passenger around an X-ray body with two hidden items; the lens sits over the right one
+// only. Under the lens the clothes give way to the X-ray; elsewhere the passenger is as dressed.
 TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
   auto backend = OpenBackend({360, 640});
   ASSERT_NE(backend, nullptr);
@@ -83,7 +84,9 @@ TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
   auto& cameraObject = world.CreateGameObject("camera");
   cameraObject.GetTransform().SetPosition({0, 1, -3});
   cameraObject.AddComponent<Camera>().SetFieldOfView(40.0f);
-  AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.0f, 2.0f, 0.5f}, MaterialOf({0.35f, 0.7f, 1.0f, 0.45f}, MaterialSurface::XRay));
+  constexpr glm::vec4 Coat{0.2f, 0.7f, 0.3f, 1.0f};
+  AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.2f, 2.2f, 0.7f}, MaterialOf(Coat, MaterialSurface::Opaque, 6));
+  AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.0f, 2.0f, 0.5f}, MaterialOf({0.35f, 0.7f, 1.0f, 0.45f}, MaterialSurface::XRay, 3));
   const glm::vec3 hidden{-0.25f, 1.0f, 0.0f};
   const glm::vec3 shown{0.25f, 1.0f, 0.0f};
   for (glm::vec3 at : {hidden, shown}) AddMesh(world, PrimitiveMesh::Box, at, glm::vec3(0.2f), MaterialOf(Red, MaterialSurface::Opaque, 3));
@@ -99,9 +102,11 @@ TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
   const auto pixelOf = [&](glm::vec3 at) {
     return image.At(glm::vec2(CameraMath::WorldToScreenPoint(backend->LastFrame().camera, at, glm::vec2(image.size))));
   };
-  EXPECT_LT(ColourDistance(pixelOf(shown), Red), 0.25f) << "the item under the lens shows";
+  EXPECT_LT(ColourDistance(pixelOf(shown), Red), 0.25f) << "the item under the lens shows through the coat";
   EXPECT_GT(ColourDistance(pixelOf(hidden), Red), 0.4f) << "the item outside the lens stays hidden";
-  EXPECT_GT(ColourDistance(pixelOf(shown), pixelOf(hidden)), 0.4f);
+  const glm::vec4 coat = pixelOf(hidden);
+  EXPECT_GT(coat.y, coat.x + 0.2f) << "outside the lens the passenger wears the coat";
+  EXPECT_GT(ColourDistance(pixelOf(shown + glm::vec3(0, 0.13f, 0)), coat), 0.2f) << "under the lens the coat is gone";
 }
 
 // The pointer goes in as SDL mouse events at the centre of the red pixels the frame shows, through

@@ -28,6 +28,7 @@ int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
 bool IsBlended(const MeshDraw& draw) { return draw.material.transparent || draw.material.xray; }
 bool IsInsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilInsideLens; }
+bool IsOutsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilOutsideLens; }
 
 glm::vec3 SrgbToLinear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
@@ -35,6 +36,10 @@ struct WorldBounds {
   glm::vec3 lo{std::numeric_limits<float>::max()};
   glm::vec3 hi{std::numeric_limits<float>::lowest()};
 };
+
+bool HasLens(const RenderFrame& frame) {
+  return std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.lens; });
+}
 
 WorldBounds BoundsOf(const MeshDraw& draw) {
   WorldBounds bounds;
@@ -183,6 +188,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
 
   std::vector<const MeshDraw*> opaque;
   std::vector<const MeshDraw*> insideLens;
+  std::vector<const MeshDraw*> outsideLens;
   std::vector<const MeshDraw*> blended;
   std::vector<const MeshDraw*> lenses;
   std::vector<const MeshDraw*> casters;
@@ -195,6 +201,8 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
       blended.push_back(&draw);
     else if (IsInsideLens(draw))
       insideLens.push_back(&draw);
+    else if (IsOutsideLens(draw) && HasLens(frame))
+      outsideLens.push_back(&draw);
     else
       opaque.push_back(&draw);
     if (draw.material.castShadows && !IsInsideLens(draw)) casters.push_back(&draw);
@@ -313,15 +321,23 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     _gl.Enable(GL_STENCIL_TEST);
     _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
     _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    _gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     _gl.DepthMask(GL_FALSE);
+    // The lens's own colour, by its alpha, is the backdrop what it reveals is seen against.
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const MeshDraw* lens : lenses) DrawMesh(*lens, ModeOf(MeshShading::Unlit), viewProjection, false);
-    _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _gl.Disable(GL_BLEND);
     _gl.DepthMask(GL_TRUE);
-
-    // 6. Inside-lens draws, opaque ones now; see-through ones join the blended pass below.
-    _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+
+    // 6. Lens windows: what the lens takes away, then what it shows; see-through ones of either kind
+    // join the blended pass below.
+    _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    for (const MeshDraw* draw : outsideLens) {
+      DrawMesh(*draw, shadeOf(*draw), viewProjection, receives(*draw));
+      ++_stats.meshDraws;
+    }
+    _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     // Revealed things are lit as if the shell around them were not there: the shell's shadow would
     // otherwise dim exactly what the lens is there to show.
     for (const MeshDraw* draw : insideLens) {
@@ -344,9 +360,9 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
   _gl.DepthMask(GL_FALSE);
   for (const auto& [depth, draw] : sorted) {
     const bool shadowed = receives(*draw) && !IsInsideLens(*draw);
-    if (IsInsideLens(*draw)) {
+    if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
       _gl.Enable(GL_STENCIL_TEST);
-      _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+      _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
       DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
     } else if (!lenses.empty()) {
       _gl.Enable(GL_STENCIL_TEST);

@@ -26,8 +26,11 @@ namespace Platform::Sdl {
 //   2. sky              gradient, no depth
 //   3. opaque           ordinary draws, depth written
 //   4. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
-//   5. lens stencil     lens draws write stencil 1 where they pass the depth test; no colour yet
-//   6. inside-lens      stencilOp == InsideLens draws, only where stencil == 1, unshadowed
+//   5. lens stencil     lens draws write stencil 1 where they pass the depth test, and lay their
+//                       colour over what is behind them (the X-ray screen's backdrop)
+//   6. lens windows     OutsideLens draws only where stencil != 1 (after the stencil, so a body in
+//                       front of the lens does not hide it), then InsideLens draws only where
+//                       stencil == 1, unshadowed
 //   7. see-through      transparent and xray draws, far to near, blended, no depth write; thinned
 //                       where a lens looks through them
 //   8. lens glass       the lenses' faint tint and rim, last so the glass sits over what it reveals

@@ -67,7 +67,7 @@ class SdlBackend : public IWindowBackend {
   SdlWindow& Window() { return *_window; }
   GlRenderer& Renderer() { return *_renderer; }
   SdlAudio& Audio() { return _audio; }
-  SpriteRegistry& Sprites() { return _sprites; }
+  SpriteRegistry& Sprites() override { return _sprites; }
 
  private:
   class IconMaker : public IIconRenderer {

@@ -102,7 +102,7 @@ TEST(DogsFinds, AnAllowedFindPassesByItselfAfterTwoSecondsAndScores) {
 
 TEST(DogsFinds, ARestrictedFindWaitsForTheArrestAndTheControlsGoAgain) {
   DogsGame game;
-  game.Play(0, {{{"Knife", "Apple"}, {"Knife"}}});
+  game.Play(0, {{{"Knife", "Knife", "Apple"}, {"Knife"}}});  // after one Knife the level goes on
   ASSERT_TRUE(game.SniffOut());
   if (game.controller->Item()->name != "Knife") {
     game.JudgeRight();
@@ -119,6 +119,10 @@ TEST(DogsFinds, ARestrictedFindWaitsForTheArrestAndTheControlsGoAgain) {
   EXPECT_FALSE(game.controller->FindShown());
   EXPECT_FALSE(controls.PassBtn->ActiveSelf()) << "no verdict without a find";
   EXPECT_FALSE(controls.ArrrestBtn->ActiveSelf());
+  const int score = game.Progress().Data.Score;
+  game.controller->OnPass(false);
+  EXPECT_FALSE(game.controller->LevelFinished()) << "a verdict with no find on show judges nothing";
+  EXPECT_EQ(game.Progress().Data.Score, score);
 }
 
 TEST(DogsWin, ThreeRightVerdictsWinWithTheWinScreenHalfASecondAfterTheLast) {
