@@ -128,11 +128,12 @@ bool Bot::AnswerFail() {
     return false;
   }
   if (_pointer.Busy() || _attempt->leaving || !Noticed(fail.GetGameObject())) return true;
-  if (_options.takeRewards && !_attempt->rewardAt) {
+  if (_options.takeRewards && !_attempt->rewarded) {
     for (Platform::Component* reward : std::array<Platform::Component*, 2>{fail._addTimeButton.Get(), fail._skipButton.Get()}) {
       if (reward && _view.CanPress(reward->GetGameObject())) {
         _pointer.Tap(_view.CentreOf(reward->GetGameObject()));
         _attempt->rewardAt = _view.Now();
+        _attempt->rewarded = true;
         return true;
       }
     }

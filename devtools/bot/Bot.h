@@ -56,6 +56,7 @@ class Bot {
     bool ended = false;
     bool leaving = false;        // the button that leaves the level has been pressed
     std::optional<double> rewardAt;  // when a reward button was pressed on the fail screen up now
+    bool rewarded = false;           // one reward per attempt: a second failure restarts
   };
 
   void FollowScenes();

@@ -1,9 +1,8 @@
 // A TrueType font loaded from disk: metrics, kerning and signed-distance glyph bitmaps.
 #include "platform/render/Font.h"
 
-// The implementation is the system stb library's, not compiled here: Dear ImGui's font atlas packs with
-// that library's rectangle packer, and a second copy of stb_truetype built without it would hand
-// ImGui a packing context the packer cannot read (a crash when the developer overlay first opens).
+// The implementation is the system stb library's, which the engine layer links; a second copy compiled
+// here would pair stb_truetype with a different rectangle packer than the library's own.
 #include <stb_truetype.h>
 
 #include <cstdlib>

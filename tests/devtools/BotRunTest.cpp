@@ -19,10 +19,11 @@ struct BotRun : ::testing::Test {
   PlatformTests::TempFolder data;
   std::vector<std::string> lines;
 
-  void Play(int attempts, const std::string& policy) {
-    const BinaryRun run({"--headless", "--autoplay", std::to_string(attempts), "--policy", policy, "--seed", "1",
-                         "--data-dir", data.Path().string(), "--no-analytics"},
-                        output.Path());
+  void Play(int attempts, const std::string& policy, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"--headless", "--autoplay", std::to_string(attempts), "--policy", policy, "--seed", "1",
+                                  "--data-dir", data.Path().string(), "--no-analytics"};
+    args.insert(args.end(), more.begin(), more.end());
+    const BinaryRun run(args, output.Path());
     ASSERT_EQ(run.Wait(), 0) << run.Stderr();
     std::istringstream out(run.Stdout());
     for (std::string line; std::getline(out, line);) lines.push_back(line);
@@ -83,6 +84,20 @@ TEST_F(BotRun, AlwaysPassFailsOnTheFirstCarrierAndTheNextAttemptIsTheRestart) {
   }
   EXPECT_EQ(Saved().Level, 0);
   EXPECT_EQ(lines[2], "summary: played=2 won=0 failed=2 skipped=0 money=" + std::to_string(Saved().Score));
+}
+
+// With rewards taken, a wrong arrest's skip wins the level without paying for the innocent passenger.
+TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailed) {
+  Play(2, "always-arrest", {"--take-rewards"});
+  ASSERT_EQ(lines.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[i], m, AttemptLine)) << lines[i];
+    EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i) + 1);
+    EXPECT_EQ(m[4], "won") << lines[i];
+  }
+  EXPECT_EQ(Saved().Level, 2);
+  EXPECT_LT(Saved().Score, 2 * 750) << "the skipped passengers earned nothing";
 }
 
 }  // namespace
