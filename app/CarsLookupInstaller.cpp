@@ -3,12 +3,16 @@
 
 #include "app/ModeSceneStandIn.h"
 #include "app/SceneServices.h"
-#include "ui/UIController.h"
 
 void CarsLookupInstaller::InstallBindings(Platform::Container& container) {
   SceneServices::Bind(container);
   container.BindInstance(*soundController);
   // With its roles, so that the scene root initialises it once every binding exists.
-  container.BindComponentFromTemplate<Tarvello::UI::UIController>(uiControllerPrefab, true);
-  container.BindInterfacesAndSelfTo<Tarvello::ModeSceneStandIn>();
+  if (uiController) {
+    container.BindInstance(*uiController, true);
+  } else {
+    container.BindComponentFromTemplate<Tarvello::UI::UIController>(uiControllerPrefab, true);
+    container.BindInterfacesAndSelfTo<Tarvello::ModeSceneStandIn>();
+  }
+  if (detector) container.BindInstance(*detector);
 }

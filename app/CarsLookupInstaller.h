@@ -5,6 +5,8 @@
 #include "core/SoundController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "screening/detector/Detector.h"
+#include "ui/UIController.h"
 
 // A component of the scene's root object; its fields name scene objects in the scene file.
 class CarsLookupInstaller : public Platform::Component, public IInstaller {
@@ -12,5 +14,10 @@ class CarsLookupInstaller : public Platform::Component, public IInstaller {
   void InstallBindings(Platform::Container& container) override;
 
   Tarvello::SoundController* soundController = nullptr;
-  Platform::TemplateRef uiControllerPrefab;  // carries the UIController
+  // The scene's UI root, initialised by the scene's container once every binding exists.
+  Tarvello::UI::UIController* uiController = nullptr;
+  // A scene whose mode is not built yet copies the UI root from this template instead, and a stand-in
+  // leads on from its next-level and restart events.
+  Platform::TemplateRef uiControllerPrefab;
+  Tarvello::Characters::Detector* detector = nullptr;  // none in a scene without a mode yet
 };

@@ -1,6 +1,7 @@
 // Flag parsing for the checkpoint binary.
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -78,14 +79,39 @@ const std::map<std::string, Flag>& Flags() {
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
                     }}},
+      {"--dev", {"show the developer overlay from the start (F1 toggles it)", nullptr,
+                 [](CommandLine& c, const std::string&) { return c.dev = true; }}},
+      {"--record", {"record the run (its start and every input) to FILE", "FILE",
+                    [](CommandLine& c, const std::string& v) { return !(c.recordFile = v).empty(); }}},
+      {"--replay", {"play a recorded run back (its seed and settings come from FILE)", "FILE",
+                    [](CommandLine& c, const std::string& v) { return !(c.replayFile = v).empty(); }}},
+      {"--balance", {"headless: the bots play N levels of every mode; print win rates and times", "N",
+                     [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.balance) && c.balance > 0; }}},
   };
   return flags;
+}
+
+// A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
+// that would change what they play are refused rather than silently ignored.
+std::optional<std::string> Clash(const std::vector<std::string>& given) {
+  static const std::map<std::string, std::vector<std::string>> excludes = {
+      {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
+                    "--policy", "--take-rewards"}},
+      {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
+      {"--tour", {"--record", "--replay", "--balance"}},
+  };
+  const auto has = [&](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+  for (const auto& [flag, others] : excludes)
+    for (const std::string& other : others)
+      if (has(flag) && has(other)) return "option '" + flag + "' cannot be used with '" + other + "'";
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
   CommandLine result;
+  std::vector<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::string value;
@@ -115,6 +141,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "invalid value '" + value + "' for option '" + name + "'";
       return std::nullopt;
     }
+    given.push_back(name);
+  }
+  if (auto clash = Clash(given)) {
+    error = *clash;
+    return std::nullopt;
   }
   return result;
 }

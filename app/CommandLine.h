@@ -22,6 +22,10 @@ struct CommandLine {
   Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
   bool noAnalytics = false;
   Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
+  bool dev = false;               // the developer overlay shows from the start (F1 toggles it)
+  std::string recordFile;         // --record: the run's start and input go here
+  std::string replayFile;         // --replay: plays a recorded run back
+  int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed
   std::optional<glm::ivec2> windowSize;  // --window WxH: the window's size in points (default portrait 720 x 1280)
   bool fullscreen = false;
   std::string tourDir;  // --tour DIR: play every scene briefly and save its telling moments as PNGs there

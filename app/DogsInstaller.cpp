@@ -1,7 +1,6 @@
 // Bindings of the sniffer-dog scene root.
 #include "app/DogsInstaller.h"
 
-#include "app/ModeSceneStandIn.h"
 #include "app/SceneServices.h"
 #include "ui/UIController.h"
 
@@ -10,5 +9,7 @@ void DogsInstaller::InstallBindings(Platform::Container& container) {
   container.BindInstance(*soundController);
   // With its roles, so that the scene root initialises it once every binding exists.
   container.BindComponentFromTemplate<Tarvello::UI::UIController>(uiControllerPrefab, true);
-  container.BindInterfacesAndSelfTo<Tarvello::ModeSceneStandIn>();
+  container.BindInstance(*detector);
+  container.BindInstance(*dogsController);
+  container.BindInstance(*cameraController);
 }

@@ -11,6 +11,9 @@
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/Tour.h"
+#include "devtools/BalanceReport.h"
+#include "devtools/DeveloperTools.h"
+#include "devtools/SessionTape.h"
 #include "devtools/bot/Bot.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
@@ -65,10 +68,17 @@ std::filesystem::path GameApp::DataFolder(const CommandLine& options) {
 int GameApp::Run() {
   // First, so a Ctrl-C at any point becomes a clean quit (it is looked at between frames).
   Platform::SignalQuit signals;
-  const std::unique_ptr<GameContent> content = LoadContent(ContentFolder(_options), _err);
+  const std::filesystem::path contentFolder = ContentFolder(_options);
+  const std::unique_ptr<GameContent> content = LoadContent(contentFolder, _err);
   if (!content) return 2;
   if (_options.checkContent) {
     _out << "content OK\n";
+    return 0;
+  }
+  if (_options.balance > 0) {
+    BalanceReport(*content, DataFolder(_options), _options.remote,
+                  _options.seed.value_or(Platform::Random::SeedFromClock()))
+        .Run(_options.balance, _out);
     return 0;
   }
 
@@ -79,43 +89,51 @@ int GameApp::Run() {
     return 2;
   }
 
+  std::string error;
+  const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
+  if (!error.empty()) return Fail(error);
   Platform::Log log;
-  const std::filesystem::path dataFolder = DataFolder(_options);
+  std::optional<std::filesystem::path> dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
-  std::filesystem::create_directories(dataFolder, ignored);
+  std::filesystem::create_directories(*dataFolder, ignored);
+  if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
+  if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
   // A tour plays on a store of its own, so the player's saves stay as they were.
   const std::unique_ptr<Platform::IPreferenceStore> store =
       touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
-              : Platform::SqlitePreferenceStore::Open(dataFolder / StoreFileName, log);
+              : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
   std::unique_ptr<Platform::IWindowBackend> window;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
   if (!_options.headless && _openWindow) {
-    std::string error;
-    window = _openWindow(_options, dataFolder, log, error);
-    if (!window) {
-      _err << ProgramName << ": cannot open the game window: " << error << "\n"
-           << "Run '" << ProgramName << " --headless' to play without a window.\n";
-      return 2;
-    }
+    window = _openWindow(_options, *dataFolder, log, error);
+    if (!window)
+      return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
+                  " --headless' to play without a window.");
   }
   Platform::HeadlessBackend headless;
-  Platform::IBackend& backend = window ? static_cast<Platform::IBackend&>(*window) : headless;
-  const uint32_t seed = _options.seed.value_or(Platform::Random::SeedFromClock());
+  Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
+  GameSession::Options sessionOptions{.dataDir = *dataFolder,
+                                      .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
+                                      .ads = _options.ads,
+                                      .analytics = !_options.noAnalytics && !touring,
+                                      .remote = _options.remote,
+                                      .window = window.get(),
+                                      .playerClosesAds = window && _options.autoplay == 0};
+  if (tape) tape->Apply(sessionOptions);
+  Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
+  if (!backend) return Fail(error);
+  const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, backend,
-                      {.dataDir = dataFolder,
-                       .seed = seed,
-                       .ads = _options.ads,
-                       .analytics = !_options.noAnalytics && !touring,
-                       .remote = _options.remote,
-                       .window = window.get(),
-                       .playerClosesAds = window && _options.autoplay == 0});
+  GameSession session(*content, *store, log, *backend, sessionOptions);
+  DeveloperTools tools(session);
+  if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
+  if (tape) tape->Attach(session);
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log, seed).Run();
+    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed).Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }
@@ -126,18 +144,25 @@ int GameApp::Run() {
     bot = std::make_unique<Bot::Bot>(session,
                                      Bot::Bot::Options{.attempts = _options.autoplay,
                                                        .policy = *Bot::BotPolicies::Parse(_options.policy),
-                                                       .seed = seed,
+                                                       .seed = sessionOptions.seed,
                                                        .takeRewards = _options.takeRewards},
                                      _out);
     scripted.SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
   }
-  const int64_t frames = session.Run(_options.frames, [&] { signals.PostQuitIfRequested(session.GetEngine()); });
+  const int64_t frames = session.Run(tape ? tape->Frames(_options.frames) : _options.frames,
+                                     [&] { signals.PostQuitIfRequested(session.GetEngine()); });
+  if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
   session.Quit();
   scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
   if (bot) _out << bot->Summary() << "\n";
   return 0;
+}
+
+int GameApp::Fail(const std::string& message) {
+  _err << ProgramName << ": " << message << "\n";
+  return 2;
 }
 
 }  // namespace Tarvello

@@ -23,7 +23,8 @@ class GameApp {
   // Without an opener every run is headless.
   GameApp(CommandLine options, std::ostream& out, std::ostream& err, WindowOpener openWindow = {});
 
-  // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used.
+  // The process's exit code: 0 after a normal run or a content check, 2 for content that cannot be used
+  // (or a recording that cannot be replayed).
   int Run();
 
   // --content, else content/ beside the binary, else the source tree's content folder.
@@ -32,6 +33,9 @@ class GameApp {
   static std::filesystem::path DataFolder(const CommandLine& options);
 
  private:
+  // One line on stderr; the exit code 2.
+  int Fail(const std::string& message);
+
   CommandLine _options;
   std::ostream& _out;
   std::ostream& _err;

@@ -1,12 +1,17 @@
 // Component registrations: installers of the scene roots and the scene objects they bind.
 #include "app/GameComponents.h"
 
+#include <optional>
+
 #include "app/CarsLookupInstaller.h"
 #include "app/CharacterStatesInstaller.h"
 #include "app/DogsInstaller.h"
 #include "app/GameInstaller.h"
 #include "core/ATTR.h"
 #include "core/SoundController.h"
+#include "modes/baggage/BaggageContent.h"
+#include "modes/dogs/DogsContent.h"
+#include "modes/vehicle/VehicleContent.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
 #include "screening/detector/DetectorContent.h"
@@ -16,19 +21,6 @@
 namespace Tarvello {
 
 namespace {
-
-// A scene installer whose fields name the scene's sound controller and the UI root template it copies.
-template <class Installer>
-void RegisterSceneInstaller(Platform::ComponentRegistry& registry, std::string name) {
-  registry.Register<Installer>(std::move(name), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
-    return [sound, ui](Installer& installer, const Platform::InstanceContext& copy) {
-      installer.soundController = &sound.Resolve(copy);
-      installer.uiControllerPrefab = ui;
-    };
-  });
-}
 
 // Scene 0's installer: the scene objects it binds, and the UI root template it copies.
 void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
@@ -48,20 +40,63 @@ void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
   });
 }
 
+// The dog scene's installer: the scene objects it binds, and the UI root template it copies.
+void RegisterDogsInstaller(Platform::ComponentRegistry& registry) {
+  registry.Register<DogsInstaller>("DogsInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
+    const auto detector = scope.ComponentAt<DogDetector>(entry.Child("detector"));
+    const auto dogs = scope.ComponentAt<DogsController>(entry.Child("dogsController"));
+    const auto camera = scope.ComponentAt<DogsCameraController>(entry.Child("cameraController"));
+    return [=](DogsInstaller& installer, const Platform::InstanceContext& copy) {
+      installer.soundController = &sound.Resolve(copy);
+      installer.uiControllerPrefab = ui;
+      installer.detector = &detector.Resolve(copy);
+      installer.dogsController = &dogs.Resolve(copy);
+      installer.cameraController = &camera.Resolve(copy);
+    };
+  });
+}
+
+// The vehicle scene's installer names the scene's UI root and detector. A scene whose mode is not built yet
+// (the baggage scene places the same installer) names the UI root template to copy instead, and no detector.
+void RegisterCarsLookupInstaller(Platform::ComponentRegistry& registry) {
+  registry.Register<CarsLookupInstaller>(
+      "CarsLookupInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
+        const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
+        std::optional<Platform::ComponentPath<UI::UIController>> ui;
+        Platform::TemplateRef uiPrefab;
+        if (auto node = entry.Optional("uiController")) ui = scope.ComponentAt<UI::UIController>(*node);
+        if (auto node = entry.Optional("uiControllerPrefab")) uiPrefab = scope.TemplateNamed(*node);
+        if (ui.has_value() == (uiPrefab != nullptr)) entry.Fail("expected one of \"uiController\" and \"uiControllerPrefab\"");
+        std::optional<Platform::ComponentPath<Characters::Detector>> detector;
+        if (auto node = entry.Optional("detector")) detector = scope.ComponentAt<Characters::Detector>(*node);
+        return [=](CarsLookupInstaller& installer, const Platform::InstanceContext& copy) {
+          installer.soundController = &sound.Resolve(copy);
+          if (ui) installer.uiController = &ui->Resolve(copy);
+          installer.uiControllerPrefab = uiPrefab;
+          if (detector) installer.detector = &detector->Resolve(copy);
+        };
+      });
+}
+
 }  // namespace
 
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
   RegisterGameInstaller(registry);
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
-  RegisterSceneInstaller<CarsLookupInstaller>(registry, "CarsLookupInstaller");
-  RegisterSceneInstaller<DogsInstaller>(registry, "DogsInstaller");
+  RegisterCarsLookupInstaller(registry);
+  RegisterDogsInstaller(registry);
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
   Characters::CharacterContent::Register(registry);
   Characters::ScanContent::Register(registry);
+  BaggageContent::Register(registry);
   Characters::DetectorContent::Register(registry);
   Components::CameraContent::Register(registry);
   Levels::EnvironmentContent::Register(registry);
+  DogsContent::Register(registry);
+  VehicleContent::Register(registry);
 }
 
 }  // namespace Tarvello

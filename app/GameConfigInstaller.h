@@ -3,6 +3,7 @@
 
 #include "app/IInstaller.h"
 #include "core/SoundController.h"
+#include "modes/dogs/DogsController.h"
 #include "screening/GameController.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharacterFactory.h"
@@ -22,6 +23,7 @@ class GameConfigInstaller : public IInstaller {
     container.BindInstance(itemSetsFactorySettings);
     container.BindInstance(cameraSettings);
     container.BindInstance(scanTargetSettings);
+    container.BindInstance(dogsSettings);
   }
 
   // From content/records/, read when the content is loaded; never written at run time.
@@ -33,4 +35,5 @@ class GameConfigInstaller : public IInstaller {
   Tarvello::Characters::ScanTargetItemSetsFactory::Settings itemSetsFactorySettings;
   Tarvello::Components::CameraController::Settings cameraSettings;
   Tarvello::Characters::ScanTarget::Settings scanTargetSettings;
+  Tarvello::DogsController::Settings dogsSettings;
 };

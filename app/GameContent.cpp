@@ -11,6 +11,7 @@
 #include "app/GameRecords.h"
 #include "app/PlatformComponents.h"
 #include "app/SceneList.h"
+#include "modes/dogs/DogsContent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundRecipeReader.h"
 #include "screening/camera/CameraContent.h"
@@ -83,6 +84,7 @@ GameContent::GameContent(const std::filesystem::path& root)
   _gameConfig.itemSetsFactorySettings = Characters::ScanContent::ReadItemSetsSettings(
       _library, environments, _gameConfig.gameSettings.charactersPerLevel);
   _gameConfig.cameraSettings = Components::CameraContent::ReadCameraSettings(_library);
+  _gameConfig.dogsSettings = DogsContent::ReadPresets(_library);
   // Every build index must have its scene before the first load asks for one.
   for (std::string_view scene : SceneList::ContentNames) _library.Scene(std::string(scene));
   _library.Validate();

@@ -16,6 +16,7 @@ Platform::DiagnosticSink ServiceLog(Platform::Log& log) {
   return [&log](std::string_view line) { log.Info("services", line); };
 }
 
+// Full-screen ads wait for the player's close in a window; elsewhere they close by themselves, watched.
 Platform::LocalAdsSettings AdsSettings(const GameSession::Options& options) {
   Platform::LocalAdsSettings settings{.mode = options.ads};
   if (options.playerClosesAds) settings.autoCloseSeconds.reset();

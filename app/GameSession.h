@@ -66,6 +66,9 @@ class GameSession {
   Platform::LocalAdsProvider& Ads() { return _ads; }
   // The headless stand-ins (a windowed session plays through the window's own).
   Platform::RecordingHaptics& Haptics() { return _haptics; }
+  Platform::PointerService& Pointer() { return _pointer; }
+  Platform::IScreen& Screen() { return _services.screen; }
+  Platform::Log& Log() { return _services.log; }
 
  private:
 

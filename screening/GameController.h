@@ -137,6 +137,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   // Correct verdicts given in this level: also the current passenger's place, which picks its item set.
   int Queue() const override { return _queue; }
   void SetQueue(int queue) { _queue = queue; }
+  // The passenger being processed; none before the intro has ended.
+  const Platform::Ref<Characters::Character>& CurrentCharacter() const { return _currentCharacter; }
 
   // A new run of the game: the flags that survive scene loads start over. Each game session is one run.
   static void ResetProcessFlags();

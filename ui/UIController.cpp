@@ -13,10 +13,6 @@ void UIController::Construct(GameDataStorageService& gameData, GameProgress& pro
   _levelCompletion = levelCompletion;
 }
 
-void UIController::Dev_CompleteLevel() {
-  if (_levelCompletion) _levelCompletion->Create().Complete();
-}
-
 void UIController::Initialize() {
   settingsPanel->soundSwitch->StateChanged.Subscribe([this](bool state) { SoundSwitchOnStateChanged(state); });
   settingsPanel->vibrationSwitch->StateChanged.Subscribe([this](bool state) { VibrationSwitchOnStateChanged(state); });
@@ -31,6 +27,10 @@ void UIController::Initialize() {
   failPanel->RestartClicked.Subscribe([this] { RestartLevel.Raise(); });
   winPanel->NextLevelClicked.Subscribe([this] { NextLevel.Raise(); });
   clipboardPanel->Hidden.Subscribe([this] { OnClipboardHidden(); });
+}
+
+void UIController::Dev_CompleteLevel() {
+  if (_levelCompletion) _levelCompletion->Create().Complete();
 }
 
 void UIController::SoundSwitchOnStateChanged(bool state) {

@@ -7,7 +7,10 @@
 #include "app/GameSession.h"
 #include "app/SceneList.h"
 #include "core/GameProgress.h"
+#include "devtools/bot/BaggageBot.h"
+#include "devtools/bot/DogsBot.h"
 #include "devtools/bot/PassengerBot.h"
+#include "devtools/bot/VehicleBot.h"
 #include "platform/ui/Button.h"
 #include "screening/GameController.h"
 #include "ui/UIController.h"
@@ -38,6 +41,9 @@ Bot::Bot(GameSession& session, Options options, std::ostream& out)
       _view(session.GetWorld(), FromProject<Platform::PointerService>(session), FromProject<Platform::EventSystem>(session)) {
   _modes[SceneList::Passenger] = std::make_unique<PassengerBot>(
       options.policy, options.seed, FromProject<Components::CameraController::Settings>(session));
+  _modes[SceneList::BaggageClaim] = std::make_unique<BaggageBot>(options.policy, options.seed);
+  _modes[SceneList::VehicleInspection] = std::make_unique<VehicleBot>(options.policy, options.seed);
+  _modes[SceneList::SnifferDog] = std::make_unique<DogsBot>(options.policy, options.seed);
 }
 
 Bot::~Bot() = default;

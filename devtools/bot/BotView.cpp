@@ -8,7 +8,13 @@
 
 namespace Tarvello::Bot {
 
-UI::UIController* BotView::Ui() const { return _world.FindObjectOfType<UI::UIController>(); }
+UI::UIController* BotView::Ui() const {
+  if (!_ui || _uiSceneLoad != _world.SceneLoadCount()) {
+    _ui = _world.FindObjectOfType<UI::UIController>();
+    _uiSceneLoad = _world.SceneLoadCount();
+  }
+  return _ui.Get();
+}
 
 glm::vec2 BotView::CentreOf(const Platform::GameObject& object) const {
   const auto* rect = object.GetComponent<Platform::RectTransform>();
@@ -19,6 +25,13 @@ glm::vec2 BotView::CentreOf(const Platform::GameObject& object) const {
 bool BotView::CanPress(const Platform::GameObject& object) const {
   const auto* button = object.GetComponent<Platform::Button>();
   return button && button->CanBePressed() && _events.ButtonAt(CentreOf(object)) == button;
+}
+
+std::set<std::string> BotView::RestrictedSprites() const {
+  std::set<std::string> sprites;
+  for (const Platform::Ref<Platform::Image>& slot : Ui()->mainControlsPanel->restrictedItemIcons)
+    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) sprites.insert(slot->Sprite());
+  return sprites;
 }
 
 }  // namespace Tarvello::Bot

@@ -11,7 +11,6 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
-#include "screening/detector/Detector.h"
 #include "screening/environments/EnvironmentController.h"
 #include "ui/UIController.h"
 
@@ -26,52 +25,60 @@ std::string PassengerBot::Environment(const BotView& view) const {
 }
 
 void PassengerBot::BeginAttempt() {
+  _scene.reset();
   _body = nullptr;
   _phase = Phase::Waiting;
   _revealed.clear();
 }
 
-PassengerBot::Scene PassengerBot::Look(const BotView& view) {
-  Scene scene;
+Platform::Transform& PassengerBot::Scene::Lens() const { return detector->GetTransform(); }
+
+bool PassengerBot::Look(const BotView& view) {
+  if (_scene && _scene->camera && _scene->detector && _scene->passButton && _scene->arrestButton) return true;
   UI::UIController* ui = view.Ui();
-  if (!ui || !ui->mainControlsPanel) return scene;
-  scene.body = view.World().FindObjectOfType<Characters::ScanTarget>();
-  if (auto* camera = view.World().FindObjectOfType<Components::CameraController>()) scene.camera = &camera->GetTransform();
-  if (auto* detector = view.World().FindObjectOfType<Characters::Detector>()) {
-    scene.lens = &detector->GetTransform();
-    const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
-    scene.lensRadius = volume ? 0.5f * volume->Size().x * scene.lens->LossyScale().x : 0.0f;
-  }
-  scene.passButton = ui->mainControlsPanel->PassBtn.Get();
-  scene.arrestButton = ui->mainControlsPanel->ArrrestBtn.Get();
-  return scene;
+  auto* camera = view.World().FindObjectOfType<Components::CameraController>();
+  auto* detector = view.World().FindObjectOfType<Characters::Detector>(true);
+  if (!ui || !ui->mainControlsPanel || !camera || !detector) return false;
+  Scene scene;
+  scene.camera = camera;
+  scene.detector = detector;
+  const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
+  scene.lensRadius = volume ? 0.5f * volume->Size().x * detector->GetTransform().LossyScale().x : 0.0f;
+  scene.passButton = ui->mainControlsPanel->PassBtn;
+  scene.arrestButton = ui->mainControlsPanel->ArrrestBtn;
+  _scene = scene;
+  return _scene->passButton && _scene->arrestButton;
 }
 
 void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
-  const Scene scene = Look(view);
-  if (!scene.body) return;
-  if (scene.body != _body.Get()) {
-    BeginAttempt();
-    _body = scene.body;
+  if (!Look(view)) return;
+  const bool buttonsUp = _scene->passButton->ActiveInHierarchy();
+  if (!_body) {
+    // The last body went with its verdict; the next one is looked for once the buttons are back.
+    if (!buttonsUp) return;
+    _body = view.World().FindObjectOfType<Characters::ScanTarget>();
+    if (!_body) return;
+    _phase = Phase::Waiting;
+    _revealed.clear();
   }
-  NoteRevealed(scene);
-  if (pointer.Busy() || !scene.passButton || !view.CanPress(*scene.passButton)) return;
+  NoteRevealed();
+  if (pointer.Busy() || !buttonsUp || !view.CanPress(*_scene->passButton)) return;
 
   switch (_phase) {
     case Phase::Waiting:
       if (_policy == BotPolicy::Idle) return;
-      if (_policy == BotPolicy::Perfect && scene.camera && scene.lens) {
-        Sweep(view, scene, pointer);
+      if (_policy == BotPolicy::Perfect) {
+        Sweep(view, pointer);
         _phase = Phase::Sweeping;
         return;
       }
-      Judge(view, scene, pointer);
+      Judge(view, pointer);
       return;
     case Phase::Sweeping:
-      Aim(view, scene, pointer);
+      Aim(view, pointer);
       return;
     case Phase::Aiming:
-      Press(view, scene.arrestButton, pointer);
+      Press(view, _scene->arrestButton, pointer);
       _phase = Phase::Judged;
       return;
     case Phase::Judged:
@@ -79,30 +86,30 @@ void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
   }
 }
 
-void PassengerBot::Judge(const BotView& view, const Scene& scene, BotPointer& pointer) {
+void PassengerBot::Judge(const BotView& view, BotPointer& pointer) {
   bool pass = _policy == BotPolicy::AlwaysPass;
   if (_policy == BotPolicy::Random) pass = (_coin() & 1u) == 0;
-  Press(view, pass ? scene.passButton : scene.arrestButton, pointer);
+  Press(view, pass ? _scene->passButton : _scene->arrestButton, pointer);
   _phase = Phase::Judged;
 }
 
 // An item shows on the X-ray while the lens is over it.
-void PassengerBot::NoteRevealed(const Scene& scene) {
-  if (!scene.lens || !scene.lens->GetGameObject().ActiveInHierarchy()) return;
-  const glm::vec2 lens(scene.lens->Position());
-  for (const Platform::Ref<Characters::ScanTargetItem>& item : scene.body->Items()) {
+void PassengerBot::NoteRevealed() {
+  if (!_scene->detector->GetGameObject().ActiveInHierarchy()) return;
+  const glm::vec2 lens(_scene->Lens().Position());
+  for (const Platform::Ref<Characters::ScanTargetItem>& item : _body->Items()) {
     if (!item || !item->GetGameObject().ActiveInHierarchy()) continue;
-    if (glm::distance(glm::vec2(item->GetTransform().Position()), lens) > scene.lensRadius) continue;
+    if (glm::distance(glm::vec2(item->GetTransform().Position()), lens) > _scene->lensRadius) continue;
     if (std::find(_revealed.begin(), _revealed.end(), item) == _revealed.end()) _revealed.push_back(item);
   }
 }
 
 // Row by row across the whole reach of the camera, top to bottom, each row the other way.
-void PassengerBot::Sweep(const BotView& view, const Scene& scene, BotPointer& pointer) {
-  const glm::vec3 from = scene.camera->Position();
+void PassengerBot::Sweep(const BotView& view, BotPointer& pointer) {
+  const glm::vec3 from = _scene->Camera().Position();
   const glm::vec3 low = _camera.lookupPos + _camera.min;
   const glm::vec3 high = _camera.lookupPos + _camera.max;
-  const float spacing = std::max(0.01f, 2.0f * scene.lensRadius * (1.0f - RowOverlap));
+  const float spacing = std::max(0.01f, 2.0f * _scene->lensRadius * (1.0f - RowOverlap));
   const int rows = std::max(2, static_cast<int>(std::ceil((high.y - low.y) / spacing)) + 1);
   std::vector<glm::vec3> targets;
   for (int row = 0; row < rows; ++row) {
@@ -115,18 +122,18 @@ void PassengerBot::Sweep(const BotView& view, const Scene& scene, BotPointer& po
 }
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
-void PassengerBot::Aim(const BotView& view, const Scene& scene, BotPointer& pointer) {
+void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
   const std::set<std::string> restricted = RestrictedSprites(view);
   auto found = std::find_if(_revealed.begin(), _revealed.end(), [&](const auto& item) {
     return item && restricted.contains(item->sprite);
   });
   if (found == _revealed.end()) {
-    Press(view, scene.passButton, pointer);
+    Press(view, _scene->passButton, pointer);
     _phase = Phase::Judged;
     return;
   }
-  const glm::vec3 from = scene.camera->Position();
-  const glm::vec3 shift = (*found)->GetTransform().Position() - scene.lens->Position();
+  const glm::vec3 from = _scene->Camera().Position();
+  const glm::vec3 shift = (*found)->GetTransform().Position() - _scene->Lens().Position();
   const glm::vec3 low = _camera.lookupPos + _camera.min;
   const glm::vec3 high = _camera.lookupPos + _camera.max;
   const glm::vec3 target{std::clamp(from.x + shift.x, low.x, high.x), std::clamp(from.y + shift.y, low.y, high.y), from.z};
@@ -167,7 +174,7 @@ std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 
   return path;
 }
 
-void PassengerBot::Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer) {
+void PassengerBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {
   if (button) pointer.Tap(view.CentreOf(*button));
 }
 

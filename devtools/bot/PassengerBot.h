@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "devtools/bot/IModeBot.h"
 #include "platform/core/Ref.h"
 #include "screening/camera/CameraController.h"
+#include "screening/detector/Detector.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetItem.h"
 
@@ -33,6 +35,10 @@ class PassengerBot : public IModeBot {
   PassengerBot(BotPolicy policy, uint32_t seed, const Components::CameraController::Settings& camera)
       : _policy(policy), _coin(seed), _camera(camera) {}
 
+  // A drag that moves the camera through `targets` (camera positions), laid out on a free part of the
+  // screen; a horizontal drag moves the camera against the pointer, a vertical one with it.
+  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
+
   std::string Environment(const BotView& view) const override;
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
@@ -40,30 +46,31 @@ class PassengerBot : public IModeBot {
  private:
   enum class Phase { Waiting, Sweeping, Aiming, Judged };
 
+  // The pieces of the inspection on screen, looked up once per level attempt (and the body once per
+  // passenger): looking the scene over every frame would cost more than the game's own frame.
   struct Scene {
-    Characters::ScanTarget* body = nullptr;
-    Platform::Transform* camera = nullptr;
-    Platform::Transform* lens = nullptr;
+    Platform::Ref<Components::CameraController> camera;
+    Platform::Ref<Characters::Detector> detector;
     float lensRadius = 0.0f;
-    Platform::GameObject* passButton = nullptr;
-    Platform::GameObject* arrestButton = nullptr;
+    Platform::Ref<Platform::GameObject> passButton;
+    Platform::Ref<Platform::GameObject> arrestButton;
+    Platform::Transform& Camera() const { return camera->GetTransform(); }
+    Platform::Transform& Lens() const;
   };
-  // What of the inspection is on screen now; none of the pointers set when no inspection runs.
-  static Scene Look(const BotView& view);
-  void Judge(const BotView& view, const Scene& scene, BotPointer& pointer);
-  void NoteRevealed(const Scene& scene);
-  void Sweep(const BotView& view, const Scene& scene, BotPointer& pointer);
-  void Aim(const BotView& view, const Scene& scene, BotPointer& pointer);
+  // False when no inspection can be under way in this scene.
+  bool Look(const BotView& view);
+  void Judge(const BotView& view, BotPointer& pointer);
+  void NoteRevealed();
+  void Sweep(const BotView& view, BotPointer& pointer);
+  void Aim(const BotView& view, BotPointer& pointer);
   // The restricted icons the controls show for this passenger's level.
   static std::set<std::string> RestrictedSprites(const BotView& view);
-  // A drag that moves the camera through `targets` (camera positions), laid out on a free part of the
-  // screen; a horizontal drag moves the camera against the pointer, a vertical one with it.
-  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
-  void Press(const BotView& view, Platform::GameObject* button, BotPointer& pointer);
+  void Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer);
 
   BotPolicy _policy;
   std::mt19937 _coin;
   const Components::CameraController::Settings& _camera;
+  std::optional<Scene> _scene;
   Platform::Ref<Characters::ScanTarget> _body;  // the passenger being judged
   Phase _phase = Phase::Waiting;
   std::vector<Platform::Ref<Characters::ScanTargetItem>> _revealed;

@@ -7,6 +7,7 @@
 
 #include "platform/audio/IAudioOutput.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/backends/IDeveloperPanel.h"
 #include "platform/engine/IBackend.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/IIconRenderer.h"
@@ -39,6 +40,9 @@ class IWindowBackend : public IBackend {
   // Once the session's services exist: resizes reach the pointer, and the ad overlays read and close
   // the simulated ads. Both must outlive every frame the backend runs.
   virtual void Attach(PointerService& pointer, LocalAdsProvider& ads) = 0;
+  // The game's panel in the developer overlay (F1), under the backend's own lines; `show` opens the
+  // overlay at once. The panel's input joins the device input. It must outlive every frame run.
+  virtual void AttachDeveloperPanel(IDeveloperPanel& panel, bool show) = 0;
 };
 
 }  // namespace Platform

@@ -30,9 +30,11 @@ class Container : public IResolver {
   Container* Parent() const { return _parent; }
 
   // An object that already exists (a scene object, a tuning record); the container does not own it.
+  // With its interfaces, its initialisable / tickable / disposable roles are picked up as well.
   template <class T>
-  void BindInstance(T& instance) {
+  void BindInstance(T& instance, bool withInterfaces = false) {
     Add<T>([p = &instance] { return static_cast<void*>(p); });
+    if (withInterfaces) AddRoles<T>();
   }
   // One object per container, built on first request with its declared constructor dependencies.
   template <class T>

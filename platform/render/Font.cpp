@@ -1,7 +1,9 @@
 // A TrueType font loaded from disk: metrics, kerning and signed-distance glyph bitmaps.
 #include "platform/render/Font.h"
 
-#define STB_TRUETYPE_IMPLEMENTATION
+// The implementation is the system stb library's, not compiled here: Dear ImGui's font atlas packs with
+// that library's rectangle packer, and a second copy of stb_truetype built without it would hand
+// ImGui a packing context the packer cannot read (a crash when the developer overlay first opens).
 #include <stb_truetype.h>
 
 #include <cstdlib>

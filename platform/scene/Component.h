@@ -52,7 +52,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The frame loop stops calling a component whose class leaves this one in place (see World::RunUpdates).
+  virtual void Update() { _inheritsUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -80,6 +81,7 @@ class Component : public Object {
   bool _awoken = false;
   bool _started = false;
   bool _onEnableCalled = false;  // true between an OnEnable and its matching OnDisable
+  bool _inheritsUpdate = false;  // its class has no Update of its own
   std::map<std::string, std::function<void()>, std::less<>> _messages;
 };
 

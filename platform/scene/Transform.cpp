@@ -145,11 +145,18 @@ Transform& Transform::Root() {
 }
 
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-  return glm::normalize(qy * qx * qz);
+  // qy * qx * qz written out from the half angles: animators set Euler angles on every bone every
+  // frame, so this runs thousands of times a frame; the product of unit quaternions needs no normalising.
+  const glm::vec3 half = glm::radians(degrees) * 0.5f;
+  const float cx = std::cos(half.x), sx = std::sin(half.x);
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cz = std::cos(half.z), sz = std::sin(half.z);
+  glm::quat q;
+  q.w = cx * cy * cz + sx * sy * sz;
+  q.x = sx * cy * cz + cx * sy * sz;
+  q.y = cx * sy * cz - sx * cy * sz;
+  q.z = cx * cy * sz - sx * sy * cz;
+  return q;
 }
 
 glm::vec3 Transform::ToEuler(const glm::quat& rotation) {

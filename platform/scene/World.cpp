@@ -46,7 +46,10 @@ GameObject& World::Instantiate(const Template& source, Transform* parent,
   return root;
 }
 
-void World::Register(Component& component) { _components.push_back(&component); }
+void World::Register(Component& component) {
+  _components.push_back(&component);
+  _updating.push_back(&component);
+}
 
 void World::Awaken(Component& c) {
   if (c._awoken) return;
@@ -143,10 +146,14 @@ void World::RunStarts() {
 void World::RunUpdates() {
   for (size_t i = 0; i < _tickables.size(); ++i) _tickables[i]->Tick();
   // Components added during this loop get their Start next frame, then their first Update.
-  const size_t count = _components.size();
+  // Most components (renderers, colliders, layout) have no Update: the first call finds that out and
+  // takes them off the list, so the loop walks only the ones that do something each frame.
+  const size_t count = _updating.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
-    if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+    Component* c = _updating[i];
+    if (!c || !c->_started || !c->IsActiveAndEnabled()) continue;
+    c->Update();
+    if (c->_inheritsUpdate) _updating[i] = nullptr;
   }
 }
 
@@ -183,7 +190,8 @@ void World::FlushDestroys() {
   std::erase_if(_pendingStart, [](Component* c) { return !c->IsAlive(); });
   for (Component*& c : _components)
     if (c && !c->IsAlive()) c = nullptr;
-  std::erase(_components, nullptr);
+  if (std::erase(_components, nullptr) > 0) ++_componentsEpoch;  // the type lists hold these addresses
+  std::erase_if(_updating, [](Component* c) { return !c || !c->IsAlive(); });
   for (GameObject* root : objectRoots) root->GetTransform().DetachFromParent();
   for (auto& object : _objects) {
     auto& owned = object->_components;

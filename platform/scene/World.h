@@ -1,9 +1,13 @@
 // Every live game object, in creation order, with the scene they belong to; the frame steps that touch them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/AnimationSystem.h"
@@ -48,16 +52,14 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (Component* c : _components)
-      if (c && c->IsAlive() && (includeInactive || c->GetGameObject().ActiveInHierarchy()))
-        if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+    for (const auto& [c, typed] : ComponentsOfType<T>())
+      if (c->IsAlive() && (includeInactive || c->GetGameObject().ActiveInHierarchy())) found.push_back(static_cast<T*>(typed));
     return found;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : _components)
-      if (c && c->IsAlive() && (includeInactive || c->GetGameObject().ActiveInHierarchy()))
-        if (auto* typed = dynamic_cast<T*>(c)) return typed;
+    for (const auto& [c, typed] : ComponentsOfType<T>())
+      if (c->IsAlive() && (includeInactive || c->GetGameObject().ActiveInHierarchy())) return static_cast<T*>(typed);
     return nullptr;
   }
   // Root objects of the active scene and of the project level, in creation order.
@@ -111,6 +113,27 @@ class World {
   void DestroySceneObjects();
   void CompactLists();
 
+  // Every registered component that is a T, in creation order, with its address as a T: one
+  // dynamic_cast per component and type, ever. Lookups run every frame (the UI's canvases, the game's
+  // scene queries), and a failed cast walks type names. New components are taken in at the next
+  // lookup; the lists start over when destroyed components leave the registry.
+  using TypedComponents = std::vector<std::pair<Component*, void*>>;
+  struct TypeIndex {
+    uint64_t epoch = 0;
+    size_t scanned = 0;  // components of _components looked at so far
+    TypedComponents found;
+  };
+  template <class T>
+  const TypedComponents& ComponentsOfType() const {
+    TypeIndex& index = _typeIndex[std::type_index(typeid(T))];
+    if (index.epoch != _componentsEpoch) index = TypeIndex{_componentsEpoch, 0, {}};
+    for (; index.scanned < _components.size(); ++index.scanned) {
+      Component* c = _components[index.scanned];
+      if (auto* typed = dynamic_cast<T*>(c)) index.found.emplace_back(c, typed);
+    }
+    return index.found;
+  }
+
   Time _time;
   SequenceRunner _sequences{_time};
   PhysicsWorld _physics;
@@ -120,11 +143,14 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
   std::vector<Component*> _components;                // creation order; null once destroyed
+  std::vector<Component*> _updating;                  // the same, less those known to have no Update
   std::vector<Component*> _pendingStart;
   std::vector<ITickable*> _tickables;
   std::vector<GameObject*> _destroyObjects;
   std::vector<Component*> _destroyComponents;
   bool _needsCompaction = false;
+  uint64_t _componentsEpoch = 1;  // moves on whenever components leave _components
+  mutable std::unordered_map<std::type_index, TypeIndex> _typeIndex;
 
   ISceneDirector* _director = nullptr;
   int _activeScene = -1;

@@ -34,12 +34,6 @@ ScanTargetItemPrefab ItemPrefab(Platform::TemplateScope& scope, const Platform::
   return *std::move(prefab);
 }
 
-std::vector<ScanTargetItemPrefab> ItemPrefabs(Platform::TemplateScope& scope, const Platform::ContentNode& list) {
-  std::vector<ScanTargetItemPrefab> prefabs;
-  for (const Platform::ContentNode& name : list.Items()) prefabs.push_back(ItemPrefab(scope, name));
-  return prefabs;
-}
-
 CharItemSetPrefab SetPrefab(Platform::TemplateScope& scope, const Platform::ContentNode& name) {
   const Platform::TemplateRef source = Finished(scope, name);
   auto prefab = CharItemSetPrefab::Of(source);
@@ -89,6 +83,13 @@ Platform::TemplateRef Body(Platform::TemplateScope& scope, const Platform::Conte
 
 }  // namespace
 
+std::vector<ScanTargetItemPrefab> ScanContent::ReadItemPrefabs(Platform::TemplateScope& scope,
+                                                               const Platform::ContentNode& list) {
+  std::vector<ScanTargetItemPrefab> prefabs;
+  for (const Platform::ContentNode& name : list.Items()) prefabs.push_back(ItemPrefab(scope, name));
+  return prefabs;
+}
+
 void ScanContent::Register(Platform::ComponentRegistry& registry) {
   // {"type": "ScanTargetItem", "sprite": icon name, "itemType": "Allowed" | "Unwanted" | "Restricted", "itemName": text}
   registry.Register<ScanTargetItem>("ScanTargetItem", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
@@ -104,7 +105,7 @@ void ScanContent::Register(Platform::ComponentRegistry& registry) {
   registry.Register<ScanTarget>("ScanTarget");
   // {"type": "CharItemSet", "restrictedItems": [item template names]}
   registry.Register<CharItemSet>("CharItemSet", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const std::vector<ScanTargetItemPrefab> restricted = ItemPrefabs(scope, entry.Child("restrictedItems"));
+    const std::vector<ScanTargetItemPrefab> restricted = ScanContent::ReadItemPrefabs(scope, entry.Child("restrictedItems"));
     return [restricted](CharItemSet& set, const Platform::InstanceContext&) { set.restrictedItems = restricted; };
   });
 }
@@ -131,7 +132,7 @@ ScanTargetFactory::Settings ScanContent::ReadScanTargetFactorySettings(Platform:
 ScanTargetItemFactory::Settings ScanContent::ReadItemFactorySettings(Platform::ContentLibrary& content) {
   return content.ReadRecord("ScanTargetItemFactorySettings", [&content](const Platform::ContentNode& node) {
     Platform::TemplateScope scope(content);
-    return ScanTargetItemFactory::Settings{ItemPrefabs(scope, node.Child("prefabs"))};
+    return ScanTargetItemFactory::Settings{ScanContent::ReadItemPrefabs(scope, node.Child("prefabs"))};
   });
 }
 

@@ -5,9 +5,11 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/TemplateScope.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetFactory.h"
 #include "screening/scan/ScanTargetItemFactory.h"
+#include "screening/scan/ScanTargetItemPrefab.h"
 #include "screening/scan/ScanTargetItemSetsFactory.h"
 
 namespace Tarvello::Characters {
@@ -18,6 +20,10 @@ class ScanContent {
  public:
   // "ScanTargetItem", "ScanTarget" and "CharItemSet".
   static void Register(Platform::ComponentRegistry& registry);
+  // The item templates a list names, with the fields of the ScanTargetItem on each root; a name that is no
+  // template, or a template without the component, fails at its entry. For every mode's item lists.
+  static std::vector<ScanTargetItemPrefab> ReadItemPrefabs(Platform::TemplateScope& scope,
+                                                           const Platform::ContentNode& list);
 
   static ScanTarget::Settings ReadScanTargetSettings(Platform::ContentLibrary& content);
   // Each body: a ScanTarget and an animator taking "Turn" on its root, and at least one socket.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/GameFixture.h"
+#include "app/SceneList.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
@@ -49,7 +50,10 @@ TEST(Composition, EachSceneRootBindsItsServicesAndInjectsItsObjectsBeforeTheyWak
     game.Step();
     ASSERT_EQ(game.World().ActiveSceneIndex(), scene);
     auto& input = game.Scene().Resolve<Tarvello::Services::IInputSource>();
-    EXPECT_FALSE(input.Enabled()) << "the cameras start locked in scene " << scene;
+    // The drag-pan cameras of the baggage and dog scenes unlock the pointer as they are created; the others
+    // wait for their levels.
+    const bool dragPanScene = scene == Tarvello::SceneList::BaggageClaim || scene == Tarvello::SceneList::SnifferDog;
+    EXPECT_EQ(input.Enabled(), dragPanScene) << "the camera lock at the start of scene " << scene;
     EXPECT_EQ(game.Scene().Resolve<Tarvello::GameDataStorageService>().Data().Sound, 1);
 
     // The sound controller got its clips, settings and async object at injection.

@@ -1,15 +1,20 @@
-// The F1 developer overlay: frame rate, draw counts, the scene and the context, drawn by the game's own UI renderer.
+// The F1 developer overlay: frame rate, draw counts, the context and a few render switches, drawn with Dear ImGui.
 #pragma once
+
+#include <SDL.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "platform/backends/IDeveloperPanel.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/services/DiagnosticSink.h"
 
 namespace Platform::Sdl {
+
+class SdlWindow;
 
 struct DeveloperStats {
   float framesPerSecond = 0.0f;
@@ -23,25 +28,38 @@ struct DeveloperStats {
   double gameTime = 0.0;
   int64_t frame = 0;
   bool paused = false;
-  std::string context;  // "OpenGL ES 3.2 Mesa ... on llvmpipe ..."
 };
 
-// The switches the overlay offers, applied by the backend to the frames that follow.
+// What the overlay's switches change; the backend applies them to the next frames.
 struct DeveloperSettings {
   ShadowMode shadows = ShadowMode::Map;
+  bool screenshotRequested = false;  // set by the overlay's button, cleared by the backend
 };
 
-// Drawn over the game's frame and never part of it, so screenshots show the game alone. While it is
-// open, F2 cycles the shadow mode and F3 saves a screenshot (the backend handles both keys).
 class DeveloperOverlay {
  public:
-  void Toggle() { _visible = !_visible; }
+  DeveloperOverlay(SdlWindow& window, DiagnosticSink log) : _window(window), _log(std::move(log)) {}
+  ~DeveloperOverlay();
+  DeveloperOverlay(const DeveloperOverlay&) = delete;
+  DeveloperOverlay& operator=(const DeveloperOverlay&) = delete;
+
+  // ImGui starts on the first show, so a run that never opens the overlay pays nothing for it. If it
+  // cannot start, that is reported once and the overlay stays off.
+  void Toggle();
   bool Visible() const { return _visible; }
-  void AppendDraws(const DeveloperStats& stats, const DeveloperSettings& settings, glm::vec2 windowSize,
-                   std::vector<UiDraw>& out) const;
-  static ShadowMode NextShadowMode(ShadowMode mode);
+  // Feeds an event to the overlay while it shows; true when the pointer or keyboard is the overlay's.
+  bool TakeEvent(const SDL_Event& event);
+  // Draws over the finished frame, before it is presented; the game's panel, if any, below the
+  // backend's own lines.
+  void Draw(const DeveloperStats& stats, DeveloperSettings& settings, IDeveloperPanel* panel);
 
  private:
+  bool Start();
+
+  SdlWindow& _window;
+  DiagnosticSink _log;
+  bool _started = false;
+  bool _failed = false;
   bool _visible = false;
 };
 

@@ -51,7 +51,8 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOption
       _renderer(std::make_unique<GlRenderer>(_window->Gl(), _sprites, log)),
       _audio(log),
       _haptics(_shake, [this] { return Now(); }, log),
-      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }) {}
+      _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }),
+      _developer(*_window, log) {}
 
 SdlBackend::~SdlBackend() {
   // GL objects go before the context that owns them; the window (and context) is released last.
@@ -81,16 +82,14 @@ void SdlBackend::PreloadClips(const std::vector<std::shared_ptr<const AudioClip>
     if (clip) _audioOutput.Preload(*clip);
 }
 
+void SdlBackend::AttachDeveloperPanel(IDeveloperPanel& panel, bool show) {
+  _developerPanel = &panel;
+  if (show && !_developer.Visible()) _developer.Toggle();
+}
+
 void SdlBackend::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ToggleDeveloperOverlay: _developer.Toggle(); break;
-    case WindowCommand::CycleShadows:
-      if (_developer.Visible()) _developerSettings.shadows = DeveloperOverlay::NextShadowMode(_developerSettings.shadows);
-      break;
-    case WindowCommand::SaveScreenshot:
-      if (_developer.Visible())
-        SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
-      break;
     case WindowCommand::ToggleFullscreen: _window->ToggleFullscreen(); break;
     case WindowCommand::Resized:
       if (_pointer) _pointer->SetWindowSize(WindowSize());
@@ -104,6 +103,7 @@ void SdlBackend::Offer(const InputEvent& event, std::vector<InputEvent>& input) 
 }
 
 void SdlBackend::Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
+  if (_developer.TakeEvent(event)) return;
   _polled.clear();
   Obey(_events.Translate(event, WindowSize(), _polled, app));
   for (const InputEvent& translated : _polled) Offer(translated, input);
@@ -121,6 +121,8 @@ void SdlBackend::PollEvents(int64_t frame, std::vector<InputEvent>& input, std::
   _polled.clear();
   _script.Collect(frame, _polled);
   for (const InputEvent& scripted : _polled) Offer(scripted, input);
+  // The panel's buttons pressed during the last frame's drawing act in this frame, as input.
+  if (_developerPanel) _developerPanel->TakeInput(input);
 }
 
 void SdlBackend::Decorate(RenderFrame& frame) {
@@ -149,22 +151,20 @@ void SdlBackend::UpdateStats(const World& world) {
   _stats.gameTime = world.GetTime().time;
   _stats.frame = world.GetTime().frameCount;
   _stats.paused = _paused;
-  _stats.context = _window->ContextDescription();
 }
 
 void SdlBackend::Render(World& world) {
   _gameTime = world.GetTime().time;
   RenderFrame frame = SceneFrameExtractor::Extract(world, WindowSize());
   Decorate(frame);
-  UpdateStats(world);
-  // The overlay rides on this frame's draw and comes off again, so the kept frame (screenshots) is the game's.
-  const size_t gameUi = frame.ui.size();
-  _developer.AppendDraws(_stats, _developerSettings, WindowSize(), frame.ui);
   _icons.CaptureShown(frame, *_renderer);
   _renderer->SetViewportSize(_window->DrawableSize());
   _renderer->Draw(frame);
-  frame.ui.resize(gameUi);
   _lastFrame = std::move(frame);
+  UpdateStats(world);
+  _developer.Draw(_stats, _developerSettings, _developerPanel);
+  if (std::exchange(_developerSettings.screenshotRequested, false))
+    SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
 }
 
 void SdlBackend::Present() {

@@ -25,14 +25,13 @@ namespace Platform::Sdl {
 struct SdlBackendOptions {
   WindowOptions window;
   bool sound = true;
-  // Where the developer overlay's screenshot key (F3) writes.
+  // Where the developer overlay's screenshot button writes.
   std::filesystem::path screenshotFolder = ".";
 };
 
 // A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
 // F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
-// sees it, shaken by recent haptics, with the ad overlays on top (and the developer overlay over
-// everything, F2 cycling shadows and F3 saving a screenshot while it is open); the ad overlays take the pointer
+// sees it, shaken by recent haptics, with the ad overlays on top; the overlays take the pointer
 // while a full-screen ad is up. A paused game renders nothing, so the backend then waits for
 // events instead of spinning.
 class SdlBackend : public IWindowBackend {
@@ -61,6 +60,7 @@ class SdlBackend : public IWindowBackend {
   ScriptedInput& Script() override { return _script; }
   void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) override;
   void Attach(PointerService& pointer, LocalAdsProvider& ads) override;
+  void AttachDeveloperPanel(IDeveloperPanel& panel, bool show) override;
 
   // The frame drawn last, and a PNG of it at the window's pixel size.
   const RenderFrame& LastFrame() const { return _lastFrame; }
@@ -107,6 +107,7 @@ class SdlBackend : public IWindowBackend {
   DeveloperOverlay _developer;
   DeveloperSettings _developerSettings;
   DeveloperStats _stats;
+  IDeveloperPanel* _developerPanel = nullptr;
   std::unique_ptr<AdOverlay> _ads;
   PointerService* _pointer = nullptr;
   RenderFrame _lastFrame;

@@ -75,9 +75,6 @@ WindowCommand SdlEventTranslator::Translate(const SDL_Event& event, glm::vec2 wi
       break;
     case SDL_KEYDOWN: {
       if (event.key.repeat) break;
-      // The developer overlay's own keys; the game has no use for them.
-      if (event.key.keysym.sym == SDLK_F2) return WindowCommand::CycleShadows;
-      if (event.key.keysym.sym == SDLK_F3) return WindowCommand::SaveScreenshot;
       const std::optional<Key> key = KeyOf(event.key.keysym.sym);
       if (!key) break;
       input.push_back({InputEvent::Kind::KeyDown, _lastPointer, *key});

@@ -13,7 +13,7 @@
 namespace Platform::Sdl {
 
 // What the backend itself does with an event, besides what the game sees.
-enum class WindowCommand { None, ToggleDeveloperOverlay, ToggleFullscreen, Resized, CycleShadows, SaveScreenshot };
+enum class WindowCommand { None, ToggleDeveloperOverlay, ToggleFullscreen, Resized };
 
 // The pointer is the left mouse button or one finger. A touch screen gives one action per touch:
 // the first finger down is the pointer until it lifts, other fingers are ignored, and the mouse

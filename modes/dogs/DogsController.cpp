@@ -1,0 +1,214 @@
+// The sniffer-dog level: sniffs from camera movement, finds, verdicts, countdown, win, fail and the fail rewards.
+#include "modes/dogs/DogsController.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/Time.h"
+#include "platform/scene/Transform.h"
+#include "screening/LevelAnalytics.h"
+
+namespace Tarvello {
+
+void DogsController::Construct(DogsCameraController& cameraController, DogDetector& dogDetector,
+                               UI::UIController& uiController, GameProgress& progress,
+                               const GameController::Settings& settings, const Settings& dogsSettings,
+                               GameState& gameState, LevelCompletion& levelCompletion, SceneRouter& router,
+                               Platform::Random& random, Platform::IAnalytics& analytics) {
+  _cameraController = &cameraController;
+  _dogDetector = &dogDetector;
+  _uiController = &uiController;
+  _progress = &progress;
+  _settings = &settings;
+  _dogsSettings = &dogsSettings;
+  _gameState = &gameState;
+  _levelCompletion = &levelCompletion;
+  _router = &router;
+  _random = &random;
+  _analytics = &analytics;
+}
+
+void DogsController::Awake() {
+  _additionalTime = _gameState->AdditionalTime;
+  _gameState->AdditionalTime = 0;
+  _time = static_cast<float>(_additionalTime) + GameState::InitialTime;
+
+  // A stored index past the end (the content now has fewer presets) starts the presets over.
+  GameProgress::ProgressData& data = _progress->Data;
+  const int presetCount = static_cast<int>(_dogsSettings->Presets.size());
+  if (data.DogsPreset < 0 || data.DogsPreset >= presetCount) data.DogsPreset = 0;
+  _level = _dogsSettings->Presets[static_cast<size_t>(data.DogsPreset)];
+
+  UI::MainControlsPanel& controls = *_uiController->mainControlsPanel;
+  std::vector<std::string> icons;
+  for (const auto& item : _level.Restricted) icons.push_back(item.sprite);
+  controls.SetRestrictedItemnIcons(icons);
+  // The timer and the restricted items stay up all level; the dog has nothing to turn, and a verdict
+  // needs a find.
+  controls.Show(true);
+  controls.RotateLeftBtn->SetActive(false);
+  controls.RotateRightBtn->SetActive(false);
+  ShowControls(false);
+  ItemFoundPopup->SetActive(false);
+
+  _lastCheckPos = CameraPosition();
+
+  _dogDetector->ScanCompleted.Subscribe([this] { DogDetectorOnScanCompleted(); });
+  _uiController->RestartLevel.Subscribe([this] { _router->RestartLevel(); });
+  _uiController->winPanel->NextLevelClicked.Subscribe([this] { _router->LoadNextLevel(); });
+  controls.Pass.Subscribe([this](bool pass) { OnPass(pass); });
+  _uiController->failPanel->ContinueGame.Subscribe([this] { OnContinueGame(); });
+  _uiController->failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
+
+  data.PrevScore = data.Score;
+}
+
+void DogsController::Update() {
+  if (_continue) {
+    _continue = false;
+    CompleteLevel();
+  }
+  if (_levelFinished) return;
+
+  CheckMovement();
+  _time -= GameTime().deltaTime;
+  _uiController->mainControlsPanel->SetTime(_time);
+  if (_time <= 0.0f) {
+    FailLevel(UI::FailPanel::TimeIsUp);
+    _uiController->failPanel->ShowAddTime();
+  }
+}
+
+void DogsController::CheckMovement() {
+  const double now = GameTime().time;
+  if (now - _checkTs <= CheckInterval) return;
+  _checkTs = now;
+  const glm::vec3 position = CameraPosition();
+  if (glm::distance(_lastCheckPos, position) > SniffDistance) Sniff();
+  _lastCheckPos = position;
+}
+
+void DogsController::Sniff() {
+  DogAnimator->SetTrigger(SniffTrigger);
+  const int count = static_cast<int>(_level.Items.size());
+  _item = _level.Items[static_cast<size_t>(_random->Range(0, count))];
+  _dogDetector->EnableScan(true);
+}
+
+void DogsController::DogDetectorOnScanCompleted() {
+  if (_levelFinished) return;
+  _findShown = true;
+  PresentFind();
+}
+
+void DogsController::PresentFind() {
+  _dogDetector->GetGameObject().SetActive(false);
+  _cameraController->SetEnabled(false);
+  ItemFoundPopup->SetActive(true);
+  ItemFoundLabel->SetText(std::string(FoundPrefix) + _item->name);
+  ItemPreview->ShowItem(_item->name);
+  if (IsRestricted(*_item)) {
+    DogAnimator->SetTrigger(FoundRestrictedTrigger);
+    ShowControls(true);
+    return;
+  }
+  DogAnimator->SetTrigger(FoundAllowedTrigger);
+  ShowControls(false);
+  _autoPass = StartSequence(Continue());
+}
+
+void DogsController::ShowControls(bool show) {
+  UI::MainControlsPanel& controls = *_uiController->mainControlsPanel;
+  controls.PassBtn->SetActive(show);
+  controls.ArrrestBtn->SetActive(show);
+}
+
+Platform::Sequence DogsController::Continue() {
+  co_await Platform::Seconds{AllowedPassDelay};
+  OnPass(true);
+}
+
+void DogsController::OnPass(bool pass) {
+  if (_levelFinished || !_findShown) return;
+  _findShown = false;
+  StopSequence(_autoPass);  // a pressed verdict is the one that counts
+  ItemFoundPopup->SetActive(false);
+  ItemPreview->HideItems();
+  ShowControls(false);
+  _dogDetector->GetGameObject().SetActive(true);
+  _cameraController->SetEnabled(true);
+
+  const bool restricted = IsRestricted(*_item);
+  if (!pass && !restricted) {
+    FailLevel(UI::FailPanel::ArrestedInnocent);
+    _uiController->failPanel->ShowSkip();
+    return;
+  }
+  if (pass && restricted) {
+    FailLevel(UI::FailPanel::MissedRestrictedObject);
+    _uiController->failPanel->ShowSkip();
+    return;
+  }
+  JudgedRight();
+}
+
+void DogsController::JudgedRight() {
+  auto& items = _level.Items;
+  const auto judged = std::ranges::find_if(items, [&](const auto& item) { return item.name == _item->name; });
+  items.erase(judged);
+  _item.reset();
+  if (items.empty()) StartSequence(Complete());
+  _progress->Data.Score += ScorePerVerdict;
+  Bag->NextBag();
+}
+
+Platform::Sequence DogsController::Complete() {
+  _levelFinished = true;
+  _dogDetector->GetGameObject().SetActive(false);
+  ItemFoundPopup->SetActive(false);
+  ItemPreview->HideItems();
+  _uiController->mainControlsPanel->Show(false);
+  AdvancePreset();
+  co_await Platform::Seconds{WinDelay};
+  CompleteLevel();
+}
+
+void DogsController::AdvancePreset() {
+  int& preset = _progress->Data.DogsPreset;
+  preset = preset >= static_cast<int>(_dogsSettings->Presets.size()) - 1 ? 0 : preset + 1;
+}
+
+void DogsController::CompleteLevel() { _levelCompletion->Complete(); }
+
+void DogsController::FailLevel(std::string_view message) {
+  _levelFinished = true;
+  StopSequence(_autoPass);
+  _dogDetector->GetGameObject().SetActive(false);
+  ItemFoundPopup->SetActive(false);
+  ItemPreview->HideItems();
+  _uiController->mainControlsPanel->Show(false);
+  LevelAnalytics(*_analytics, *_progress).Send(Platform::ProgressionStatus::Fail);
+  _uiController->failPanel->ShowMessage(message);
+}
+
+void DogsController::FailPanelOnTimeAdded() {
+  _time = AddedTime;
+  _levelFinished = false;
+  _uiController->mainControlsPanel->Show(true);
+  if (_findShown) {
+    PresentFind();
+    return;
+  }
+  _dogDetector->GetGameObject().SetActive(true);
+}
+
+void DogsController::OnContinueGame() {
+  _uiController->failPanel->GetGameObject().SetActive(false);
+  _continue = true;
+}
+
+glm::vec3 DogsController::CameraPosition() const { return _cameraController->GetTransform().Position(); }
+
+}  // namespace Tarvello

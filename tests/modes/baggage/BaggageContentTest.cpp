@@ -1,0 +1,88 @@
+// The shipped baggage content: six or more levels of three bags, clean and packed bags mixed under one list
+// per level, and bag models that look apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameContent.h"
+#include "modes/baggage/BaggageContent.h"
+#include "modes/baggage/ItemSet.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+using Tarvello::ItemSet;
+using Tarvello::Characters::ScanItemType;
+using Tarvello::Characters::ScanTargetItem;
+
+struct BaggageContent : ::testing::Test {
+  static void SetUpTestSuite() { content = std::make_unique<Tarvello::GameContent>(CHECKPOINT_TEST_CONTENT); }
+  static void TearDownTestSuite() { content.reset(); }
+
+  static std::unique_ptr<Tarvello::GameContent> content;
+  Platform::World world;
+};
+std::unique_ptr<Tarvello::GameContent> BaggageContent::content;
+
+std::vector<std::string> Names(const std::vector<Tarvello::Characters::ScanTargetItemPrefab>& list) {
+  std::vector<std::string> names;
+  for (const auto& entry : list) names.push_back(entry.name);
+  return names;
+}
+
+TEST_F(BaggageContent, EveryLevelMixesCleanAndPackedBagsUnderTheListItsClipboardShows) {
+  Platform::TemplateScope scope(content->Library());
+  const auto levels = Tarvello::BaggageContent::ReadItemSets(scope, "BaggageClaimItemSets");
+  EXPECT_GE(levels.size(), 6u);
+  std::set<std::vector<std::string>> lists;
+  for (size_t level = 0; level < levels.size(); ++level) {
+    int packed = 0;
+    std::vector<std::string> shown;
+    for (size_t bag = 0; bag < 3; ++bag) {
+      ItemSet& set = *world.Instantiate(*levels[level].Sets[bag]).GetComponent<ItemSet>();
+      set.Init();
+      packed += set.Restricted();
+      const std::string where = "level " + std::to_string(level + 1) + ", bag " + std::to_string(bag + 1);
+      if (bag == 0) shown = Names(set.restrictedItems);
+      // The player judges every bag by the first bag's list, on the clipboard.
+      EXPECT_EQ(Names(set.restrictedItems), shown) << where;
+      const auto items = set.GetGameObject().GetComponentsInChildren<ScanTargetItem>();
+      EXPECT_GE(items.size(), 4u) << where;
+      // A restricted item the list does not name would make an arrest over it right in a clean bag.
+      for (const ScanTargetItem* item : items) {
+        if (item->itemType != ScanItemType::Restricted) continue;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), item->GetGameObject().Name()), shown.end())
+            << where << ": " << item->GetGameObject().Name();
+      }
+    }
+    EXPECT_GE(shown.size(), 3u) << "level " << level + 1 << " fills the three icons";
+    EXPECT_GT(packed, 0) << "level " << level + 1;
+    EXPECT_LT(packed, 3) << "level " << level + 1;
+    lists.insert(shown);
+  }
+  EXPECT_EQ(lists.size(), levels.size()) << "each level has a list of its own";
+}
+
+TEST_F(BaggageContent, TheBagModelsAreASuitcaseADuffelAndABackpackInColoursOfTheirOwn) {
+  std::set<std::string> shells;
+  for (const char* name : {"Suitcase", "DuffelBag", "Backpack"}) {
+    const Platform::GameObject& bag = world.Instantiate(*content->Library().Template(name));
+    const auto parts = bag.GetComponentsInChildren<Platform::MeshRenderer>();
+    EXPECT_GE(parts.size(), 6u) << name;
+    // The biggest part is the shell that shows the bag's colour.
+    const Platform::MeshRenderer* shell = parts.front();
+    for (const auto* part : parts) {
+      const glm::vec3 a = part->MeshSize(), b = shell->MeshSize();
+      if (a.x * a.y * a.z > b.x * b.y * b.z) shell = part;
+    }
+    shells.insert(shell->SharedMaterial()->Name());
+  }
+  EXPECT_EQ(shells.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The dog scene as shipped: presets, the bag belt's clips, the preview models, the dog's clips; and the
+// clear stop on a presets record the level could not play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/TempFolder.h"
+#include "platform/content/ContentError.h"
+#include "tests/modes/dogs/DogsGame.h"
+
+namespace DogsTests {
+namespace {
+
+TEST(DogsContent, FourPresetsOfCatalogueItemsWhoseRestrictedItemsAreAmongTheFinds) {
+  Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
+  const auto& presets = content.GameConfig().dogsSettings.Presets;
+  ASSERT_GE(presets.size(), 4u);
+  for (size_t i = 0; i < presets.size(); ++i) {
+    const Tarvello::DogsLevelPreset& preset = presets[i];
+    EXPECT_FALSE(preset.Restricted.empty()) << "preset " << i << " has something to arrest";
+    EXPECT_LE(preset.Restricted.size(), 3u) << "preset " << i << ": the controls show three icons";
+    for (const auto& restricted : preset.Restricted) {
+      bool found = false;
+      for (const auto& item : preset.Items) found = found || item.itemName == restricted.itemName;
+      EXPECT_TRUE(found) << "preset " << i << ": " << restricted.name << " is never found";
+    }
+  }
+}
+
+TEST(DogsContent, EveryPresetItemHasAPreviewModelAndTheDogPlaysItsThreeClips) {
+  DogsGame game;
+  game.Play();
+  Tarvello::ItemPreview& preview = *game.controller->ItemPreview;
+  for (const auto& preset : game.content.GameConfig().dogsSettings.Presets)
+    for (const auto& item : preset.Items) {
+      preview.HideItems();
+      preview.ShowItem(item.name);
+      int shown = 0;
+      for (const auto& model : preview.Items) shown += model->ActiveSelf() && model->Name() == item.name;
+      EXPECT_EQ(shown, 1) << item.name;
+    }
+  preview.HideItems();
+
+  Platform::Animator& dog = *game.controller->DogAnimator;
+  for (const char* trigger : {"Sniff", "FoundRestricted", "FoundAllowed"})
+    EXPECT_TRUE(dog.HasParameter(Platform::Animator::StringToHash(trigger))) << trigger;
+  EXPECT_TRUE(dog.IsInState("Idle"));
+  ASSERT_TRUE(game.SniffOut());
+  const bool restricted = game.controller->IsRestricted(*game.controller->Item());
+  game.Step(2);
+  EXPECT_TRUE(dog.IsInState(restricted ? "FoundRestricted" : "FoundAllowed")) << dog.CurrentStateName();
+}
+
+TEST(DogsContent, ARightVerdictCarriesTheBagOffAndBringsTheNextOneOnTheBelt) {
+  DogsGame game;
+  game.Play(0, {{{"Apple", "Book"}, {}}});
+  Tarvello::Bags& bags = *game.controller->Bag;
+  Platform::Transform& slot = *bags.GetTransform().Find("Slot");
+  int placed = 0;
+  bags.BagPlaced.Subscribe([&] { ++placed; });
+  EXPECT_TRUE(bags.BagObjs[0]->ActiveSelf());
+  for (size_t i = 1; i < bags.BagObjs.size(); ++i) EXPECT_FALSE(bags.BagObjs[i]->ActiveSelf()) << "bag " << i;
+
+  ASSERT_TRUE(game.SniffOut());
+  game.JudgeRight();
+  game.Wait(0.3);
+  EXPECT_GT(slot.LocalPosition().x, 0.5f) << "on its way off to the right";
+  EXPECT_EQ(bags.CurrentBag(), 0);
+  game.Wait(0.4);
+  EXPECT_EQ(bags.CurrentBag(), 1);
+  EXPECT_TRUE(bags.BagObjs[1]->ActiveSelf());
+  EXPECT_FALSE(bags.BagObjs[0]->ActiveSelf());
+  EXPECT_LT(slot.LocalPosition().x, 0.0f) << "the next one comes in from the left";
+  game.Wait(0.7);
+  EXPECT_FLOAT_EQ(slot.LocalPosition().x, 0.0f);
+  EXPECT_EQ(placed, 1);
+}
+
+TEST(DogsContent, APresetsRecordTheLevelCouldNotPlayStopsTheGameAtItsEntry) {
+  struct Case {
+    std::string presets;
+    std::string message;  // after "content/records/DogsLevelPresets.json: "
+  };
+  const Case cases[] = {
+      {R"([{"Items": ["Knife"], "Restricted": ["Knife"]}])", ""},
+      {"[]", "/DogsLevelPresets/Presets: needs at least one preset"},
+      {R"([{"Items": [], "Restricted": []}])",
+       "/DogsLevelPresets/Presets/0/Items: a preset needs at least one item for the dog to find"},
+      {R"([{"Items": ["Knife", "Sword"], "Restricted": []}])", "/DogsLevelPresets/Presets/0/Items/1: "},
+      {R"([{"Items": ["Knife"], "Restricted": ["BagTote"]}])",
+       "/DogsLevelPresets/Presets/0/Restricted/0: template 'BagTote' has no ScanTargetItem on its root"},
+      {R"([{"Items": ["Knife"]}])", "/DogsLevelPresets/Presets/0: "},
+  };
+  for (const Case& c : cases) {
+    PlatformTests::TempFolder folder;
+    const std::filesystem::path root = folder / "content";
+    std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
+    std::ofstream(root / "records" / "DogsLevelPresets.json") << R"({"DogsLevelPresets": {"Presets": )" << c.presets
+                                                                << "}}";
+    const std::string prefix = "content/records/DogsLevelPresets.json: " + c.message;
+    try {
+      Tarvello::GameContent content(root);
+      EXPECT_EQ(c.message, "") << "loaded";
+    } catch (const Platform::ContentError& error) {
+      EXPECT_NE(c.message, "") << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace DogsTests

@@ -1,0 +1,130 @@
+// The shipped vehicle scene: camera clips that report their ends and meet at the three places, and a load
+// catalogue that mixes clean and restricted cars with things hidden in the trunk, the door and the engine bay.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameContent.h"
+#include "modes/baggage/ItemSet.h"
+#include "modes/vehicle/CarsLookupController.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+using Platform::AnimationClip;
+using Platform::AnimatorController;
+
+struct VehicleContent : ::testing::Test {
+  static void SetUpTestSuite() { content = std::make_unique<Tarvello::GameContent>(CHECKPOINT_TEST_CONTENT); }
+  static void TearDownTestSuite() { content.reset(); }
+
+  static const AnimatorController& CameraClips() {
+    return *content->Library().Assets().Get<AnimatorController>("InspectionCamera");
+  }
+  static const AnimatorController::State& State(const std::string& name) {
+    const AnimatorController& c = CameraClips();
+    return c.states[static_cast<size_t>(c.FindState(name))];
+  }
+  // The scene's catalogue of loads, read off a copy of the scene that never wakes.
+  static std::vector<Platform::TemplateRef> Loads() {
+    Platform::World world;
+    for (Platform::Template root : content->Library().Scene("VehicleInspection")) {
+      root.active = false;
+      auto* level = world.Instantiate(root).GetComponentInChildren<Tarvello::CarsLookupController>(true);
+      if (level) return level->itemSetPrefabs;
+    }
+    return {};
+  }
+
+  static inline std::unique_ptr<Tarvello::GameContent> content;
+};
+
+struct Pose {
+  glm::vec3 position;
+  glm::quat rotation;
+};
+
+Pose PoseAt(const AnimationClip& clip, float time) {
+  Pose pose{};
+  for (const AnimationClip::Curve& curve : clip.curves) {
+    if (curve.property == AnimationClip::Property::LocalPosition) pose.position = curve.Evaluate(time);
+    if (curve.property == AnimationClip::Property::LocalEulerAngles)
+      pose.rotation = Platform::Transform::FromEuler(curve.Evaluate(time));
+  }
+  return pose;
+}
+
+bool Same(const Pose& a, const Pose& b) {
+  return glm::distance(a.position, b.position) < 1e-4f && std::abs(glm::dot(a.rotation, b.rotation)) > 1.0f - 1e-6f;
+}
+
+TEST_F(VehicleContent, EveryCameraClipButPassReportsItsEnd) {
+  for (const char* name : {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "HoodToTrunk", "TrunkToHood"}) {
+    const AnimationClip& clip = State(name).clip;
+    ASSERT_FALSE(clip.events.empty()) << name;
+    EXPECT_EQ(clip.events.back().function, "OnAnimCompleted") << name;
+    EXPECT_FLOAT_EQ(clip.events.back().time, clip.duration) << name;
+  }
+  EXPECT_TRUE(State("Pass").clip.events.empty()) << "the car is still leaving when it ends";
+}
+
+TEST_F(VehicleContent, EachTriggerPlaysItsClipAndTheMovesMeetAtTheThreePlaces) {
+  const AnimatorController& clips = CameraClips();
+  for (const char* trigger : {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "Pass", "HoodToTrunk", "TrunkToHood"}) {
+    bool found = false;
+    for (const auto& t : clips.transitions) found = found || (t.from.empty() && t.trigger == trigger && t.to == trigger);
+    EXPECT_TRUE(found) << "from any state: a verdict cuts a move short";
+  }
+  // Where each place is, from the moves that arrive there; every move leaves from where it says.
+  const std::map<std::string, Pose> places{
+      {"Door", PoseAt(State("Intro").clip, State("Intro").clip.duration)},
+      {"Trunk", PoseAt(State("DoorToTrunk").clip, State("DoorToTrunk").clip.duration)},
+      {"Hood", PoseAt(State("DoorToHood").clip, State("DoorToHood").clip.duration)},
+  };
+  for (const char* move : {"TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "HoodToTrunk", "TrunkToHood"}) {
+    const std::string name = move;
+    const size_t to = name.find("To");
+    const AnimationClip& clip = State(name).clip;
+    EXPECT_TRUE(Same(PoseAt(clip, 0.0f), places.at(name.substr(0, to)))) << name << " starts elsewhere";
+    EXPECT_TRUE(Same(PoseAt(clip, clip.duration), places.at(name.substr(to + 2)))) << name << " ends elsewhere";
+  }
+  // A new car is met from where the camera watched the last one leave.
+  EXPECT_TRUE(Same(PoseAt(State("Pass").clip, State("Pass").clip.duration), PoseAt(State("Intro").clip, 0.0f)));
+}
+
+TEST_F(VehicleContent, TheLoadsMixCleanAndRestrictedCarsWithHidingPlacesAllRoundTheCar) {
+  const std::vector<Platform::TemplateRef> loads = Loads();
+  ASSERT_GE(loads.size(), 8u);
+  std::vector<bool> restricted;
+  std::map<std::string, int> hidingPlaces;  // where the listed items are
+  Platform::World world;  // a copy of each load, switched on, as a car gets it
+  for (const Platform::TemplateRef& load : loads) {
+    auto& set = *world.Instantiate(*load).GetComponent<Tarvello::ItemSet>();
+    set.Init();
+    EXPECT_FALSE(set.restrictedItems.empty()) << load->name << ": the clipboard shows the list";
+    restricted.push_back(set.Restricted());
+    for (auto* item : set.GetGameObject().GetComponentsInChildren<Tarvello::Characters::ScanTargetItem>())
+      for (const auto& entry : set.restrictedItems)
+        if (item->GetGameObject().Name().find(entry.name) != std::string::npos) {
+          const glm::vec3 p = item->GetTransform().LocalPosition();
+          ++hidingPlaces[p.z > 1.0f ? "trunk" : p.z < -1.0f ? "hood" : "door"];
+        }
+  }
+  // Any three consecutive loads (a level, wrapping round the catalogue) hold both kinds.
+  for (size_t first = 0; first < restricted.size(); ++first) {
+    int count = 0;
+    for (size_t k = 0; k < 3; ++k) count += restricted[(first + k) % restricted.size()];
+    EXPECT_TRUE(count == 1 || count == 2) << "level starting at load " << first;
+  }
+  EXPECT_GT(hidingPlaces["trunk"], 0);
+  EXPECT_GT(hidingPlaces["door"], 0);
+  EXPECT_GT(hidingPlaces["hood"], 0);
+}
+
+}  // namespace
