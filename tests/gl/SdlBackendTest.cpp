@@ -70,10 +70,8 @@ MeshRenderer& AddMesh(World& world, PrimitiveMesh mesh, glm::vec3 at, glm::vec3 
   return renderer;
 }
 
-class SdlBackendTest : public ::testing::Test {
- protected:
-  void TearDown() override { GlTestContext::Open(); }  // hand the shared context back to the other suites
-};
+// Each test opens a backend (window and context) of its own; the shared test context stays closed.
+class SdlBackendTest : public ::testing::Test {};
 
 // A clothed passenger around an X-ray body with two hidden items; the lens sits over the right one
 // only. Under the lens the clothes give way to the X-ray; elsewhere the passenger is as dressed.

@@ -104,8 +104,6 @@ TEST(WindowedGameTest, ClosingTheWindowQuitsTheSessionAndSavesTheProgress) {
     EXPECT_TRUE(session.GetEngine().QuitRequested());
     EXPECT_TRUE(store.HasKey("_progress0002")) << "the quit itself saves, before the session is torn down";
   }
-  opened.backend.reset();
-  Platform::Sdl::Testing::GlTestContext::Open();
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ namespace Platform::Sdl {
 
 namespace {
 
-constexpr int ShadowMapSize = 2048;
+// A 2048 map cost llvmpipe more than the rest of the frame together; 1024 texels over the fitted
+// casters is still finer than the soft edge the filter draws.
+constexpr int ShadowMapSize = 1024;
 constexpr int CaptureSamples = 4;
 // How much of a see-through body's opacity is left where a lens looks through it.
 constexpr float LensThinning = 0.35f;

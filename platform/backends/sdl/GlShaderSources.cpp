@@ -59,11 +59,14 @@ float ShadowLight(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Surfaces turned away from the light need more bias or they shadow themselves in stripes.
   float bias = mix(0.0015, 0.004, 1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
+  // Four filtered taps, each itself a 2 x 2 comparison, give a soft edge as wide as a 4 x 4 kernel at
+  // a sixth of the lookups: shading on a software renderer is where the frame's time goes.
   float lit = 0.0;
-  for (int y = -2; y <= 2; ++y)
-    for (int x = -2; x <= 2; ++x)
-      lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
-  lit /= 25.0;
+  for (int i = 0; i < 4; ++i) {
+    vec2 offset = vec2(i == 0 || i == 3 ? -0.75 : 0.75, i < 2 ? -0.75 : 0.75) * uShadowTexel;
+    lit += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
+  }
+  lit *= 0.25;
   return mix(1.0, lit, uShadowStrength);
 }
 
