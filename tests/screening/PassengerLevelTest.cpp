@@ -290,7 +290,9 @@ TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelWithoutAFloor) {
     game.Step();
     EXPECT_EQ(game.Ui().mainControlsPanel->timerLabel->GetText(), c.shown);
     EXPECT_EQ(game.Showing(*game.Ui().failPanel), c.timesOut);
-    if (c.timesOut) EXPECT_EQ(game.Ui().failPanel->messageLabel->GetText(), "Time is up!");
+    if (c.timesOut) {
+      EXPECT_EQ(game.Ui().failPanel->messageLabel->GetText(), "Time is up!");
+    }
   }
 }
 
