@@ -126,10 +126,22 @@ describe('the game on a phone', { concurrency: false }, () => {
     assert.deepEqual(canvas, { width: phone.width * phone.deviceScaleFactor, height: phone.height * phone.deviceScaleFactor });
   });
 
-  test('a tap on its close button closes the clipboard', async () => {
+  test('follows the screen when it changes size', async () => {
+    const turned = { width: 360, height: 740 };
+    await page.setViewportSize(turned);
+    await waitFor('the new size', (state) => state.window.x === turned.width && state.window.y === turned.height);
+    const canvas = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height }));
+    assert.deepEqual(canvas, { width: turned.width * phone.deviceScaleFactor, height: turned.height * phone.deviceScaleFactor });
+    await page.setViewportSize({ width: phone.width, height: phone.height });
+    await waitFor('the phone size again', (state) => state.window.x === phone.width);
+  });
+
+  test('a tap on its close button closes the clipboard, and the sound plays from then on', async () => {
     const close = await waitFor('the clipboard', (state) => state.clipboardUp && state.clipboardClose?.pressable && state.clipboardClose);
     await tap(close);
     await waitFor('the clipboard to close', (state) => !state.clipboardUp);
+    // SDL's audio device on Web Audio: it exists only if the mixer opened, and runs once touched.
+    await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'running');
   });
 
   test('a swipe dismisses the first-launch tutorial', async () => {
