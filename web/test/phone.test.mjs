@@ -68,12 +68,14 @@ async function drag(from, to, steps = 12) {
   await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
-// The tab goes out of sight and back, as a phone does when the player switches apps.
+// The tab goes out of sight and back, as a phone does when the player switches apps. Returns what the
+// game shows right after the event, before the browser could run another frame.
 async function setHidden(hidden) {
-  await page.evaluate((hide) => {
+  return page.evaluate((hide) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
     document.dispatchEvent(new Event('visibilitychange'));
+    return JSON.parse(Module.UTF8ToString(Module._CheckpointDescribe()));
   }, hidden);
 }
 
@@ -166,17 +168,19 @@ describe('the game on a phone', { concurrency: false }, () => {
 
   test('a tap on Pass gives the verdict, and the buttons go until the next passenger', async () => {
     const pass = await waitFor('Pass to take a tap', (state) => state.pass?.pressable && state.pass);
-    await tap(pass);
-    await waitFor('the verdict', (state) => !state.pass?.visible);
-    await page.waitForTimeout(500);
+    // The picture for the README: the lens on the passenger, the verdict buttons waiting.
     fs.mkdirSync(path.dirname(screenshotFile), { recursive: true });
     await page.screenshot({ path: screenshotFile });
+    await tap(pass);
+    await waitFor('the verdict', (state) => !state.pass?.visible);
   });
 
   test('hiding the tab pauses the game and saves the progress to the browser', async () => {
     const stored = await storageIdle();
-    await setHidden(true);
-    const paused = await waitFor('the pause', (state) => state.paused && state.progress !== '' && state);
+    // A hidden tab gets no more frames, so the pause and its save must happen within the event itself.
+    const paused = await setHidden(true);
+    assert.ok(paused.paused, 'the game is paused as soon as the tab is hidden');
+    assert.notEqual(paused.progress, '', 'the pause saved the progress record');
     const saved = await storageIdle();
     assert.ok(saved.saves > stored.saves, 'the pause wrote the store, so it was copied to IndexedDB');
     assert.equal(saved.failures, 0);
