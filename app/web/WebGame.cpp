@@ -60,6 +60,8 @@ WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform:
       _store(std::move(store)),
       _observed(*_store, [this] { _persist(); }),
       _window(std::move(window)) {
+  // Analytics and the remote-configuration file would live in the page's memory only, where nobody
+  // reads them, so the session keeps them in a scratch folder and writes no analytics.
   GameSession::Options options{.dataDir = "/tmp",
                                .seed = Platform::Random::SeedFromClock(),
                                .analytics = false,
