@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "devtools/bot/PanGesture.h"
@@ -86,7 +85,8 @@ void BaggageBot::NoteRevealed(const ItemSet& contents) {
 // Row by row across the camera's whole box, top to bottom, each row the other way.
 void BaggageBot::Sweep(const BotView& view, BotPointer& pointer) {
   const glm::vec3 from = _scene->camera->GetTransform().Position();
-  pointer.Drag(DragThrough(view, from, PanGesture::SweepRows(from, Low(), High(), _scene->lensRadius)));
+  pointer.Drag(
+      PanGesture::Through(view, from, PanGesture::SweepRows(from, Low(), High(), _scene->lensRadius), DragPanCamera::Sensitivity));
 }
 
 void BaggageBot::Decide(const BotView& view, const ItemSet& contents, BotPointer& pointer) {
@@ -123,14 +123,10 @@ void BaggageBot::Aim(const BotView& view, const ItemSet& contents, BotPointer& p
   }
   const glm::vec3 from = _scene->camera->GetTransform().Position();
   const glm::vec3 shift = (*found)->GetTransform().Position() - _scene->Lens().Position();
-  const glm::vec3 target = glm::clamp(from + glm::vec3(shift.x, shift.y, 0.0f), Low(), High());
-  pointer.Drag(DragThrough(view, from, {target}), RestFrames);
+  pointer.Drag(PanGesture::Through(view, from, {PanGesture::Towards(from, shift, Low(), High())}, DragPanCamera::Sensitivity),
+               RestFrames);
   pointer.Wait(RestFrames);
   _phase = Phase::Aiming;
-}
-
-std::vector<glm::vec2> BaggageBot::DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets) {
-  return PanGesture::Through(view, from, targets, DragPanCamera::Sensitivity);
 }
 
 void BaggageBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {

@@ -63,9 +63,6 @@ class BaggageBot : public IModeBot {
   // The camera's pan box.
   glm::vec3 Low() const { return _scene->camera->InitialPosition() + _scene->camera->min; }
   glm::vec3 High() const { return _scene->camera->InitialPosition() + _scene->camera->max; }
-  // The finger's path that pans the camera through `targets`: against the finger along x, and with it
-  // along y, which in window pixels (y down) is against it as well.
-  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
   static void Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer);
 
   BotPolicy _policy;

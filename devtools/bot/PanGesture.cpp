@@ -22,6 +22,10 @@ std::vector<glm::vec3> PanGesture::SweepRows(glm::vec3 from, glm::vec3 low, glm:
   return targets;
 }
 
+glm::vec3 PanGesture::Towards(glm::vec3 from, glm::vec3 shift, glm::vec3 low, glm::vec3 high) {
+  return {std::clamp(from.x + shift.x, low.x, high.x), std::clamp(from.y + shift.y, low.y, high.y), from.z};
+}
+
 std::vector<glm::vec2> PanGesture::Through(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets,
                                            float sensitivity) {
   std::vector<glm::vec2> offsets{{0.0f, 0.0f}};

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "devtools/bot/PanGesture.h"
@@ -108,7 +107,7 @@ void PassengerBot::Sweep(const BotView& view, BotPointer& pointer) {
   const glm::vec3 from = _scene->Camera().Position();
   const auto rows =
       PanGesture::SweepRows(from, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max, _scene->lensRadius);
-  pointer.Drag(DragThrough(view, from, rows));
+  pointer.Drag(PanGesture::Through(view, from, rows, Components::CameraController::Sensitivity));
 }
 
 // A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
@@ -124,16 +123,10 @@ void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
   }
   const glm::vec3 from = _scene->Camera().Position();
   const glm::vec3 shift = (*found)->GetTransform().Position() - _scene->Lens().Position();
-  const glm::vec3 low = _camera.lookupPos + _camera.min;
-  const glm::vec3 high = _camera.lookupPos + _camera.max;
-  const glm::vec3 target{std::clamp(from.x + shift.x, low.x, high.x), std::clamp(from.y + shift.y, low.y, high.y), from.z};
-  pointer.Drag(DragThrough(view, from, {target}), RestFrames);
+  const glm::vec3 target = PanGesture::Towards(from, shift, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max);
+  pointer.Drag(PanGesture::Through(view, from, {target}, Components::CameraController::Sensitivity), RestFrames);
   pointer.Wait(RestFrames);
   _phase = Phase::Aiming;
-}
-
-std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets) {
-  return PanGesture::Through(view, from, targets, Components::CameraController::Sensitivity);
 }
 
 void PassengerBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {

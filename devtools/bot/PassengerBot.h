@@ -33,10 +33,6 @@ class PassengerBot : public IModeBot {
   PassengerBot(BotPolicy policy, uint32_t seed, const Components::CameraController::Settings& camera)
       : _policy(policy), _coin(seed), _camera(camera) {}
 
-  // A drag that moves the camera through `targets` (camera positions), laid out on a free part of the
-  // screen; a horizontal drag moves the camera against the pointer, a vertical one with it.
-  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
-
   std::string Environment(const BotView& view) const override;
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
