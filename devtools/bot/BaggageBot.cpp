@@ -95,13 +95,9 @@ void BaggageBot::Decide(const BotView& view, const ItemSet& contents, BotPointer
       Aim(view, contents, pointer);
       return;
     case BotPolicy::Random:
-      Press(view, (_coin() & 1u) == 0 ? _scene->passButton : _scene->arrestButton, pointer);
-      break;
     case BotPolicy::AlwaysPass:
-      Press(view, _scene->passButton, pointer);
-      break;
     case BotPolicy::AlwaysArrest:
-      Press(view, _scene->arrestButton, pointer);
+      Press(view, BotPolicies::ArrestsByRule(_policy, _coin) ? _scene->arrestButton : _scene->passButton, pointer);
       break;
     case BotPolicy::Idle:
       return;

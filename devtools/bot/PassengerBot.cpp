@@ -85,9 +85,7 @@ void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
 }
 
 void PassengerBot::Judge(const BotView& view, BotPointer& pointer) {
-  bool pass = _policy == BotPolicy::AlwaysPass;
-  if (_policy == BotPolicy::Random) pass = (_coin() & 1u) == 0;
-  Press(view, pass ? _scene->passButton : _scene->arrestButton, pointer);
+  Press(view, BotPolicies::ArrestsByRule(_policy, _coin) ? _scene->arrestButton : _scene->passButton, pointer);
   _phase = Phase::Judged;
 }
 

@@ -115,9 +115,7 @@ void VehicleBot::Play(const BotView& view, BotPointer& pointer) {
 void VehicleBot::StartCar(const BotView& view, const Scene& scene, BotPointer& pointer) {
   if (_policy == BotPolicy::Idle) return;
   if (_policy != BotPolicy::Perfect) {
-    bool pass = _policy == BotPolicy::AlwaysPass;
-    if (_policy == BotPolicy::Random) pass = (_coin() & 1u) == 0;
-    Press(view, pass ? scene.passButton : scene.arrestButton, pointer);
+    Press(view, BotPolicies::ArrestsByRule(_policy, _coin) ? scene.arrestButton : scene.passButton, pointer);
     _phase = Phase::Judged;
     return;
   }
