@@ -2,7 +2,6 @@
 #include "devtools/bot/PanGesture.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -35,15 +34,7 @@ std::vector<glm::vec2> PanGesture::Through(const BotView& view, glm::vec3 from, 
     low = glm::min(low, offset);
     high = glm::max(high, offset);
   }
-  const glm::vec2 middle = (low + high) * 0.5f;
-  glm::vec2 start = view.ScreenCentre() - middle;
-  for (float nudge : std::array{0.0f, -120.0f, 120.0f, -240.0f, 240.0f}) {
-    const glm::vec2 candidate = view.ScreenCentre() - middle + glm::vec2(0.0f, nudge);
-    if (view.IsFree(candidate)) {
-      start = candidate;
-      break;
-    }
-  }
+  const glm::vec2 start = view.FreeSpotNear(view.ScreenCentre() - (low + high) * 0.5f, NudgeStep);
   std::vector<glm::vec2> path;
   for (const glm::vec2& offset : offsets) path.push_back(start + offset);
   return path;

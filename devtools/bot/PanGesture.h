@@ -16,6 +16,8 @@ class PanGesture {
  public:
   // Sweep rows overlap by this share of the lens, so nothing falls between two rows.
   static constexpr float RowOverlap = 0.2f;
+  // Window pixels a drag moves up or down when its press would land on a control.
+  static constexpr float NudgeStep = 120.0f;
 
   // Camera positions that carry a lens of `lensRadius` row by row across the box [low, high] (x and y),
   // top to bottom, each row the other way; z stays at `from`'s.

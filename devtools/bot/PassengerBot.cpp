@@ -8,7 +8,6 @@
 
 #include "devtools/bot/PanGesture.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Image.h"
 #include "screening/environments/EnvironmentController.h"
 #include "ui/UIController.h"
 

@@ -2,7 +2,6 @@
 #include "devtools/bot/VehicleBot.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -11,7 +10,6 @@
 #include "modes/vehicle/CarController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Image.h"
 #include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 
@@ -188,14 +186,7 @@ void VehicleBot::PlanStrokes(const BotView& view, const std::vector<glm::vec2>& 
       const glm::vec2 step = glm::length(remaining) > LongestStroke ? glm::normalize(remaining) * LongestStroke : remaining;
       // Window y runs down the screen.
       const glm::vec2 onScreen{step.x, -step.y};
-      glm::vec2 start = view.ScreenCentre() - onScreen * 0.5f;
-      for (float nudge : std::array{0.0f, -160.0f, 160.0f, -320.0f, 320.0f}) {
-        const glm::vec2 candidate = view.ScreenCentre() - onScreen * 0.5f + glm::vec2(0.0f, nudge);
-        if (view.IsFree(candidate)) {
-          start = candidate;
-          break;
-        }
-      }
+      const glm::vec2 start = view.FreeSpotNear(view.ScreenCentre() - onScreen * 0.5f, NudgeStep);
       _strokes.push_back({start, start + onScreen});
       _finger += step;
     }
@@ -220,9 +211,7 @@ void VehicleBot::NoteRevealed(const Scene& scene) {
 }
 
 const Characters::ScanTargetItem* VehicleBot::ListedRevealed(const BotView& view) const {
-  std::set<std::string> restricted;
-  for (const Platform::Ref<Platform::Image>& slot : view.Ui()->mainControlsPanel->restrictedItemIcons)
-    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) restricted.insert(slot->Sprite());
+  const std::set<std::string> restricted = view.RestrictedSprites();
   for (const Platform::Ref<Characters::ScanTargetItem>& item : _revealed)
     if (item && restricted.contains(item->sprite)) return item.Get();
   return nullptr;
