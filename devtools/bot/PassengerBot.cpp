@@ -1,13 +1,9 @@
-// The passenger mode's bot: the sweep, the look at the lens, the verdict buttons.
+// The passenger mode's bot: finding the body and the inspection's pieces; the lens inspection does the rest.
 #include "devtools/bot/PassengerBot.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include <glm/geometric.hpp>
-
-#include "devtools/bot/PanGesture.h"
-#include "platform/physics/BoxCollider.h"
 #include "screening/environments/EnvironmentController.h"
 #include "ui/UIController.h"
 
@@ -24,11 +20,8 @@ std::string PassengerBot::Environment(const BotView& view) const {
 void PassengerBot::BeginAttempt() {
   _scene.reset();
   _body = nullptr;
-  _phase = Phase::Waiting;
-  _revealed.clear();
+  _inspection.Begin();
 }
-
-Platform::Transform& PassengerBot::Scene::Lens() const { return detector->GetTransform(); }
 
 bool PassengerBot::Look(const BotView& view) {
   if (_scene && _scene->camera && _scene->detector && _scene->passButton && _scene->arrestButton) return true;
@@ -39,12 +32,22 @@ bool PassengerBot::Look(const BotView& view) {
   Scene scene;
   scene.camera = camera;
   scene.detector = detector;
-  const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
-  scene.lensRadius = volume ? 0.5f * volume->Size().x * detector->GetTransform().LossyScale().x : 0.0f;
+  scene.lensRadius = LensInspection::LensRadius(*detector);
   scene.passButton = ui->mainControlsPanel->PassBtn;
   scene.arrestButton = ui->mainControlsPanel->ArrrestBtn;
   _scene = scene;
   return _scene->passButton && _scene->arrestButton;
+}
+
+LensInspection::Rig PassengerBot::Rig() const {
+  return {.camera = _scene->camera->GetTransform().Position(),
+          .low = _camera.lookupPos + _camera.min,
+          .high = _camera.lookupPos + _camera.max,
+          .sensitivity = Components::CameraController::Sensitivity,
+          .lens = &_scene->detector->GetTransform(),
+          .lensRadius = _scene->lensRadius,
+          .passButton = _scene->passButton.Get(),
+          .arrestButton = _scene->arrestButton.Get()};
 }
 
 void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
@@ -55,79 +58,13 @@ void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
     if (!buttonsUp) return;
     _body = view.World().FindObjectOfType<Characters::ScanTarget>();
     if (!_body) return;
-    _phase = Phase::Waiting;
-    _revealed.clear();
+    _inspection.Begin();
   }
-  NoteRevealed();
+  const LensInspection::Rig rig = Rig();
+  for (const Platform::Ref<Characters::ScanTargetItem>& item : _body->Items())
+    if (item && item->GetGameObject().ActiveInHierarchy()) _inspection.Note(rig, *item);
   if (pointer.Busy() || !buttonsUp || !view.CanPress(*_scene->passButton)) return;
-
-  switch (_phase) {
-    case Phase::Waiting:
-      if (_policy == BotPolicy::Idle) return;
-      if (_policy == BotPolicy::Perfect) {
-        Sweep(view, pointer);
-        _phase = Phase::Sweeping;
-        return;
-      }
-      Judge(view, pointer);
-      return;
-    case Phase::Sweeping:
-      Aim(view, pointer);
-      return;
-    case Phase::Aiming:
-      Press(view, _scene->arrestButton, pointer);
-      _phase = Phase::Judged;
-      return;
-    case Phase::Judged:
-      return;
-  }
-}
-
-void PassengerBot::Judge(const BotView& view, BotPointer& pointer) {
-  Press(view, BotPolicies::ArrestsByRule(_policy, _coin) ? _scene->arrestButton : _scene->passButton, pointer);
-  _phase = Phase::Judged;
-}
-
-// An item shows on the X-ray while the lens is over it.
-void PassengerBot::NoteRevealed() {
-  if (!_scene->detector->GetGameObject().ActiveInHierarchy()) return;
-  const glm::vec2 lens(_scene->Lens().Position());
-  for (const Platform::Ref<Characters::ScanTargetItem>& item : _body->Items()) {
-    if (!item || !item->GetGameObject().ActiveInHierarchy()) continue;
-    if (glm::distance(glm::vec2(item->GetTransform().Position()), lens) > _scene->lensRadius) continue;
-    if (std::find(_revealed.begin(), _revealed.end(), item) == _revealed.end()) _revealed.push_back(item);
-  }
-}
-
-// Row by row across the whole reach of the camera, top to bottom, each row the other way.
-void PassengerBot::Sweep(const BotView& view, BotPointer& pointer) {
-  const glm::vec3 from = _scene->Camera().Position();
-  const auto rows =
-      PanGesture::SweepRows(from, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max, _scene->lensRadius);
-  pointer.Drag(PanGesture::Through(view, from, rows, Components::CameraController::Sensitivity));
-}
-
-// A listed item seen in the lens: bring the lens back to rest on it, then Arrest. Nothing listed: Pass.
-void PassengerBot::Aim(const BotView& view, BotPointer& pointer) {
-  const std::set<std::string> restricted = view.RestrictedSprites();
-  auto found = std::find_if(_revealed.begin(), _revealed.end(), [&](const auto& item) {
-    return item && restricted.contains(item->sprite);
-  });
-  if (found == _revealed.end()) {
-    Press(view, _scene->passButton, pointer);
-    _phase = Phase::Judged;
-    return;
-  }
-  const glm::vec3 from = _scene->Camera().Position();
-  const glm::vec3 shift = (*found)->GetTransform().Position() - _scene->Lens().Position();
-  const glm::vec3 target = PanGesture::Towards(from, shift, _camera.lookupPos + _camera.min, _camera.lookupPos + _camera.max);
-  pointer.Drag(PanGesture::Through(view, from, {target}, Components::CameraController::Sensitivity), RestFrames);
-  pointer.Wait(RestFrames);
-  _phase = Phase::Aiming;
-}
-
-void PassengerBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {
-  if (button) pointer.Tap(view.CentreOf(*button));
+  _inspection.Step(view, rig, view.RestrictedSprites(), pointer);
 }
 
 }  // namespace Tarvello::Bot
