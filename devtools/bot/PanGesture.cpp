@@ -8,16 +8,22 @@
 
 namespace Tarvello::Bot {
 
-std::vector<glm::vec3> PanGesture::SweepRows(glm::vec3 from, glm::vec3 low, glm::vec3 high, float lensRadius) {
-  const float spacing = std::max(0.01f, 2.0f * lensRadius * (1.0f - RowOverlap));
+std::vector<glm::vec2> PanGesture::Zigzag(glm::vec2 low, glm::vec2 high, float spacing) {
   const int rows = std::max(2, static_cast<int>(std::ceil((high.y - low.y) / spacing)) + 1);
-  std::vector<glm::vec3> targets;
+  std::vector<glm::vec2> ends;
   for (int row = 0; row < rows; ++row) {
     const float y = high.y - (high.y - low.y) * static_cast<float>(row) / static_cast<float>(rows - 1);
     const bool rightward = row % 2 == 0;
-    targets.push_back({rightward ? low.x : high.x, y, from.z});
-    targets.push_back({rightward ? high.x : low.x, y, from.z});
+    ends.push_back({rightward ? low.x : high.x, y});
+    ends.push_back({rightward ? high.x : low.x, y});
   }
+  return ends;
+}
+
+std::vector<glm::vec3> PanGesture::SweepRows(glm::vec3 from, glm::vec3 low, glm::vec3 high, float lensRadius) {
+  const float spacing = std::max(0.01f, 2.0f * lensRadius * (1.0f - RowOverlap));
+  std::vector<glm::vec3> targets;
+  for (const glm::vec2 end : Zigzag(low, high, spacing)) targets.push_back({end, from.z});
   return targets;
 }
 

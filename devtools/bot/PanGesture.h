@@ -19,6 +19,9 @@ class PanGesture {
   // Window pixels a drag moves up or down when its press would land on a control.
   static constexpr float NudgeStep = 120.0f;
 
+  // The ends of rows across the rectangle [low, high], top (high y) to bottom, each row the other way
+  // (the first from low x to high x); rows at most `spacing` apart, and at least two.
+  static std::vector<glm::vec2> Zigzag(glm::vec2 low, glm::vec2 high, float spacing);
   // Camera positions that carry a lens of `lensRadius` row by row across the box [low, high] (x and y),
   // top to bottom, each row the other way; z stays at `from`'s.
   static std::vector<glm::vec3> SweepRows(glm::vec3 from, glm::vec3 low, glm::vec3 high, float lensRadius);

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "devtools/bot/PanGesture.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/vehicle/CarController.h"
 #include "platform/animation/Animator.h"
@@ -128,15 +129,7 @@ void VehicleBot::StartPlace(const BotView& view, const Scene& scene) {
   const glm::vec2 updown = Reach(PerPixelUp(place), scene.camera->min, scene.camera->max);
   const float lens = scene.volume->Size().y * scene.lens->LossyScale().y;
   const float spacing = std::max(10.0f, lens * (1.0f - RowOverlap) / glm::length(PerPixelUp(place)));
-  const int rows = std::max(2, static_cast<int>(std::ceil((updown.y - updown.x) / spacing)) + 1);
-  std::vector<glm::vec2> targets;
-  for (int row = 0; row < rows; ++row) {
-    const float up = updown.y - (updown.y - updown.x) * static_cast<float>(row) / static_cast<float>(rows - 1);
-    const bool rightward = row % 2 == 0;
-    targets.push_back({rightward ? across.x : across.y, up});
-    targets.push_back({rightward ? across.y : across.x, up});
-  }
-  PlanStrokes(view, targets);
+  PlanStrokes(view, PanGesture::Zigzag({across.x, updown.x}, {across.y, updown.y}, spacing));
   _phase = Phase::Sweeping;
 }
 
