@@ -4,7 +4,6 @@
 #include <set>
 
 #include "modes/baggage/DragPanCamera.h"
-#include "ui/UIController.h"
 
 namespace Tarvello::Bot {
 
@@ -19,20 +18,10 @@ void BaggageBot::BeginAttempt() {
 }
 
 bool BaggageBot::Look(const BotView& view) {
-  if (_scene && _scene->camera && _scene->detector && _scene->carousel && _scene->passButton && _scene->arrestButton)
-    return true;
-  UI::UIController* ui = view.Ui();
-  if (!ui || !ui->mainControlsPanel) return false;
-  Scene scene;
-  scene.camera = view.World().FindObjectOfType<BaggageClaimCameraController>();
-  // The detector is switched off while no bag stands in place: it is looked for among inactive objects too.
-  scene.detector = view.World().FindObjectOfType<Characters::Detector>(true);
-  scene.carousel = view.World().FindObjectOfType<CarouselController>();
-  if (scene.detector) scene.lensRadius = LensInspection::LensRadius(*scene.detector);
-  scene.passButton = ui->mainControlsPanel->PassBtn;
-  scene.arrestButton = ui->mainControlsPanel->ArrrestBtn;
-  _scene = scene;
-  return scene.camera && scene.detector && scene.carousel && scene.passButton && scene.arrestButton;
+  if (_scene && _scene->camera && _scene->carousel && _scene->station.Complete()) return true;
+  _scene = Scene{view.World().FindObjectOfType<BaggageClaimCameraController>(),
+                 view.World().FindObjectOfType<CarouselController>(), LensInspection::Station::Find(view)};
+  return _scene->camera && _scene->carousel && _scene->station.Complete();
 }
 
 LensInspection::Rig BaggageBot::Rig() const {
@@ -41,10 +30,7 @@ LensInspection::Rig BaggageBot::Rig() const {
           .low = camera.InitialPosition() + camera.min,
           .high = camera.InitialPosition() + camera.max,
           .sensitivity = DragPanCamera::Sensitivity,
-          .lens = &_scene->detector->GetTransform(),
-          .lensRadius = _scene->lensRadius,
-          .passButton = _scene->passButton.Get(),
-          .arrestButton = _scene->arrestButton.Get()};
+          .station = &_scene->station};
 }
 
 void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
@@ -58,7 +44,7 @@ void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
   const LensInspection::Rig rig = Rig();
   for (Characters::ScanTargetItem* item : contents->GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>())
     _inspection.Note(rig, *item);
-  if (pointer.Busy() || !view.CanPress(*_scene->passButton)) return;
+  if (pointer.Busy() || !view.CanPress(*_scene->station.passButton)) return;
   std::set<std::string> listed;
   for (const auto& entry : contents->restrictedItems) listed.insert(entry.sprite);
   _inspection.Step(view, rig, listed, pointer);

@@ -12,7 +12,6 @@
 #include "modes/baggage/CarouselController.h"
 #include "modes/baggage/ItemSet.h"
 #include "platform/core/Ref.h"
-#include "screening/detector/Detector.h"
 
 namespace Tarvello::Bot {
 
@@ -28,16 +27,12 @@ class BaggageBot : public IModeBot {
   void Play(const BotView& view, BotPointer& pointer) override;
 
  private:
-  // The pieces of the inspection, looked up once per level attempt: looking the scene over every frame
-  // would cost more than the game's own frame. The bag's contents are found under the carousel's
-  // inspection place, a short walk.
+  // The pieces of the inspection, looked up once per level attempt. The bag's contents are found under
+  // the carousel's inspection place, a short walk.
   struct Scene {
     Platform::Ref<BaggageClaimCameraController> camera;
-    Platform::Ref<Characters::Detector> detector;
     Platform::Ref<CarouselController> carousel;
-    float lensRadius = 0.0f;
-    Platform::Ref<Platform::GameObject> passButton;
-    Platform::Ref<Platform::GameObject> arrestButton;
+    LensInspection::Station station;
     // The contents of the bag in place; none while no bag stands there.
     ItemSet* Contents() const;
   };

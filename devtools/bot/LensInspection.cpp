@@ -8,12 +8,22 @@
 #include "devtools/bot/PanGesture.h"
 #include "platform/physics/BoxCollider.h"
 #include "screening/detector/Detector.h"
+#include "ui/UIController.h"
 
 namespace Tarvello::Bot {
 
-float LensInspection::LensRadius(const Characters::Detector& detector) {
-  const auto* volume = detector.GetGameObject().GetComponent<Platform::BoxCollider>();
-  return volume ? 0.5f * volume->Size().x * detector.GetTransform().LossyScale().x : 0.0f;
+LensInspection::Station LensInspection::Station::Find(const BotView& view) {
+  Station station;
+  UI::UIController* ui = view.Ui();
+  if (!ui || !ui->mainControlsPanel) return station;
+  if (auto* detector = view.World().FindObjectOfType<Characters::Detector>(true)) {
+    station.detector = detector;
+    const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
+    station.lensRadius = volume ? 0.5f * volume->Size().x * detector->GetTransform().LossyScale().x : 0.0f;
+  }
+  station.passButton = ui->mainControlsPanel->PassBtn;
+  station.arrestButton = ui->mainControlsPanel->ArrrestBtn;
+  return station;
 }
 
 void LensInspection::Begin() {
@@ -22,8 +32,10 @@ void LensInspection::Begin() {
 }
 
 void LensInspection::Note(const Rig& rig, Characters::ScanTargetItem& item) {
-  if (!rig.lens->GetGameObject().ActiveInHierarchy()) return;
-  if (glm::distance(glm::vec2(item.GetTransform().Position()), glm::vec2(rig.lens->Position())) > rig.lensRadius) return;
+  const Platform::Transform& lens = rig.station->detector->GetTransform();
+  if (!lens.GetGameObject().ActiveInHierarchy()) return;
+  if (glm::distance(glm::vec2(item.GetTransform().Position()), glm::vec2(lens.Position())) > rig.station->lensRadius)
+    return;
   const Platform::Ref<Characters::ScanTargetItem> seen(&item);
   if (std::find(_revealed.begin(), _revealed.end(), seen) == _revealed.end()) _revealed.push_back(seen);
 }
@@ -54,7 +66,7 @@ void LensInspection::Step(const BotView& view, const Rig& rig, const std::set<st
 
 // Row by row across the camera's whole box, top to bottom, each row the other way.
 void LensInspection::Sweep(const BotView& view, const Rig& rig, BotPointer& pointer) {
-  const auto rows = PanGesture::SweepRows(rig.camera, rig.low, rig.high, rig.lensRadius);
+  const auto rows = PanGesture::SweepRows(rig.camera, rig.low, rig.high, rig.station->lensRadius);
   pointer.Drag(PanGesture::Through(view, rig.camera, rows, rig.sensitivity));
   _phase = Phase::Sweeping;
 }
@@ -67,7 +79,7 @@ void LensInspection::Aim(const BotView& view, const Rig& rig, const std::set<std
     Judge(view, rig, false, pointer);
     return;
   }
-  const glm::vec3 shift = (*found)->GetTransform().Position() - rig.lens->Position();
+  const glm::vec3 shift = (*found)->GetTransform().Position() - rig.station->detector->GetTransform().Position();
   const glm::vec3 target = PanGesture::Towards(rig.camera, shift, rig.low, rig.high);
   pointer.Drag(PanGesture::Through(view, rig.camera, {target}, rig.sensitivity), RestFrames);
   pointer.Wait(RestFrames);
@@ -75,8 +87,7 @@ void LensInspection::Aim(const BotView& view, const Rig& rig, const std::set<std
 }
 
 void LensInspection::Judge(const BotView& view, const Rig& rig, bool arrest, BotPointer& pointer) {
-  const Platform::GameObject* button = arrest ? rig.arrestButton : rig.passButton;
-  if (button) pointer.Tap(view.CentreOf(*button));
+  pointer.Tap(view.CentreOf(arrest ? *rig.station->arrestButton : *rig.station->passButton));
   _phase = Phase::Judged;
 }
 

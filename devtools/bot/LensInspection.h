@@ -14,12 +14,8 @@
 #include "devtools/bot/BotView.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
+#include "screening/detector/Detector.h"
 #include "screening/scan/ScanTargetItem.h"
-
-namespace Tarvello::Characters {
-class Detector;
-}
 
 namespace Tarvello::Bot {
 
@@ -33,23 +29,32 @@ class LensInspection {
   // Frames the lens rests on a found item before Arrest, so the detector has felt it.
   static constexpr int RestFrames = 6;
 
+  // The detector and the verdict buttons of a scene, looked up once per level attempt: looking the scene
+  // over every frame would cost more than the game's own frame.
+  struct Station {
+    Platform::Ref<Characters::Detector> detector;
+    float lensRadius = 0.0f;  // how far the detector's trigger volume reaches around its centre
+    Platform::Ref<Platform::GameObject> passButton;
+    Platform::Ref<Platform::GameObject> arrestButton;
+
+    // The detector is switched off while no subject stands in place: it is looked for among inactive
+    // objects too. Incomplete in a scene without the in-level controls.
+    static Station Find(const BotView& view);
+    // False while a piece is missing, or has gone with its scene.
+    bool Complete() const { return detector && passButton && arrestButton; }
+  };
+
   // What the inspection moves and looks through, as it stands this frame.
   struct Rig {
-    glm::vec3 camera{0.0f};        // the camera's position
+    glm::vec3 camera{0.0f};           // the camera's position
     glm::vec3 low{0.0f}, high{0.0f};  // the box the camera pans in
-    float sensitivity = 0.0f;      // camera travel per window pixel of drag
-    const Platform::Transform* lens = nullptr;  // the detector
-    float lensRadius = 0.0f;
-    const Platform::GameObject* passButton = nullptr;
-    const Platform::GameObject* arrestButton = nullptr;
+    float sensitivity = 0.0f;         // camera travel per window pixel of drag
+    const Station* station = nullptr;  // complete
   };
 
   // `ruleSweepsFirst`: the rule policies sweep before they judge, as the perfect one does.
   LensInspection(BotPolicy policy, uint32_t seed, bool ruleSweepsFirst)
       : _policy(policy), _coin(seed), _ruleSweepsFirst(ruleSweepsFirst) {}
-
-  // The radius the detector's trigger volume reaches around its centre, in world units.
-  static float LensRadius(const Characters::Detector& detector);
 
   // A new subject: nothing of the last one is noted.
   void Begin();

@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "screening/environments/EnvironmentController.h"
-#include "ui/UIController.h"
 
 namespace Tarvello::Bot {
 
@@ -24,19 +23,9 @@ void PassengerBot::BeginAttempt() {
 }
 
 bool PassengerBot::Look(const BotView& view) {
-  if (_scene && _scene->camera && _scene->detector && _scene->passButton && _scene->arrestButton) return true;
-  UI::UIController* ui = view.Ui();
-  auto* camera = view.World().FindObjectOfType<Components::CameraController>();
-  auto* detector = view.World().FindObjectOfType<Characters::Detector>(true);
-  if (!ui || !ui->mainControlsPanel || !camera || !detector) return false;
-  Scene scene;
-  scene.camera = camera;
-  scene.detector = detector;
-  scene.lensRadius = LensInspection::LensRadius(*detector);
-  scene.passButton = ui->mainControlsPanel->PassBtn;
-  scene.arrestButton = ui->mainControlsPanel->ArrrestBtn;
-  _scene = scene;
-  return _scene->passButton && _scene->arrestButton;
+  if (_scene && _scene->camera && _scene->station.Complete()) return true;
+  _scene = Scene{view.World().FindObjectOfType<Components::CameraController>(), LensInspection::Station::Find(view)};
+  return _scene->camera && _scene->station.Complete();
 }
 
 LensInspection::Rig PassengerBot::Rig() const {
@@ -44,15 +33,13 @@ LensInspection::Rig PassengerBot::Rig() const {
           .low = _camera.lookupPos + _camera.min,
           .high = _camera.lookupPos + _camera.max,
           .sensitivity = Components::CameraController::Sensitivity,
-          .lens = &_scene->detector->GetTransform(),
-          .lensRadius = _scene->lensRadius,
-          .passButton = _scene->passButton.Get(),
-          .arrestButton = _scene->arrestButton.Get()};
+          .station = &_scene->station};
 }
 
 void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
   if (!Look(view)) return;
-  const bool buttonsUp = _scene->passButton->ActiveInHierarchy();
+  const Platform::GameObject& passButton = *_scene->station.passButton;
+  const bool buttonsUp = passButton.ActiveInHierarchy();
   if (!_body) {
     // The last body went with its verdict; the next one is looked for once the buttons are back.
     if (!buttonsUp) return;
@@ -63,7 +50,7 @@ void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
   const LensInspection::Rig rig = Rig();
   for (const Platform::Ref<Characters::ScanTargetItem>& item : _body->Items())
     if (item && item->GetGameObject().ActiveInHierarchy()) _inspection.Note(rig, *item);
-  if (pointer.Busy() || !buttonsUp || !view.CanPress(*_scene->passButton)) return;
+  if (pointer.Busy() || !buttonsUp || !view.CanPress(passButton)) return;
   _inspection.Step(view, rig, view.RestrictedSprites(), pointer);
 }
 

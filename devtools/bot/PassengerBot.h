@@ -10,7 +10,6 @@
 #include "devtools/bot/LensInspection.h"
 #include "platform/core/Ref.h"
 #include "screening/camera/CameraController.h"
-#include "screening/detector/Detector.h"
 #include "screening/scan/ScanTarget.h"
 
 namespace Tarvello::Bot {
@@ -29,13 +28,10 @@ class PassengerBot : public IModeBot {
 
  private:
   // The pieces of the inspection on screen, looked up once per level attempt (and the body once per
-  // passenger): looking the scene over every frame would cost more than the game's own frame.
+  // passenger).
   struct Scene {
     Platform::Ref<Components::CameraController> camera;
-    Platform::Ref<Characters::Detector> detector;
-    float lensRadius = 0.0f;
-    Platform::Ref<Platform::GameObject> passButton;
-    Platform::Ref<Platform::GameObject> arrestButton;
+    LensInspection::Station station;
   };
   // False when no inspection can be under way in this scene.
   bool Look(const BotView& view);
