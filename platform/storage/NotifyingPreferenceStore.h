@@ -21,6 +21,8 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // The inner store's answer: passing its writes on elsewhere does not make them last.
+    bool IsSaving() const override { return _inner.IsSaving(); }
 
 private:
     IPreferenceStore& _inner;

@@ -62,6 +62,7 @@ TEST(NotifyingPreferenceStore, ReadsPassThroughWithoutAnnouncements) {
     EXPECT_EQ(store.GetInt("missing", -3), -3);
     EXPECT_EQ(store.GetString("name"), "Ana");
     EXPECT_EQ(store.GetString("coins", "not a string"), "not a string");
+    EXPECT_FALSE(store.IsSaving());
     EXPECT_EQ(announced, 0);
 }
 
@@ -77,6 +78,7 @@ TEST(NotifyingPreferenceStore, SqliteWriteIsInTheFileWhenAnnounced) {
         onDisk.push_back(Platform::SqlitePreferenceStore::Open(file, log)->GetString("_progress0002", "absent"));
     });
 
+    EXPECT_TRUE(store.IsSaving());
     store.SetString("_progress0002", R"({"level":3})");
     store.DeleteKey("_progress0002");
 
