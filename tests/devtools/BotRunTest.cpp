@@ -35,7 +35,7 @@ struct BotRun : ::testing::Test {
   }
 };
 
-const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed|skipped) money=(\d+) time=[\d.]+)");
+const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed|skipped) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]))");
 const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) skipped=(\d+) money=(\d+))");
 
 // Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
@@ -86,18 +86,27 @@ TEST_F(BotRun, AlwaysPassFailsOnTheFirstCarrierAndTheNextAttemptIsTheRestart) {
   EXPECT_EQ(lines[2], "summary: played=2 won=0 failed=2 skipped=0 money=" + std::to_string(Saved().Score));
 }
 
-// With rewards taken, a wrong arrest's skip wins the level without paying for the innocent passenger.
-TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailed) {
+// With rewards taken, a wrong arrest's skip wins the level without paying for the innocent passenger,
+// and the small total is claimed: the next level starts from three times the money.
+TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailedAndTheClaimTriplesTheTotal) {
   Play(2, "always-arrest", {"--take-rewards"});
   ASSERT_EQ(lines.size(), 3u);
+  int money = 0;
   for (size_t i = 0; i < 2; ++i) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(lines[i], m, AttemptLine)) << lines[i];
     EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i) + 1);
     EXPECT_EQ(m[4], "won") << lines[i];
+    EXPECT_EQ(std::stoi(m[6]), money) << "the attempt starts from the last total, tripled by the claim";
+    EXPECT_EQ(m[9], "1") << "one failure, the skipped one: " << lines[i];
+    EXPECT_EQ(m[10], "1") << lines[i];
+    const int rightVerdicts = std::stoi(m[7]) + std::stoi(m[8]) - std::stoi(m[10]);
+    EXPECT_EQ(std::stoi(m[5]) - std::stoi(m[6]), 250 * rightVerdicts) << "the innocent passenger earned nothing";
+    EXPECT_EQ(m[11], i == 0 ? "1" : "0") << "the run ends on its last win screen: " << lines[i];
+    money = (i == 0 ? 3 : 1) * std::stoi(m[5]);
   }
   EXPECT_EQ(Saved().Level, 2);
-  EXPECT_LT(Saved().Score, 2 * 750) << "the skipped passengers earned nothing";
+  EXPECT_EQ(Saved().Score, money);
 }
 
 }  // namespace
