@@ -81,6 +81,9 @@ void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
       _phase = Phase::Judged;
       return;
     case Phase::Judged:
+      // The buttons are still up long after the press: it landed as the time ran out, and the extra
+      // time has brought them back. The verdict is given again.
+      if (++_judgedFor > LostPressFrames) _phase = Phase::Waiting;
       return;
   }
 }
@@ -138,6 +141,7 @@ std::vector<glm::vec2> PassengerBot::DragThrough(const BotView& view, glm::vec3 
 
 void PassengerBot::Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer) {
   if (button) pointer.Tap(view.CentreOf(*button));
+  _judgedFor = 0;
 }
 
 }  // namespace Tarvello::Bot

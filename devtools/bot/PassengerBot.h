@@ -29,6 +29,8 @@ class PassengerBot : public IModeBot {
  public:
   // Frames the lens rests on a found item before Arrest, so the detector has felt it.
   static constexpr int RestFrames = 6;
+  // Frames the verdict buttons may stay up after a press before the press counts as lost.
+  static constexpr int LostPressFrames = 30;
 
   PassengerBot(BotPolicy policy, uint32_t seed, const Components::CameraController::Settings& camera)
       : _policy(policy), _coin(seed), _camera(camera) {}
@@ -69,6 +71,7 @@ class PassengerBot : public IModeBot {
   std::optional<Scene> _scene;
   Platform::Ref<Characters::ScanTarget> _body;  // the passenger being judged
   Phase _phase = Phase::Waiting;
+  int _judgedFor = 0;  // frames the buttons have been up since the verdict was pressed
   std::vector<Platform::Ref<Characters::ScanTargetItem>> _revealed;
 };
 
