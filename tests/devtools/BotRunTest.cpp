@@ -28,6 +28,16 @@ struct BotRun : ::testing::Test {
     std::istringstream out(run.Stdout());
     for (std::string line; std::getline(out, line);) lines.push_back(line);
   }
+  // A returning player's store (the tutorial seen) at `level`, in the level sequence's first slot.
+  void StartAt(int level) const {
+    Platform::Log quiet(false);
+    const auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "prefs.sqlite", quiet);
+    store->SetInt("081021a", 0);
+    store->SetString("_tarvelloData_0614ab", R"({"Sound":1,"Vibration":1,"FirstLaunch":0})");
+    Tarvello::GameProgress::ProgressData progress;
+    progress.Level = level;
+    store->SetString("_progress0002", Platform::WriteJson(progress));
+  }
   Tarvello::GameProgress::ProgressData Saved() const {
     Platform::Log quiet(false);
     const auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "prefs.sqlite", quiet);
@@ -107,6 +117,20 @@ TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailedAndThe
   }
   EXPECT_EQ(Saved().Level, 2);
   EXPECT_EQ(Saved().Score, money);
+}
+
+// From Level 120 on a passenger's inspection time is used up on its first frame: a verdict pressed
+// then does not count. After the extra time the bot must judge again rather than wait for the time to
+// run out a second time.
+TEST_F(BotRun, AVerdictPressedAsTheTimeRanOutIsGivenAgainAfterTheExtraTime) {
+  StartAt(120);
+  Play(1, "random", {"--take-rewards", "--seed", "3"});
+  ASSERT_EQ(lines.size(), 2u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[0], m, AttemptLine)) << lines[0];
+  EXPECT_EQ(m[1], "121");
+  EXPECT_GT(std::stoi(m[7]), 0) << "no verdict after the extra time: " << lines[0];
+  EXPECT_LT(std::stod(lines[0].substr(lines[0].find("time=") + 5)), 120.0) << "the extra time ran out unused: " << lines[0];
 }
 
 }  // namespace

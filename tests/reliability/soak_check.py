@@ -217,10 +217,13 @@ def main(argv):
     if summary is not None:
         check.expect(summary[4] == expected["Score"], f"summary: money={summary[4]}, the rules give {expected['Score']}")
 
-    integrity, rows = read_store(data / "prefs.sqlite")
-    check.expect(integrity == "ok", f"store: integrity check says {integrity}")
-    check_store(check, rows, expected, settings, attempts)
-    events, completes, fails = check_analytics(check, data / "analytics.jsonl", attempts)
+    events = 0
+    if check.expect((data / "prefs.sqlite").exists(), "store: no prefs.sqlite in the data folder"):
+        integrity, rows = read_store(data / "prefs.sqlite")
+        check.expect(integrity == "ok", f"store: integrity check says {integrity}")
+        check_store(check, rows, expected, settings, attempts)
+    if check.expect((data / "analytics.jsonl").exists(), "analytics: no analytics.jsonl in the data folder"):
+        events, _, _ = check_analytics(check, data / "analytics.jsonl", attempts)
 
     per_mode = {}
     for a in attempts:
