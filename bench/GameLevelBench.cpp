@@ -22,8 +22,8 @@ const std::vector<Mode>& Modes() {
 
 // Each iteration is one minute of game time: levels following each other with their scene loads, intros,
 // sweeps, verdicts and win screens. The fps counter is headless frames per second of real time.
-void LevelMinute(benchmark::State& state) {
-  BenchBotGame game(Modes()[static_cast<size_t>(state.range(0))].kinds);
+void LevelMinute(benchmark::State& state, size_t mode) {
+  BenchBotGame game(Modes()[mode].kinds);
   int64_t frames = 0;
   for (auto _ : state) frames += game.session->Run(FramesPerMinute);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
@@ -32,8 +32,8 @@ void LevelMinute(benchmark::State& state) {
 
 // Tearing the mode's scene down and composing it again from the game's content: what a restart or the
 // next level costs before its first frame.
-void SceneLoad(benchmark::State& state) {
-  BenchBotGame game(Modes()[static_cast<size_t>(state.range(0))].kinds);
+void SceneLoad(benchmark::State& state, size_t mode) {
+  BenchBotGame game(Modes()[mode].kinds);
   game.session->Run(2);  // scene 0 has routed the level to its mode's scene
   Platform::World& world = game.session->GetWorld();
   for (auto _ : state) {
@@ -43,10 +43,10 @@ void SceneLoad(benchmark::State& state) {
 }
 
 void Register() {
-  for (int64_t i = 0; i < static_cast<int64_t>(Modes().size()); ++i) {
-    const std::string mode = Modes()[static_cast<size_t>(i)].name;
-    benchmark::RegisterBenchmark(("level/minute/" + mode).c_str(), LevelMinute)->Arg(i)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-    benchmark::RegisterBenchmark(("scene/load_game/" + mode).c_str(), SceneLoad)->Arg(i)->Unit(benchmark::kMillisecond);
+  for (size_t i = 0; i < Modes().size(); ++i) {
+    const std::string mode = Modes()[i].name;
+    benchmark::RegisterBenchmark(("level/minute/" + mode).c_str(), LevelMinute, i)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("scene/load_game/" + mode).c_str(), SceneLoad, i)->Unit(benchmark::kMillisecond);
   }
 }
 const int registered = (Register(), 0);
