@@ -117,7 +117,9 @@ void Bot::TallyVerdicts(UI::UIController& ui) {
   if (_attempt->tallying || !ui.mainControlsPanel) return;
   _attempt->tallying = true;
   // The panel goes with the scene, and the attempt with it: the subscription never outlives either.
-  ui.mainControlsPanel->Pass.Subscribe([this](bool) { ++_attempt->report.verdicts; });
+  ui.mainControlsPanel->Pass.Subscribe([this](bool) {
+    if (_attempt) ++_attempt->report.verdicts;
+  });
 }
 
 bool Bot::WillClaim() const {
