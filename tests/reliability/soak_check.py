@@ -22,10 +22,10 @@ MODE_OF_KIND = {0: "passenger", 1: "passenger", 2: "passenger", 3: "baggage", 4:
 ENVIRONMENT_OF_KIND = {0: "airport", 1: "club", 2: "prison"}
 
 ATTEMPT = re.compile(
-    r"level=(?P<level>\d+) mode=(?P<mode>\w+) env=(?P<env>\S+) outcome=(?P<outcome>won|failed|skipped) "
+    r"level=(?P<level>\d+) mode=(?P<mode>\w+) env=(?P<env>\S+) outcome=(?P<outcome>won|failed) "
     r"money=(?P<money>-?\d+) time=(?P<time>[\d.]+) start=(?P<start>-?\d+) verdicts=(?P<verdicts>\d+) "
     r"auto=(?P<auto>\d+) fails=(?P<fails>\d+) wrong=(?P<wrong>\d+) claimed=(?P<claimed>[01])$")
-SUMMARY = re.compile(r"summary: played=(\d+) won=(\d+) failed=(\d+) skipped=(\d+) money=(-?\d+)$")
+SUMMARY = re.compile(r"summary: played=(\d+) won=(\d+) failed=(\d+) money=(-?\d+)$")
 
 
 def f32(value):
@@ -112,7 +112,6 @@ def replay(check, attempts, settings):
         check.expect(a["mode"] == MODE_OF_KIND[kind], f"{where}: slot {state['Env']} is kind {kind}, a {MODE_OF_KIND[kind]} level")
         if kind in ENVIRONMENT_OF_KIND:
             check.expect(ENVIRONMENT_OF_KIND[kind] in a["env"], f"{where}: dressed as {a['env']}, kind {kind} is the {ENVIRONMENT_OF_KIND[kind]}")
-        check.expect(a["outcome"] != "skipped", f"{where}: skipped, every mode has a bot")
         check.expect(a["start"] == state["Score"], f"{where}: began with {a['start']} money, {state['Score']} expected")
         right = a["verdicts"] + a["auto"] - a["wrong"]
         check.expect(right >= 0, f"{where}: more wrong verdicts ({a['wrong']}) than verdicts given")
@@ -215,7 +214,7 @@ def main(argv):
         check.expect(summary[0] == len(attempts), f"summary: played={summary[0]}, {len(attempts)} attempts reported")
     expected = replay(check, attempts, settings)
     if summary is not None:
-        check.expect(summary[4] == expected["Score"], f"summary: money={summary[4]}, the rules give {expected['Score']}")
+        check.expect(summary[3] == expected["Score"], f"summary: money={summary[3]}, the rules give {expected['Score']}")
 
     events = 0
     if check.expect((data / "prefs.sqlite").exists(), "store: no prefs.sqlite in the data folder"):

@@ -21,7 +21,7 @@ ATTEMPTS = [
     "level=1 mode=passenger env=airport outcome=won money=750 time=40.0 start=0 verdicts=3 auto=0 fails=0 wrong=0 claimed=1",
     "level=2 mode=passenger env=airport outcome=failed money=2250 time=20.0 start=2250 verdicts=1 auto=0 fails=1 wrong=1 claimed=0",
     "level=2 mode=passenger env=airport outcome=won money=2750 time=30.0 start=2250 verdicts=3 auto=0 fails=1 wrong=1 claimed=0",
-    "summary: played=3 won=2 failed=1 skipped=0 money=2750",
+    "summary: played=3 won=2 failed=1 money=2750",
 ]
 PROGRESS = {"Level": 2, "Env": 2, "PrevScore": 2250, "Score": 2750, "PrevRank": 2, "Rank": 3, "BaggageClaimItems": 0,
             "PrevRankProgress": 1.0, "RankProgress": 0.0, "DogsPreset": 0}
