@@ -73,7 +73,7 @@ const std::map<std::string, Flag>& Flags() {
                       c.policy = v;
                       return Tarvello::Bot::BotPolicies::Parse(v).has_value();
                     }}},
-      {"--take-rewards", {"the bot takes the extra-time and skip rewards instead of restarting", nullptr,
+      {"--take-rewards", {"the bot takes the extra-time and skip rewards instead of restarting, and claims while the total is small", nullptr,
                           [](CommandLine& c, const std::string&) { return c.takeRewards = true; }}},
       {"--remote", {"override a remote setting (repeatable), VALUE true/false/1/0", "KEY=VALUE",
                     [](CommandLine& c, const std::string& v) {

@@ -13,6 +13,7 @@
 #include "devtools/bot/VehicleBot.h"
 #include "platform/ui/Button.h"
 #include "screening/GameController.h"
+#include "ui/ClaimButton.h"
 #include "ui/UIController.h"
 
 namespace Tarvello::Bot {
@@ -26,6 +27,8 @@ constexpr double RewardPatience = 3.0;
 constexpr float TutorialSwipe = 200.0f;
 // A player looks at a screen that has just come up before touching it (and its buttons settle meanwhile).
 constexpr int ReactionFrames = 15;
+// The largest total the bot claims on: its count-up then lasts well under a minute of game time.
+constexpr int ClaimCeiling = 10000;
 
 template <class T>
 T& FromProject(GameSession& session) {
@@ -85,22 +88,53 @@ void Bot::StartAttempt() {
   attempt.report.level = FromProject<GameProgress>(_session).Data.Level + 1;
   attempt.report.mode = ModeNames[static_cast<size_t>(scene)];
   attempt.report.environment = attempt.mode->Environment(_view);
+  attempt.report.startMoney = FromProject<GameProgress>(_session).Data.Score;
   attempt.mode->BeginAttempt();
   _attempt = std::move(attempt);
 }
 
 void Bot::Act() {
-  if (!_view.Ui()) return;
+  UI::UIController* ui = _view.Ui();
+  if (!ui) return;
+  TallyVerdicts(*ui);
   if (AnswerWin() || AnswerFail() || _attempt->ended || AnswerGuides()) return;
   _noticed = nullptr;  // no screen is up: the next one to come up is looked at first
   _attempt->mode->Play(_view, _pointer);
 }
 
+void Bot::TallyVerdicts(UI::UIController& ui) {
+  if (_attempt->tallying || !ui.mainControlsPanel) return;
+  _attempt->tallying = true;
+  // The panel goes with the scene, and the attempt with it: the subscription never outlives either.
+  ui.mainControlsPanel->Pass.Subscribe([this](bool) {
+    if (_attempt) ++_attempt->report.verdicts;
+  });
+}
+
+bool Bot::WillClaim() const {
+  const auto* claim = _view.World().FindObjectOfType<ClaimButton>();
+  // The run ends on its last report: a claim there would never be seen.
+  const bool last = static_cast<int>(_reports.size()) + 1 >= _options.attempts;
+  return _options.takeRewards && !last && claim && FromProject<GameProgress>(_session).Data.Score <= ClaimCeiling;
+}
+
 bool Bot::AnswerWin() {
   UI::WinPanel& win = *_view.Ui()->winPanel;
   if (!BotView::Visible(win.GetGameObject())) return false;
-  if (!_attempt->ended) End("won");
+  if (!_attempt->ended) {
+    _attempt->report.claimed = WillClaim();
+    End("won");
+  }
   if (!Noticed(win.GetGameObject())) return true;
+  if (_attempt->report.claimed) {
+    // The claimed level moves on by itself once the win screen has counted up.
+    const auto* claim = _view.World().FindObjectOfType<ClaimButton>();
+    if (!_attempt->leaving && !_pointer.Busy() && claim && _view.CanPress(claim->GetGameObject())) {
+      _pointer.Tap(_view.CentreOf(claim->GetGameObject()));
+      _attempt->leaving = true;
+    }
+    return true;
+  }
   const Platform::GameObject* next = win.nextLevelButton.Get();
   if (!_attempt->leaving && !_pointer.Busy() && next && _view.CanPress(*next)) {
     _pointer.Tap(_view.CentreOf(*next));
@@ -113,7 +147,13 @@ bool Bot::AnswerFail() {
   UI::FailPanel& fail = *_view.Ui()->failPanel;
   if (!BotView::Visible(fail.GetGameObject())) {
     _attempt->rewardAt.reset();
+    _attempt->failUp = false;
     return false;
+  }
+  if (!_attempt->failUp) {
+    _attempt->failUp = true;
+    ++_attempt->report.failures;
+    if (fail.messageLabel && fail.messageLabel->GetText() != UI::FailPanel::TimeIsUp) ++_attempt->report.wrongVerdicts;
   }
   if (_pointer.Busy() || _attempt->leaving || !Noticed(fail.GetGameObject())) return true;
   if (_options.takeRewards && !_attempt->rewarded) {
@@ -166,6 +206,7 @@ void Bot::End(const char* outcome) {
   _attempt->ended = true;
   AttemptReport& report = _attempt->report;
   report.outcome = outcome;
+  if (_attempt->mode) report.selfJudged = _attempt->mode->SelfJudged();
   report.money = FromProject<GameProgress>(_session).Data.Score;
   report.seconds = _view.Now() - _attempt->startedAt;
   _reports.push_back(report);

@@ -33,7 +33,7 @@ class Bot {
     int attempts = 1;
     BotPolicy policy = BotPolicy::Perfect;
     uint32_t seed = 0;
-    bool takeRewards = false;  // watch the rewarded ads for extra time or a skip instead of restarting
+    bool takeRewards = false;  // watch the rewarded ads for extra time or a skip instead of restarting, and to claim
   };
 
   Bot(GameSession& session, Options options, std::ostream& out);
@@ -57,11 +57,18 @@ class Bot {
     bool leaving = false;        // the button that leaves the level has been pressed
     std::optional<double> rewardAt;  // when a reward button was pressed on the fail screen up now
     bool rewarded = false;           // one reward per attempt: a second failure restarts
+    bool failUp = false;             // the fail screen was up last frame
+    bool tallying = false;           // the level's verdict presses are being counted
   };
 
   void FollowScenes();
   void StartAttempt();
   void Act();
+  // Counts the Pass and Arrest presses of the attempt's scene, once its controls are there.
+  void TallyVerdicts(UI::UIController& ui);
+  // With rewards taken, the claim is taken too while the total it triples is small: the next level
+  // starts only after the win screen has counted the whole tripled total up.
+  bool WillClaim() const;
   // True while a shared screen is up (it is answered, or waited on).
   bool AnswerWin();
   bool AnswerFail();

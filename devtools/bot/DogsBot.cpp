@@ -16,6 +16,8 @@ void DogsBot::BeginAttempt() {
   _started = false;
   _towardsHigh = true;
   _looked = false;
+  _allowedOnShow = false;
+  _selfJudged = 0;
 }
 
 DogsBot::Scene DogsBot::Look(const BotView& view) {
@@ -37,6 +39,10 @@ void DogsBot::Play(const BotView& view, BotPointer& pointer) {
     _start = scene.camera->GetTransform().Position();
     _started = true;
   }
+  // An allowed find comes up without the verdict buttons and passes by itself: counted as it comes up.
+  const bool allowedOnShow = !ShownSprite(scene).empty() && !scene.arrestButton->ActiveSelf();
+  if (allowedOnShow && !_allowedOnShow) ++_selfJudged;
+  _allowedOnShow = allowedOnShow;
   if (pointer.Busy()) return;
 
   // A find on show: the pop-up and the stand are up, the meter is gone.

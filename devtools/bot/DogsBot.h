@@ -36,6 +36,7 @@ class DogsBot : public IModeBot {
   std::string Environment(const BotView&) const override { return "-"; }
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
+  int SelfJudged() const override { return _selfJudged; }
 
  private:
   struct Scene {
@@ -57,6 +58,8 @@ class DogsBot : public IModeBot {
   glm::vec3 _start{0.0f};
   bool _towardsHigh = true;  // which corner the next pan heads for
   bool _looked = false;       // the bot has looked at the find on show
+  bool _allowedOnShow = false;  // an allowed find was on show last frame
+  int _selfJudged = 0;          // allowed finds that came up this attempt
 };
 
 }  // namespace Tarvello::Bot

@@ -21,6 +21,8 @@ class IModeBot {
   // Every frame of play, before the frame's input is collected. A new gesture may start only while
   // `pointer` is not busy; looking is allowed every frame.
   virtual void Play(const BotView& view, BotPointer& pointer) = 0;
+  // Verdicts the level gave by itself since BeginAttempt, without a press.
+  virtual int SelfJudged() const { return 0; }
 };
 
 }  // namespace Tarvello::Bot

@@ -60,6 +60,9 @@ void LensInspection::Step(const BotView& view, const Rig& rig, const std::set<st
       Judge(view, rig, true, pointer);
       return;
     case Phase::Judged:
+      // The buttons still take presses long after the verdict: it was pressed as the time ran out, and
+      // the extra time has brought them back. The verdict is given again.
+      if (++_judgedFor > LostPressFrames) _phase = Phase::Waiting;
       return;
   }
 }
@@ -89,6 +92,7 @@ void LensInspection::Aim(const BotView& view, const Rig& rig, const std::set<std
 void LensInspection::Judge(const BotView& view, const Rig& rig, bool arrest, BotPointer& pointer) {
   pointer.Tap(view.CentreOf(arrest ? *rig.station->arrestButton : *rig.station->passButton));
   _phase = Phase::Judged;
+  _judgedFor = 0;
 }
 
 }  // namespace Tarvello::Bot

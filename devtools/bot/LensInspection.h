@@ -28,6 +28,8 @@ class LensInspection {
  public:
   // Frames the lens rests on a found item before Arrest, so the detector has felt it.
   static constexpr int RestFrames = 6;
+  // Frames the verdict buttons may stay up after a press before the press counts as lost.
+  static constexpr int LostPressFrames = 30;
 
   // The detector and the verdict buttons of a scene, looked up once per level attempt: looking the scene
   // over every frame would cost more than the game's own frame.
@@ -75,6 +77,7 @@ class LensInspection {
   std::mt19937 _coin;
   bool _ruleSweepsFirst;
   Phase _phase = Phase::Waiting;
+  int _judgedFor = 0;  // frames the buttons have taken presses since the verdict was pressed
   std::vector<Platform::Ref<Characters::ScanTargetItem>> _revealed;
 };
 

@@ -28,6 +28,16 @@ struct BotRun : ::testing::Test {
     std::istringstream out(run.Stdout());
     for (std::string line; std::getline(out, line);) lines.push_back(line);
   }
+  // A returning player's store (the tutorial seen) at `level`, in the level sequence's first slot.
+  void StartAt(int level) const {
+    Platform::Log quiet(false);
+    const auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "prefs.sqlite", quiet);
+    store->SetInt("081021a", 0);
+    store->SetString("_tarvelloData_0614ab", R"({"Sound":1,"Vibration":1,"FirstLaunch":0})");
+    Tarvello::GameProgress::ProgressData progress;
+    progress.Level = level;
+    store->SetString("_progress0002", Platform::WriteJson(progress));
+  }
   Tarvello::GameProgress::ProgressData Saved() const {
     Platform::Log quiet(false);
     const auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "prefs.sqlite", quiet);
@@ -35,7 +45,7 @@ struct BotRun : ::testing::Test {
   }
 };
 
-const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+)");
+const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]))");
 const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) money=(\d+))");
 
 // Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
@@ -86,18 +96,41 @@ TEST_F(BotRun, AlwaysPassFailsOnTheFirstCarrierAndTheNextAttemptIsTheRestart) {
   EXPECT_EQ(lines[2], "summary: played=2 won=0 failed=2 money=" + std::to_string(Saved().Score));
 }
 
-// With rewards taken, a wrong arrest's skip wins the level without paying for the innocent passenger.
-TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailed) {
+// With rewards taken, a wrong arrest's skip wins the level without paying for the innocent passenger,
+// and the small total is claimed: the next level starts from three times the money.
+TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailedAndTheClaimTriplesTheTotal) {
   Play(2, "always-arrest", {"--take-rewards"});
   ASSERT_EQ(lines.size(), 3u);
+  int money = 0;
   for (size_t i = 0; i < 2; ++i) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(lines[i], m, AttemptLine)) << lines[i];
     EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i) + 1);
     EXPECT_EQ(m[4], "won") << lines[i];
+    EXPECT_EQ(std::stoi(m[6]), money) << "the attempt starts from the last total, tripled by the claim";
+    EXPECT_EQ(m[9], "1") << "one failure, the skipped one: " << lines[i];
+    EXPECT_EQ(m[10], "1") << lines[i];
+    const int rightVerdicts = std::stoi(m[7]) + std::stoi(m[8]) - std::stoi(m[10]);
+    EXPECT_EQ(std::stoi(m[5]) - std::stoi(m[6]), 250 * rightVerdicts) << "the innocent passenger earned nothing";
+    EXPECT_EQ(m[11], i == 0 ? "1" : "0") << "the run ends on its last win screen: " << lines[i];
+    money = (i == 0 ? 3 : 1) * std::stoi(m[5]);
   }
   EXPECT_EQ(Saved().Level, 2);
-  EXPECT_LT(Saved().Score, 2 * 750) << "the skipped passengers earned nothing";
+  EXPECT_EQ(Saved().Score, money);
+}
+
+// From Level 120 on a passenger's inspection time is used up on its first frame: a verdict pressed
+// then does not count. After the extra time the bot must judge again rather than wait for the time to
+// run out a second time.
+TEST_F(BotRun, AVerdictPressedAsTheTimeRanOutIsGivenAgainAfterTheExtraTime) {
+  StartAt(120);
+  Play(1, "random", {"--take-rewards", "--seed", "3"});
+  ASSERT_EQ(lines.size(), 2u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[0], m, AttemptLine)) << lines[0];
+  EXPECT_EQ(m[1], "121");
+  EXPECT_GT(std::stoi(m[7]), 0) << "no verdict after the extra time: " << lines[0];
+  EXPECT_LT(std::stod(lines[0].substr(lines[0].find("time=") + 5)), 120.0) << "the extra time ran out unused: " << lines[0];
 }
 
 }  // namespace
