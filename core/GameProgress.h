@@ -1,6 +1,8 @@
 // The player's progress record, held for the whole process and written to the store only at the save points.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "core/PreferenceKeys.h"
@@ -28,6 +30,13 @@ class GameProgress : public Platform::IDisposable {
     float RankProgress = 0.0f;
     int BaggageClaimItems = 0;
     int DogsPreset = 0;
+
+    // Money earned (or multiplied by a claim) stops at the largest total an int holds instead of
+    // wrapping round into a debt.
+    void EarnScore(long long amount) {
+      Score = static_cast<int>(std::clamp<long long>(Score + amount, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+    }
   };
 
   static constexpr std::string_view Token = PreferenceKeys::Progress.key;

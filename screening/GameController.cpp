@@ -230,7 +230,7 @@ void GameController::OnPassengerRemoved() {
   } else if (_wrongArrest) {
     FailWith(UI::FailPanel::ArrestedInnocent);
   } else {
-    _progress.Data.Score += VerdictReward;
+    _progress.Data.EarnScore(VerdictReward);
     if (_queue == _settings.charactersPerLevel)
       CompleteLevel();
     else

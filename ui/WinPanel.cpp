@@ -124,7 +124,7 @@ void WinPanel::OnRewardEarned() {
   GameProgress::ProgressData& data = _progress->Data;
   _keepNextLevelBtnHidden = true;
   // The whole stored total is tripled, not only this level's earnings; only this change is saved now.
-  data.Score *= 3;
+  data.EarnScore(2LL * data.Score);
   _progress->Save();
   scoreLabel->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
   data.PrevRankProgress = data.RankProgress;

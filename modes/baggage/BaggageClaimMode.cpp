@@ -137,7 +137,7 @@ void BaggageClaimMode::OnPass(bool pass) {
 }
 
 void BaggageClaimMode::CorrectVerdict(bool bagLeavesNow) {
-  _progress->Data.Score += VerdictReward;
+  _progress->Data.EarnScore(VerdictReward);
   if (bagLeavesNow) Next(_itemSetIndex < BagsPerLevel);
   if (_itemSetIndex == BagsPerLevel) StartSequence(CompletionSequence());
 }

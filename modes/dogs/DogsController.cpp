@@ -160,7 +160,7 @@ void DogsController::JudgedRight() {
   items.erase(judged);
   _item.reset();
   if (items.empty()) StartSequence(Complete());
-  _progress->Data.Score += ScorePerVerdict;
+  _progress->Data.EarnScore(ScorePerVerdict);
   Bag->NextBag();
 }
 

@@ -254,7 +254,7 @@ void CarsLookupController::OnActionCompleted() {
     OnFail();
     return;
   }
-  _progress->Data.Score += ScorePerVerdict;
+  _progress->Data.EarnScore(ScorePerVerdict);
   if (_currentCar == CarsPerLevel - 1) CompleteLevel();
 }
 

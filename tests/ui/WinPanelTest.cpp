@@ -1,6 +1,7 @@
 // The win screen: money count-up, rank bar, new rank, and the claim reward that triples the money and moves on by itself.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -177,6 +178,18 @@ TEST_F(WinScreen, AnEarlyClaimCountsItsThreeSecondsFromTheFirstAnimationsEnd) {
   ASSERT_EQ(nextLevelAt.size(), 1u);
   EXPECT_NEAR(nextLevelAt[0] - shownAt, 1.1 + 3.0, 2 * Frame + 1e-6);
   EXPECT_EQ(scene.progress.Data.Score, 1500);
+}
+
+// A claim on a total past a third of what an int holds used to wrap round into a debt.
+TEST_F(WinScreen, AClaimOnAHugeTotalStopsAtTheLargestTotal) {
+  scene.progress.Data.PrevScore = 1'000'000'000;
+  scene.progress.Data.Score = 1'500'000'000;
+  scene.Step(3);
+  ShowFromRecord();
+  ASSERT_TRUE(UiScene::Click(*scene.claim));
+  scene.Step(600);
+  EXPECT_EQ(scene.progress.Data.Score, std::numeric_limits<int>::max());
+  EXPECT_EQ(scene.win->totalScoreLabel->GetText(), "MONEY: " + std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(WinScreen, ClaimOnTheLastRankWrapsToTheFirst) {
