@@ -11,8 +11,8 @@ namespace Platform {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr int Around = 40;  // segments around round shapes: smooth enough at phone sizes
-constexpr int Rings = 20;   // segments pole to pole on spheres
+constexpr int Around = 32;  // segments around round shapes: smooth at phone sizes, and vertex work is CPU work on software renderers
+constexpr int Rings = 16;   // segments pole to pole on spheres
 
 class Builder {
  public:

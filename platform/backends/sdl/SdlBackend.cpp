@@ -39,6 +39,10 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
     result.message = "the renderer cannot start: " + error;
     return result;
   }
+  const float scale = options.renderScale > 0.0f ? options.renderScale
+                      : backend->_window->SoftwareRenderer() ? SoftwareRenderScale
+                                                              : 1.0f;
+  if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
   if (options.sound) backend->_audio.Open();
   result.backend = std::move(backend);
   return result;

@@ -37,6 +37,16 @@ const char* Text(const GLubyte* s) { return s ? reinterpret_cast<const char*>(s)
 
 }  // namespace
 
+bool SdlWindow::IsSoftwareRenderer(std::string_view rendererName) {
+  for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+    if (rendererName.find(name) != std::string_view::npos) return true;
+  return false;
+}
+
+namespace {
+
+}  // namespace
+
 SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSink log) {
   OpenResult result;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -94,6 +104,17 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
       result.error = WindowError::MissingFunctions;
       result.message = "the OpenGL context has no " + missing;
       return result;  // the destructor releases the window and context
+    }
+    self->_software = IsSoftwareRenderer(Text(self->_gl.GetString(GL_RENDERER)));
+    // On a CPU rasteriser every sample is shaded and resolved in software: the next attempt asks
+    // for the same context without it.
+    if (self->_software && attempt.samples > 1 && !options.softwareMsaa) {
+      Report(self->_log, "window: software renderer, multisampling left off");
+      SDL_GL_DeleteContext(context);
+      SDL_DestroyWindow(window);
+      self->_context = nullptr;
+      self->_window = nullptr;
+      continue;
     }
     break;
   }
@@ -169,6 +190,9 @@ int SdlWindow::PacingRate() const {
 }
 
 void SdlWindow::Present() {
+  // Swapping an offscreen surface hands nothing to the driver, which would then queue frame after
+  // frame of commands (hundreds of megabytes on a software rasteriser); flushing bounds that.
+  _gl.Flush();
   SDL_GL_SwapWindow(_window);
   const int rate = PacingRate();
   if (rate <= 0) return;
