@@ -81,8 +81,9 @@ void SdlBackend::Attach(PointerService& pointer, LocalAdsProvider& ads) {
 }
 
 void SdlBackend::PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
-  for (const auto& clip : clips)
-    if (clip) _audioOutput.Preload(*clip);
+  // Kept in reverse, so the first clip listed is the first made.
+  for (auto it = clips.rbegin(); it != clips.rend(); ++it)
+    if (*it) _clipsToPreload.push_back(*it);
 }
 
 void SdlBackend::AttachDeveloperPanel(IDeveloperPanel& panel, bool show) {
@@ -182,6 +183,10 @@ void SdlBackend::Render(World& world) {
 
 void SdlBackend::Present() {
   _window->Present();
+  if (!_clipsToPreload.empty() && _presented > 0) {
+    _audioOutput.Preload(*_clipsToPreload.back());
+    _clipsToPreload.pop_back();
+  }
   if (_presented++ > 0) return;
   // Start-up time as the player feels it, loader and content included (bench/window compares it).
   if (const auto seconds = ProcessClock::SecondsSinceStart())

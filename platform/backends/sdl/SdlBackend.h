@@ -129,6 +129,9 @@ class SdlBackend : public IWindowBackend {
   int _statsFrames = 0;
   int _screenshots = 0;
   int64_t _presented = 0;
+  // Clips still to synthesise: one after each presented frame, so sound is never on the path to the
+  // first picture and no later frame stalls on all of them at once. A clip played sooner is made then.
+  std::vector<std::shared_ptr<const AudioClip>> _clipsToPreload;
 };
 
 }  // namespace Platform::Sdl

@@ -61,6 +61,9 @@ class SdlWindow {
   bool SoftwareRenderer() const { return _software; }
   // Names of software rasterisers as GL_RENDERER reports them.
   static bool IsSoftwareRenderer(std::string_view rendererName);
+  // Before any context exists: true when the environment leaves the driver only the CPU (Mesa told
+  // to render in software, or no GPU device at all). A wrong "false" costs one context made twice.
+  static bool ExpectSoftwareRenderer();
   VsyncMode Vsync() const { return _vsync; }
 
   glm::ivec2 WindowSize() const;    // logical points: what mouse and touch events use
