@@ -22,9 +22,18 @@ namespace {
 // A 2048 map cost llvmpipe more than the rest of the frame together; 1024 texels over the fitted
 // casters is still finer than the soft edge the filter draws.
 constexpr int ShadowMapSize = 1024;
+constexpr int MinimumShadowMapSize = 256;
 constexpr int CaptureSamples = 4;
 // How much of a see-through body's opacity is left where a lens looks through it.
 constexpr float LensThinning = 0.35f;
+
+// Shadow texels follow the scene's pixels: a half-size scene gets a half-size map, a quarter of the
+// memory and of the depth pass's pixels for the same look on screen.
+int ShadowMapSizeFor(float renderScale) {
+  int size = ShadowMapSize;
+  while (size > MinimumShadowMapSize && static_cast<float>(size) > ShadowMapSize * renderScale * 1.01f) size /= 2;
+  return size;
+}
 
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
@@ -72,7 +81,7 @@ bool GlRenderer::Initialise(std::string* error) {
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
-  _shadowMap = std::make_unique<GlShadowMap>(_gl, ShadowMapSize);
+  _shadowMap = std::make_unique<GlShadowMap>(_gl, ShadowMapSizeFor(_renderScale));
   if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
 
   struct ProgramSource {
@@ -249,7 +258,14 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, f
   _meshes->Draw(draw.primitive);
 }
 
-void GlRenderer::SetRenderScale(float scale) { _renderScale = std::clamp(scale, MinimumRenderScale, 1.0f); }
+void GlRenderer::SetRenderScale(float scale) {
+  _renderScale = std::clamp(scale, MinimumRenderScale, 1.0f);
+  const int size = ShadowMapSizeFor(_renderScale);
+  if (_shadowMap && _shadowMap->Size() != size) {
+    _shadowMap = std::make_unique<GlShadowMap>(_gl, size);
+    if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
+  }
+}
 
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                         const glm::vec4* clearColour) {

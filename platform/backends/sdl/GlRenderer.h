@@ -72,7 +72,8 @@ class GlRenderer : public IFrameRenderer {
   // The share of the target's width and height the 3D scene is drawn at before it is stretched over
   // the target (bilinear); the UI always draws at full size, so text stays crisp. 1 draws the scene
   // at full size. Meant for software rasterisers, where the scene's pixels are the frame's cost; only
-  // for targets without multisampling (the copy cannot go into a multisampled one).
+  // for targets without multisampling (the copy cannot go into a multisampled one). The shadow map
+  // shrinks with the scale. May be called before Initialise.
   static constexpr float MinimumRenderScale = 0.25f;
   void SetRenderScale(float scale);
   float RenderScale() const { return _renderScale; }

@@ -33,16 +33,17 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
     return result;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(window.window), options, log));
+  const float scale = options.renderScale > 0.0f ? options.renderScale
+                      : backend->_window->SoftwareRenderer() ? SoftwareRenderScale
+                                                              : 1.0f;
+  // Before the renderer starts, so its shadow map is made at the size the scale calls for.
+  if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
   std::string error;
   if (!backend->_renderer->Initialise(&error)) {
     result.error = WindowError::NoContext;
     result.message = "the renderer cannot start: " + error;
     return result;
   }
-  const float scale = options.renderScale > 0.0f ? options.renderScale
-                      : backend->_window->SoftwareRenderer() ? SoftwareRenderScale
-                                                              : 1.0f;
-  if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
   if (options.sound) backend->_audio.Open();
   result.backend = std::move(backend);
   return result;
