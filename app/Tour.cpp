@@ -92,7 +92,9 @@ bool Tour::Finished() const {
 }
 
 void Tour::Frame() {
-  _holdBot = Watch();
+  // The bot waits for the opening picture: a quick verdict would otherwise put the next screen,
+  // even the win screen, where the level's start should be.
+  _holdBot = Watch() || !Captured("start");
   CloseFinishedAd();
   _session.Run(1);
   if (!Captured("start") && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
