@@ -35,6 +35,10 @@ int ShadowMapSizeFor(float renderScale) {
   return size;
 }
 
+// A scaled scene has fewer pixels to each triangle, and on a software renderer the triangles' setup
+// becomes as dear as their pixels: the round shapes are cut more coarsely there.
+MeshDetail MeshDetailFor(float renderScale) { return renderScale <= 0.75f ? CoarseMeshDetail : MeshDetail{}; }
+
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
 bool IsBlended(const MeshDraw& draw) { return draw.material.transparent || draw.material.xray; }
@@ -77,7 +81,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Initialise(std::string* error) {
-  _meshes = std::make_unique<GlMeshLibrary>(_gl);
+  _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale));
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -260,6 +264,8 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, f
 
 void GlRenderer::SetRenderScale(float scale) {
   _renderScale = std::clamp(scale, MinimumRenderScale, 1.0f);
+  const MeshDetail detail = MeshDetailFor(_renderScale);
+  if (_meshes && _meshes->Detail().around != detail.around) _meshes = std::make_unique<GlMeshLibrary>(_gl, detail);
   const int size = ShadowMapSizeFor(_renderScale);
   if (_shadowMap && _shadowMap->Size() != size) {
     _shadowMap = std::make_unique<GlShadowMap>(_gl, size);

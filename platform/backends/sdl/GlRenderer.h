@@ -73,7 +73,8 @@ class GlRenderer : public IFrameRenderer {
   // the target (bilinear); the UI always draws at full size, so text stays crisp. 1 draws the scene
   // at full size. Meant for software rasterisers, where the scene's pixels are the frame's cost; only
   // for targets without multisampling (the copy cannot go into a multisampled one). The shadow map
-  // shrinks with the scale. May be called before Initialise.
+  // shrinks with the scale, and round meshes are cut more coarsely below 0.75. May be called before
+  // Initialise.
   static constexpr float MinimumRenderScale = 0.25f;
   void SetRenderScale(float scale);
   float RenderScale() const { return _renderScale; }
