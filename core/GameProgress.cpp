@@ -11,9 +11,10 @@ GameProgress::GameProgress(Platform::IPreferenceStore& store, Platform::Log& log
       _store(store),
       _log(log) {}
 
+// The line is written after the write: a store whose file has just failed keeps the record only in memory.
 void GameProgress::Save() {
-  _log.Info("progress", "Progress saved");
   StoredRecord::Save(_store, PreferenceKeys::Progress, Data);
+  _log.Info("progress", _store.IsSaving() ? "Progress saved" : "Progress kept in memory only: nothing is written to disk");
 }
 
 void GameProgress::Dispose() { Save(); }

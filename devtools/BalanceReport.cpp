@@ -48,7 +48,7 @@ std::optional<double> ClockShown(const Platform::World& world) {
 
 struct Row {
   std::string policy, mode, environment;
-  int levels = 0, played = 0, won = 0;
+  int levels = 0, won = 0;
   double totalSeconds = 0.0, worstSeconds = 0.0;
   int clocks = 0;
   double totalClock = 0.0, worstClock = 0.0;
@@ -59,8 +59,6 @@ struct Row {
       mode = result.mode;
       environment = result.environment;
     }
-    if (result.outcome == "skipped") return;  // completed by the developer skip: nothing was played
-    ++played;
     won += result.outcome == "won";
     totalSeconds += result.seconds;
     worstSeconds = std::max(worstSeconds, result.seconds);
@@ -127,7 +125,7 @@ BalanceReport::Result BalanceReport::Play(const Level& level, Bot::BotPolicy pol
     result.outcome = report.outcome;
     result.seconds = report.seconds;
   }
-  if (result.outcome != "skipped") result.clockLeft = ClockShown(session.GetWorld());
+  result.clockLeft = ClockShown(session.GetWorld());
   session.Quit();
   backend.Input().SetDriver({});
   return result;
@@ -161,19 +159,13 @@ void BalanceReport::Print(const std::vector<Result>& results, std::ostream& out)
   out << line;
   for (const auto& [key, row] : rows) {
     const std::string mode = row.mode.empty() ? "kind " + std::to_string(key.second) : row.mode;
-    if (row.played == 0) {
-      std::snprintf(line, sizeof line, "%-8s %-10s %-12s %6d   not played: no bot plays this mode yet\n",
-                    row.policy.c_str(), mode.c_str(), row.environment.c_str(), row.levels);
-      out << line;
-      continue;
-    }
     char rate[16];
-    std::snprintf(rate, sizeof rate, "%.1f%%", 100.0 * row.won / row.played);
+    std::snprintf(rate, sizeof rate, "%.1f%%", 100.0 * row.won / row.levels);
     const std::string clockMean = row.clocks ? Seconds(row.totalClock / row.clocks) : "-";
     const std::string clockWorst = row.clocks ? Seconds(row.worstClock) : "-";
     std::snprintf(line, sizeof line, "%-8s %-10s %-12s %6d %6d %8s %10s %10s %10s %10s\n", row.policy.c_str(),
-                  mode.c_str(), row.environment.c_str(), row.played, row.won, rate,
-                  Seconds(row.totalSeconds / row.played).c_str(), Seconds(row.worstSeconds).c_str(), clockMean.c_str(),
+                  mode.c_str(), row.environment.c_str(), row.levels, row.won, rate,
+                  Seconds(row.totalSeconds / row.levels).c_str(), Seconds(row.worstSeconds).c_str(), clockMean.c_str(),
                   clockWorst.c_str());
     out << line;
   }

@@ -32,7 +32,7 @@ class BalanceReport {
     std::string policy;
     std::string mode;
     std::string environment;
-    std::string outcome;              // won, failed, skipped, or unfinished (no outcome in time)
+    std::string outcome;              // won, failed, or unfinished (no outcome in time)
     double seconds = 0.0;             // game time the level took
     std::optional<double> clockLeft;  // what the level's clock showed at the end, in seconds
   };

@@ -13,6 +13,17 @@ namespace Tarvello {
 
 namespace {
 
+// The settings a recording keeps, between the session's options and the recording's header (their members
+// share names): one list, so a setting added to it travels both ways.
+template <class From, class To>
+void CopyRunSettings(const From& from, To& to) {
+  to.seed = from.seed;
+  to.ads = from.ads;
+  to.playerClosesAds = from.playerClosesAds;
+  to.analytics = from.analytics;
+  to.remote = from.remote;
+}
+
 std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -86,20 +97,10 @@ std::optional<std::filesystem::path> SessionTape::PrepareDataFolder(const Comman
 }
 
 void SessionTape::Apply(GameSession::Options& options) {
-  SessionRecording::Header& header = _replay ? _replay->header : _header;
-  if (_replay) {
-    options.seed = header.seed;
-    options.ads = header.ads;
-    options.playerClosesAds = header.playerClosesAds;
-    options.analytics = header.analytics;
-    options.remote = header.remote;
-    return;
-  }
-  header.seed = options.seed;
-  header.ads = options.ads;
-  header.playerClosesAds = options.playerClosesAds;
-  header.analytics = options.analytics;
-  header.remote = options.remote;
+  if (_replay)
+    CopyRunSettings(_replay->header, options);
+  else
+    CopyRunSettings(options, _header);
 }
 
 Platform::IBackend* SessionTape::Wrap(Platform::IBackend& device, std::string& error) {

@@ -9,7 +9,7 @@ struct AttemptReport {
   int level = 0;             // the level as players count it (Level + 1)
   std::string mode;          // passenger, baggage, vehicle or dogs
   std::string environment;   // the dressing, or "-"
-  std::string outcome;       // won, failed or skipped
+  std::string outcome;       // won or failed
   int money = 0;             // Score when the attempt ended
   double seconds = 0.0;      // game time the attempt took
 

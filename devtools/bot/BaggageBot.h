@@ -3,77 +3,46 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
-#include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "devtools/bot/BotPolicy.h"
 #include "devtools/bot/IModeBot.h"
+#include "devtools/bot/LensInspection.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
 #include "modes/baggage/CarouselController.h"
 #include "modes/baggage/ItemSet.h"
 #include "platform/core/Ref.h"
-#include "screening/detector/Detector.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Bot {
 
-// One verdict per bag, through the Pass and Arrest buttons, after a sweep: a drag that pans the camera
-// (which carries the detector) across its whole box row by row while the bot notes every item that
-// shows inside the lens. The perfect policy then arrests only when one of those items is on the list the
-// clipboard showed, after bringing the lens back to rest on it; the others decide by their rule. The idle
-// policy touches nothing.
+// One verdict per bag, through the Pass and Arrest buttons: a lens inspection of each bag with the camera
+// (which carries the detector) over its whole pan box. Every policy but the idle one sweeps first; the
+// list an arrest is for is the one the clipboard showed, compared by icon as a player compares pictures.
 class BaggageBot : public IModeBot {
  public:
-  // Frames the lens rests on a found item before Arrest, so the detector has felt it.
-  static constexpr int RestFrames = 6;
-
-  BaggageBot(BotPolicy policy, uint32_t seed) : _policy(policy), _coin(seed) {}
+  BaggageBot(BotPolicy policy, uint32_t seed) : _inspection(policy, seed, true) {}
 
   std::string Environment(const BotView&) const override { return "-"; }
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
 
  private:
-  enum class Phase { Waiting, Sweeping, Aiming, Judged };
-
-  // The pieces of the inspection, looked up once per level attempt: looking the scene over every frame
-  // would cost more than the game's own frame. The bag's contents are found under the carousel's
-  // inspection place, a short walk.
+  // The pieces of the inspection, looked up once per level attempt. The bag's contents are found under
+  // the carousel's inspection place, a short walk.
   struct Scene {
     Platform::Ref<BaggageClaimCameraController> camera;
-    Platform::Ref<Characters::Detector> detector;
     Platform::Ref<CarouselController> carousel;
-    float lensRadius = 0.0f;
-    Platform::Ref<Platform::GameObject> passButton;
-    Platform::Ref<Platform::GameObject> arrestButton;
-    Platform::Transform& Lens() const { return detector->GetTransform(); }
+    LensInspection::Station station;
     // The contents of the bag in place; none while no bag stands there.
     ItemSet* Contents() const;
   };
   // False when no inspection can be under way in this scene.
   bool Look(const BotView& view);
-  void NoteRevealed(const ItemSet& contents);
-  void Sweep(const BotView& view, BotPointer& pointer);
-  void Decide(const BotView& view, const ItemSet& contents, BotPointer& pointer);
-  void Aim(const BotView& view, const ItemSet& contents, BotPointer& pointer);
-  // The camera's pan box.
-  glm::vec3 Low() const { return _scene->camera->InitialPosition() + _scene->camera->min; }
-  glm::vec3 High() const { return _scene->camera->InitialPosition() + _scene->camera->max; }
-  // The finger's path that pans the camera through `targets`: against the finger along x, and with it
-  // along y, which in window pixels (y down) is against it as well.
-  static std::vector<glm::vec2> DragThrough(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets);
-  static void Press(const BotView& view, const Platform::Ref<Platform::GameObject>& button, BotPointer& pointer);
+  LensInspection::Rig Rig() const;
 
-  BotPolicy _policy;
-  std::mt19937 _coin;
+  LensInspection _inspection;
   std::optional<Scene> _scene;
   Platform::Ref<ItemSet> _bag;  // the bag being judged
-  Phase _phase = Phase::Waiting;
-  std::vector<Platform::Ref<Characters::ScanTargetItem>> _revealed;
 };
 
 }  // namespace Tarvello::Bot

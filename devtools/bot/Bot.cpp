@@ -65,11 +65,6 @@ int Bot::CurrentKind() const {
   return settings.levelsSequence[static_cast<size_t>(FromProject<GameProgress>(_session).Data.Env)];
 }
 
-IModeBot* Bot::ModeOfScene(int scene) const {
-  auto it = _modes.find(scene);
-  return it == _modes.end() ? nullptr : it->second.get();
-}
-
 // Every load is a fresh level: gestures of the old scene are dropped. Scene 0 first routes another
 // mode's slot to its scene; the attempt starts there.
 void Bot::FollowScenes() {
@@ -86,26 +81,19 @@ void Bot::StartAttempt() {
   const int scene = _session.GetWorld().ActiveSceneIndex();
   Attempt attempt;
   attempt.startedAt = _view.Now();
-  attempt.mode = ModeOfScene(scene);
+  attempt.mode = _modes[static_cast<size_t>(scene)].get();
   attempt.report.level = FromProject<GameProgress>(_session).Data.Level + 1;
   attempt.report.mode = ModeNames[static_cast<size_t>(scene)];
-  attempt.report.environment = attempt.mode ? attempt.mode->Environment(_view) : "-";
-  if (attempt.mode) attempt.mode->BeginAttempt();
+  attempt.report.environment = attempt.mode->Environment(_view);
+  attempt.mode->BeginAttempt();
   _attempt = std::move(attempt);
 }
 
 void Bot::Act() {
-  UI::UIController* ui = _view.Ui();
-  if (!ui) return;
+  if (!_view.Ui()) return;
   if (AnswerWin() || AnswerFail() || _attempt->ended || AnswerGuides()) return;
   _noticed = nullptr;  // no screen is up: the next one to come up is looked at first
-  if (_attempt->mode) {
-    _attempt->mode->Play(_view, _pointer);
-    return;
-  }
-  // A mode the bot cannot play yet: the developer skip completes it, and the win screen follows.
-  ui->Dev_CompleteLevel();
-  End("skipped");
+  _attempt->mode->Play(_view, _pointer);
 }
 
 bool Bot::AnswerWin() {
@@ -185,15 +173,13 @@ void Bot::End(const char* outcome) {
 }
 
 std::string Bot::Summary() const {
-  int won = 0, failed = 0, skipped = 0;
+  int won = 0, failed = 0;
   for (const AttemptReport& report : _reports) {
     won += report.outcome == "won";
     failed += report.outcome == "failed";
-    skipped += report.outcome == "skipped";
   }
   return "summary: played=" + std::to_string(_reports.size()) + " won=" + std::to_string(won) +
-         " failed=" + std::to_string(failed) + " skipped=" + std::to_string(skipped) +
-         " money=" + std::to_string(_money);
+         " failed=" + std::to_string(failed) + " money=" + std::to_string(_money);
 }
 
 }  // namespace Tarvello::Bot

@@ -1,14 +1,15 @@
 // Plays level attempts through the player's own input: the headless backend's pointer, driven every frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/SceneList.h"
 #include "devtools/bot/AttemptReport.h"
 #include "devtools/bot/BotPointer.h"
 #include "devtools/bot/BotPolicy.h"
@@ -23,10 +24,9 @@ class GameSession;
 namespace Tarvello::Bot {
 
 // An attempt begins when the scene of the current level slot has loaded and ends with its outcome: won
-// (the win screen shows), failed (the bot restarts from the fail screen), or skipped (a mode the bot
-// cannot play yet, completed through the developer skip). After a failure the next attempt is the
-// restart. The runner answers the screens every mode shares; a mode bot plays the level itself. Once
-// the attempts are played it asks the application to quit, as closing the window would.
+// (the win screen shows) or failed (the bot restarts from the fail screen). After a failure the next
+// attempt is the restart. The runner answers the screens every mode shares; a mode bot plays the level
+// itself. Once the attempts are played it asks the application to quit, as closing the window would.
 class Bot {
  public:
   struct Options {
@@ -45,14 +45,14 @@ class Bot {
   void Drive(std::vector<Platform::InputEvent>& events);
   bool Finished() const { return _finished; }
   const std::vector<AttemptReport>& Reports() const { return _reports; }
-  // "summary: played=5 won=4 failed=1 skipped=0 money=3000"; also after the session has ended.
+  // "summary: played=5 won=4 failed=1 money=3000"; also after the session has ended.
   std::string Summary() const;
 
  private:
   struct Attempt {
     AttemptReport report;
     double startedAt = 0.0;
-    IModeBot* mode = nullptr;  // none: a mode the bot cannot play yet
+    IModeBot* mode = nullptr;  // the bot of the level's scene
     bool ended = false;
     bool leaving = false;        // the button that leaves the level has been pressed
     std::optional<double> rewardAt;  // when a reward button was pressed on the fail screen up now
@@ -70,14 +70,13 @@ class Bot {
   bool Noticed(const Platform::GameObject& screen);
   void End(const char* outcome);
   int CurrentKind() const;
-  IModeBot* ModeOfScene(int scene) const;
 
   GameSession& _session;
   Options _options;
   std::ostream& _out;
   BotView _view;
   BotPointer _pointer;
-  std::map<int, std::unique_ptr<IModeBot>> _modes;  // by scene build index
+  std::array<std::unique_ptr<IModeBot>, SceneList::Count> _modes;  // by scene build index
   std::optional<Attempt> _attempt;
   std::vector<AttemptReport> _reports;
   int _seenLoads = -1;

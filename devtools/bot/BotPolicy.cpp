@@ -1,4 +1,4 @@
-// Policy names as the command line spells them.
+// Policy names as the command line spells them, and the verdicts of the policies that judge by rule.
 #include "devtools/bot/BotPolicy.h"
 
 #include <array>
@@ -17,6 +17,11 @@ std::optional<BotPolicy> BotPolicies::Parse(std::string_view name) {
   for (const auto& [text, policy] : names)
     if (text == name) return policy;
   return std::nullopt;
+}
+
+bool BotPolicies::ArrestsByRule(BotPolicy policy, std::mt19937& coin) {
+  if (policy == BotPolicy::Random) return (coin() & 1u) != 0;
+  return policy == BotPolicy::AlwaysArrest;
 }
 
 }  // namespace Tarvello::Bot

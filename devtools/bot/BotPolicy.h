@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string_view>
 
 namespace Tarvello::Bot {
@@ -19,6 +20,9 @@ class BotPolicies {
   // "perfect", "random", "always-pass", "always-arrest" or "idle".
   static std::optional<BotPolicy> Parse(std::string_view name);
   static std::string_view Names() { return "perfect, random, always-pass, always-arrest, idle"; }
+  // The verdict of a policy that judges without looking: always-arrest arrests, random arrests on an odd
+  // toss of `coin` (one toss per verdict), always-pass passes.
+  static bool ArrestsByRule(BotPolicy policy, std::mt19937& coin);
 };
 
 }  // namespace Tarvello::Bot

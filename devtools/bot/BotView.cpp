@@ -27,6 +27,14 @@ bool BotView::CanPress(const Platform::GameObject& object) const {
   return button && button->CanBePressed() && _events.ButtonAt(CentreOf(object)) == button;
 }
 
+glm::vec2 BotView::FreeSpotNear(glm::vec2 start, float step) const {
+  for (float nudge : {0.0f, -1.0f, 1.0f, -2.0f, 2.0f}) {
+    const glm::vec2 candidate = start + glm::vec2(0.0f, nudge * step);
+    if (IsFree(candidate)) return candidate;
+  }
+  return start;
+}
+
 std::set<std::string> BotView::RestrictedSprites() const {
   std::set<std::string> sprites;
   for (const Platform::Ref<Platform::Image>& slot : Ui()->mainControlsPanel->restrictedItemIcons)

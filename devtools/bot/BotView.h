@@ -40,6 +40,9 @@ class BotView {
   std::set<std::string> RestrictedSprites() const;
   // No UI under this window pixel: a press there reaches the scene.
   bool IsFree(glm::vec2 windowPixel) const { return _events.RaycastAt(windowPixel) == nullptr; }
+  // Where a drag planned from `start` can begin: `start`, or the nearest free pixel `step` or twice `step`
+  // above or below it (above first); `start` itself when all of them land on a control.
+  glm::vec2 FreeSpotNear(glm::vec2 start, float step) const;
 
  private:
   Platform::World& _world;

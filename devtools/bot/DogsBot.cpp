@@ -72,9 +72,8 @@ void DogsBot::PanAcross(const BotView& view, const Scene& scene, BotPointer& poi
 }
 
 void DogsBot::Judge(const BotView& view, const Scene& scene, BotPointer& pointer) {
-  bool arrest = _policy == BotPolicy::AlwaysArrest;
-  if (_policy == BotPolicy::Perfect) arrest = view.RestrictedSprites().contains(ShownSprite(scene));
-  if (_policy == BotPolicy::Random) arrest = (_coin() & 1u) == 0;
+  const bool arrest = _policy == BotPolicy::Perfect ? view.RestrictedSprites().contains(ShownSprite(scene))
+                                                   : BotPolicies::ArrestsByRule(_policy, _coin);
   pointer.Tap(view.CentreOf(arrest ? *scene.arrestButton : *scene.passButton));
 }
 

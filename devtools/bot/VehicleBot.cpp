@@ -2,16 +2,15 @@
 #include "devtools/bot/VehicleBot.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "devtools/bot/PanGesture.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/vehicle/CarController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Image.h"
 #include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 
@@ -115,9 +114,7 @@ void VehicleBot::Play(const BotView& view, BotPointer& pointer) {
 void VehicleBot::StartCar(const BotView& view, const Scene& scene, BotPointer& pointer) {
   if (_policy == BotPolicy::Idle) return;
   if (_policy != BotPolicy::Perfect) {
-    bool pass = _policy == BotPolicy::AlwaysPass;
-    if (_policy == BotPolicy::Random) pass = (_coin() & 1u) == 0;
-    Press(view, pass ? scene.passButton : scene.arrestButton, pointer);
+    Press(view, BotPolicies::ArrestsByRule(_policy, _coin) ? scene.arrestButton : scene.passButton, pointer);
     _phase = Phase::Judged;
     return;
   }
@@ -132,15 +129,7 @@ void VehicleBot::StartPlace(const BotView& view, const Scene& scene) {
   const glm::vec2 updown = Reach(PerPixelUp(place), scene.camera->min, scene.camera->max);
   const float lens = scene.volume->Size().y * scene.lens->LossyScale().y;
   const float spacing = std::max(10.0f, lens * (1.0f - RowOverlap) / glm::length(PerPixelUp(place)));
-  const int rows = std::max(2, static_cast<int>(std::ceil((updown.y - updown.x) / spacing)) + 1);
-  std::vector<glm::vec2> targets;
-  for (int row = 0; row < rows; ++row) {
-    const float up = updown.y - (updown.y - updown.x) * static_cast<float>(row) / static_cast<float>(rows - 1);
-    const bool rightward = row % 2 == 0;
-    targets.push_back({rightward ? across.x : across.y, up});
-    targets.push_back({rightward ? across.y : across.x, up});
-  }
-  PlanStrokes(view, targets);
+  PlanStrokes(view, PanGesture::Zigzag({across.x, updown.x}, {across.y, updown.y}, spacing));
   _phase = Phase::Sweeping;
 }
 
@@ -190,14 +179,7 @@ void VehicleBot::PlanStrokes(const BotView& view, const std::vector<glm::vec2>& 
       const glm::vec2 step = glm::length(remaining) > LongestStroke ? glm::normalize(remaining) * LongestStroke : remaining;
       // Window y runs down the screen.
       const glm::vec2 onScreen{step.x, -step.y};
-      glm::vec2 start = view.ScreenCentre() - onScreen * 0.5f;
-      for (float nudge : std::array{0.0f, -160.0f, 160.0f, -320.0f, 320.0f}) {
-        const glm::vec2 candidate = view.ScreenCentre() - onScreen * 0.5f + glm::vec2(0.0f, nudge);
-        if (view.IsFree(candidate)) {
-          start = candidate;
-          break;
-        }
-      }
+      const glm::vec2 start = view.FreeSpotNear(view.ScreenCentre() - onScreen * 0.5f, NudgeStep);
       _strokes.push_back({start, start + onScreen});
       _finger += step;
     }
@@ -222,9 +204,7 @@ void VehicleBot::NoteRevealed(const Scene& scene) {
 }
 
 const Characters::ScanTargetItem* VehicleBot::ListedRevealed(const BotView& view) const {
-  std::set<std::string> restricted;
-  for (const Platform::Ref<Platform::Image>& slot : view.Ui()->mainControlsPanel->restrictedItemIcons)
-    if (slot && slot->GetGameObject().ActiveInHierarchy() && !slot->Sprite().empty()) restricted.insert(slot->Sprite());
+  const std::set<std::string> restricted = view.RestrictedSprites();
   for (const Platform::Ref<Characters::ScanTargetItem>& item : _revealed)
     if (item && restricted.contains(item->sprite)) return item.Get();
   return nullptr;

@@ -32,6 +32,8 @@ class VehicleBot : public IModeBot {
   static constexpr float RowOverlap = 0.25f;
   // The longest stroke a finger makes across the screen, in window pixels; longer travel takes several.
   static constexpr float LongestStroke = 700.0f;
+  // Window pixels a stroke moves up or down when its press would land on a control.
+  static constexpr float NudgeStep = 160.0f;
 
   VehicleBot(BotPolicy policy, uint32_t seed) : _policy(policy), _coin(seed) {}
 

@@ -156,7 +156,7 @@ void DogsController::OnPass(bool pass) {
 
 void DogsController::JudgedRight() {
   auto& items = _level.Items;
-  const auto judged = std::ranges::find_if(items, [&](const auto& item) { return item.name == _item->name; });
+  const auto judged = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == _item->name; });
   items.erase(judged);
   _item.reset();
   if (items.empty()) StartSequence(Complete());

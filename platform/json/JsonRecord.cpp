@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Platform::JsonRecordDetail {
 
@@ -93,16 +95,39 @@ uint64_t ReadUnsigned(const Json& json, uint64_t max) {
     return value;
 }
 
+namespace {
+
+// The float's shortest decimal that reads back as the same float, read as a double.
+double ShortestDecimal(float value) {
+    char text[32];
+#if defined(__cpp_lib_to_chars)
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0.0;
+    std::from_chars(text, written.ptr, shortest);
+    return shortest;
+#else
+    // Without floating-point to_chars (the web build's libc++): the fewest significant digits that
+    // round-trip give the same decimal. Nine digits always do for a float.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) {
+            return std::strtod(text, nullptr);
+        }
+    }
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return std::strtod(text, nullptr);
+#endif
+}
+
+} // namespace
+
 Json WriteValue(float value) {
     if (!std::isfinite(value)) {
         return nullptr;
     }
     // nlohmann stores a double and prints it exactly, which would turn 0.1f into 0.10000000149011612.
     // Store the double nearest to the float's shortest decimal instead, when it narrows back to the same float.
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
+    const double shortest = ShortestDecimal(value);
     if (static_cast<float>(shortest) == value && std::signbit(shortest) == std::signbit(value)) {
         return shortest;
     }

@@ -1,7 +1,7 @@
 // Timed sequences as C++20 coroutines: wait a frame, until the end of the frame, N seconds, or another sequence.
 #pragma once
 
-#include <coroutine>
+#include "platform/sequence/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <memory>

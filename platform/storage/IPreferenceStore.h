@@ -18,6 +18,10 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // True while changes reach lasting storage; false for a store that keeps them only in memory (by
+    // design, or because its file cannot be written), so a caller can say truthfully whether they were kept.
+    virtual bool IsSaving() const = 0;
 };
 
 } // namespace Platform

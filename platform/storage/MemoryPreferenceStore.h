@@ -23,6 +23,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    bool IsSaving() const override { return false; }
 
     const Entries& AllEntries() const;
     void Replace(Entries entries);

@@ -36,9 +36,9 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-
     // False while changes only reach memory: the file could not be opened, or the last write failed.
-    bool IsSaving() const;
+    bool IsSaving() const override;
+
     const std::filesystem::path& File() const;
 
 private:

@@ -78,7 +78,8 @@ TEST(Composition, TheSettingsRecordIsStoredAtTheFirstSceneAndTheProgressOnlyAtAQ
   EXPECT_FALSE(game.store.HasKey("_progress0002")) << "scene loads do not save";
 
   game.session->Quit();
-  EXPECT_EQ(game.LinesSaying("Progress saved"), 2) << "the quit event, then the project root's teardown";
+  EXPECT_EQ(game.LinesSaying("Progress kept in memory only: nothing is written to disk"), 2)
+      << "the quit event, then the project root's teardown (the fixture's store is in memory)";
   EXPECT_NE(game.store.GetString("_progress0002").find("\"Score\":500"), std::string::npos);
 }
 

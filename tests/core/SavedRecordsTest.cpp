@@ -1,15 +1,24 @@
 // The progress and settings records: first-run values, when they reach the store, and unreadable stored text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/GameDataStorageService.h"
 #include "core/GameProgress.h"
 #include "platform/LogCapture.h"
+#include "platform/TempFolder.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/storage/MemoryPreferenceStore.h"
+#include "platform/storage/SqlitePreferenceStore.h"
 
 namespace {
+
+constexpr const char* Saved = "Progress saved";
+constexpr const char* KeptInMemory = "Progress kept in memory only: nothing is written to disk";
 
 struct SavedRecords : ::testing::Test {
   Platform::MemoryPreferenceStore store;
@@ -48,7 +57,7 @@ TEST_F(SavedRecords, ProgressReachesTheStoreOnlyWhenSavedAndReadsBackWhole) {
     EXPECT_FALSE(store.HasKey("_progress0002")) << "changing the record writes nothing";
     progress.Dispose();
   }
-  EXPECT_EQ(LinesSaying("Progress saved"), 1);
+  EXPECT_EQ(LinesSaying(KeptInMemory), 1);
   Tarvello::GameProgress again(store, log);
   EXPECT_EQ(again.Data.Level, 3);
   EXPECT_EQ(again.Data.Env, 2);
@@ -56,6 +65,43 @@ TEST_F(SavedRecords, ProgressReachesTheStoreOnlyWhenSavedAndReadsBackWhole) {
   EXPECT_EQ(again.Data.PrevRankProgress, 0.25f);
   EXPECT_EQ(again.Data.RankProgress, 0.6f);
   EXPECT_EQ(again.Data.DogsPreset, 2);
+}
+
+// The save line says whether the record reached a file: a memory store, or a file store that could not
+// create its file, keeps it only for this run.
+TEST(SavedRecordsLine, SaysSavedOnlyWhenTheRecordReachesAFile) {
+  using Opener = std::function<std::unique_ptr<Platform::IPreferenceStore>(const std::filesystem::path&, Platform::Log&)>;
+  const auto fileAt = [](std::filesystem::path relative) -> Opener {
+    return [relative](const std::filesystem::path& folder, Platform::Log& log) {
+      return Platform::SqlitePreferenceStore::Open(folder / relative, log);
+    };
+  };
+  const struct {
+    const char* name;
+    Opener open;
+    const char* line;
+  } cases[] = {
+      {"memory",
+       [](const std::filesystem::path&, Platform::Log&) -> std::unique_ptr<Platform::IPreferenceStore> {
+         return std::make_unique<Platform::MemoryPreferenceStore>();
+       },
+       KeptInMemory},
+      {"file", fileAt("prefs.sqlite"), Saved},
+      {"file under a file", fileAt("blocker/prefs.sqlite"), KeptInMemory},
+  };
+  for (const auto& c : cases) {
+    PlatformTests::TempFolder folder;
+    std::ofstream(folder / "blocker") << "a file where the data folder should be";
+    Platform::Log log{false};
+    PlatformTests::LogCapture captured{log};
+    const auto store = c.open(folder.Path(), log);
+    Tarvello::GameProgress progress(*store, log);
+    progress.Data.Score = 250;
+    progress.Save();
+    ASSERT_FALSE(captured.Lines().empty()) << c.name;
+    EXPECT_EQ(captured.Lines().back().message, c.line) << c.name << "\n" << captured.Dump();
+    EXPECT_NE(store->GetString("_progress0002").find("\"Score\":250"), std::string::npos) << c.name;
+  }
 }
 
 TEST_F(SavedRecords, SettingsChangesAreStoredBySaveDataAndSeenByTheNextScene) {

@@ -26,7 +26,7 @@ TEST(BalanceReport, EachKindIsPlayedAtItsFirstPlacesInTheRepeatedSequence) {
   EXPECT_EQ(played, expected);
 }
 
-TEST(BalanceReport, RowsSumUpEachBotAndKindAndSkippedModesSaySoInsteadOfRates) {
+TEST(BalanceReport, RowsSumUpEachBotAndKindAndALevelWithoutAClockShowsNone) {
   const auto result = [](int kind, const char* policy, const char* outcome, double seconds,
                          std::optional<double> clock) {
     BalanceReport::Result r;
@@ -43,7 +43,7 @@ TEST(BalanceReport, RowsSumUpEachBotAndKindAndSkippedModesSaySoInsteadOfRates) {
                                              result(1, "perfect", "won", 50.0, 12.0),
                                              result(1, "perfect", "failed", 30.0, 0.0),
                                              result(1, "perfect", "unfinished", 600.0, std::nullopt),
-                                             result(3, "perfect", "skipped", 0.0, std::nullopt),
+                                             result(3, "perfect", "won", 20.0, std::nullopt),
                                              result(1, "random", "failed", 10.0, 25.0)};
   results[3].mode.clear();  // an unfinished level has no report to name it
   std::stringstream out;
@@ -59,8 +59,8 @@ TEST(BalanceReport, RowsSumUpEachBotAndKindAndSkippedModesSaySoInsteadOfRates) {
   };
   EXPECT_EQ(words(lines[1]), (std::vector<std::string>{"perfect", "passenger", "club", "4", "2", "50.0%", "180.0", "s",
                                                        "600.0", "s", "10.7", "s", "0.0", "s"}));
-  EXPECT_NE(lines[2].find("baggage"), std::string::npos);
-  EXPECT_NE(lines[2].find("not played"), std::string::npos);
+  EXPECT_EQ(words(lines[2]), (std::vector<std::string>{"perfect", "baggage", "-", "1", "1", "100.0%", "20.0", "s", "20.0",
+                                                       "s", "-", "-"}));
   EXPECT_EQ(words(lines[3])[5], "0.0%");
 }
 

@@ -35,8 +35,8 @@ struct BotRun : ::testing::Test {
   }
 };
 
-const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed|skipped) money=(\d+) time=[\d.]+)");
-const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) skipped=(\d+) money=(\d+))");
+const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+)");
+const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) money=(\d+))");
 
 // Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
 // a dog level 250 for each item of its preset (three in the first one, four in the second).
@@ -67,7 +67,7 @@ TEST_F(BotRun, ThePerfectPolicyWinsEveryPlayedLevelAndTheStoreHoldsWhatTheSummar
   EXPECT_EQ(summary[2], "20");
   const auto saved = Saved();
   EXPECT_EQ(saved.Level, 20);
-  EXPECT_EQ(saved.Score, std::stoi(summary[5]));
+  EXPECT_EQ(saved.Score, std::stoi(summary[4]));
   EXPECT_EQ(saved.Score, money);
 }
 
@@ -83,7 +83,7 @@ TEST_F(BotRun, AlwaysPassFailsOnTheFirstCarrierAndTheNextAttemptIsTheRestart) {
     EXPECT_EQ(m[5], "0");
   }
   EXPECT_EQ(Saved().Level, 0);
-  EXPECT_EQ(lines[2], "summary: played=2 won=0 failed=2 skipped=0 money=" + std::to_string(Saved().Score));
+  EXPECT_EQ(lines[2], "summary: played=2 won=0 failed=2 money=" + std::to_string(Saved().Score));
 }
 
 // With rewards taken, a wrong arrest's skip wins the level without paying for the innocent passenger.

@@ -10,7 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/services/IInputSource.h"
-#include "devtools/bot/PassengerBot.h"
+#include "devtools/bot/PanGesture.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/CharRemoveState.h"
@@ -245,7 +245,10 @@ TEST(PassengerLevel, AnArrestWaitsForTheFlashOnlyWhenTheDetectorRestsOnTheItem) 
       ASSERT_NE(item, items.end());
       const auto& camera = game.Scene().Resolve<Tarvello::Components::CameraController>().GetTransform();
       const glm::vec3 shift = (*item)->GetTransform().Position() - detector->GetTransform().Position();
-      game.Drag(Tarvello::Bot::PassengerBot::DragThrough(game.View(), camera.Position(), {camera.Position() + glm::vec3(shift.x, shift.y, 0.0f)}), 3);
+      game.Drag(Tarvello::Bot::PanGesture::Through(game.View(), camera.Position(),
+                                                   {camera.Position() + glm::vec3(shift.x, shift.y, 0.0f)},
+                                                   Tarvello::Components::CameraController::Sensitivity),
+                3);
       game.Step(5);
       ASSERT_NE(detector->CurrentItem(), nullptr) << "the detector feels the item under the lens";
     }
@@ -290,7 +293,9 @@ TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelWithoutAFloor) {
     game.Step();
     EXPECT_EQ(game.Ui().mainControlsPanel->timerLabel->GetText(), c.shown);
     EXPECT_EQ(game.Showing(*game.Ui().failPanel), c.timesOut);
-    if (c.timesOut) EXPECT_EQ(game.Ui().failPanel->messageLabel->GetText(), "Time is up!");
+    if (c.timesOut) {
+      EXPECT_EQ(game.Ui().failPanel->messageLabel->GetText(), "Time is up!");
+    }
   }
 }
 

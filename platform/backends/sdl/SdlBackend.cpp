@@ -15,7 +15,9 @@ namespace Platform::Sdl {
 namespace {
 
 constexpr double FirstFrameSeconds = 1.0 / 60.0;
+#ifndef __EMSCRIPTEN__
 constexpr Uint32 PausedWaitMilliseconds = 100;
+#endif
 
 }  // namespace
 
@@ -128,7 +130,10 @@ void SdlBackend::Handle(const SDL_Event& event, std::vector<InputEvent>& input, 
 void SdlBackend::PollEvents(int64_t frame, std::vector<InputEvent>& input, std::vector<AppEvent>& app) {
   SDL_Event event;
   // A paused game draws nothing and presents nothing, so nothing else would slow the loop down.
+  // (A browser paces the frames itself, and a wait there would only spin: events arrive between frames.)
+#ifndef __EMSCRIPTEN__
   if (_paused && SDL_WaitEventTimeout(&event, PausedWaitMilliseconds)) Handle(event, input, app);
+#endif
   while (SDL_PollEvent(&event)) Handle(event, input, app);
   _polled.clear();
   _script.Collect(frame, _polled);

@@ -1,27 +1,17 @@
-// A throwaway content folder written by a test: files go under <temp>/<test>/content and vanish afterwards.
+// A throwaway content folder written by a test: files go under a fresh temporary folder's content/ and vanish afterwards.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <string_view>
 
+#include "platform/TempFolder.h"
+
+// The folder is unique to this fixture, not named after the test: the same test run by another build at
+// the same moment (or repeated in parallel) must never write or remove this one's files.
 class ContentFixture {
  public:
-  ContentFixture() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "checkpoint-content-" + std::string(test->test_suite_name()) + "-" + test->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are named "Suite/Case/0"
-    _base = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(_base);
-    std::filesystem::create_directories(Root());
-  }
-  ~ContentFixture() { std::filesystem::remove_all(_base); }
-  ContentFixture(const ContentFixture&) = delete;
-  ContentFixture& operator=(const ContentFixture&) = delete;
+  ContentFixture() { std::filesystem::create_directories(Root()); }
 
   std::filesystem::path Root() const { return _base / "content"; }
 
@@ -33,5 +23,5 @@ class ContentFixture {
   }
 
  private:
-  std::filesystem::path _base;
+  PlatformTests::TempFolder _base;
 };

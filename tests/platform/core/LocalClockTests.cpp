@@ -1,4 +1,5 @@
 // Local time fields from the system clock, and chronological ordering of LocalTime.
+#include <chrono>
 #include <ctime>
 
 #include <gtest/gtest.h>
@@ -9,26 +10,33 @@ namespace {
 
 using Platform::LocalTime;
 
-// Converting the fields back through mktime must land on the current second: this catches an
-// off-by-one month or year, or UTC being reported as local time.
+// The fields must be the C library's local calendar fields of the same instant: this catches an off-by-one
+// month or year, or UTC being reported as local time. The instant is bracketed with the clock Now() reads
+// (std::time reads a coarser one that can still show the last second), and a bracket that straddles a
+// second is taken again, so the expected second is known exactly.
 TEST(LocalClock, SystemClockFieldsAreTheLocalTimeNow) {
-    const std::time_t before = std::time(nullptr);
-    const LocalTime now = Platform::SystemLocalClock().Now();
-    const std::time_t after = std::time(nullptr);
+    using namespace std::chrono;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto before = system_clock::now();
+        const LocalTime now = Platform::SystemLocalClock().Now();
+        const auto after = system_clock::now();
+        const auto second = floor<seconds>(before);
+        if (floor<seconds>(after) != second) continue;
 
-    std::tm fields{};
-    fields.tm_year = now.year - 1900;
-    fields.tm_mon = now.month - 1;
-    fields.tm_mday = now.day;
-    fields.tm_hour = now.hour;
-    fields.tm_min = now.minute;
-    fields.tm_sec = now.second;
-    fields.tm_isdst = -1;
-    const std::time_t reported = std::mktime(&fields);
-    EXPECT_GE(reported, before);
-    EXPECT_LE(reported, after);
-    EXPECT_GE(now.millisecond, 0);
-    EXPECT_LT(now.millisecond, 1000);
+        const std::time_t time = system_clock::to_time_t(second);
+        std::tm expected{};
+        ASSERT_NE(localtime_r(&time, &expected), nullptr);
+        EXPECT_EQ(now.year, expected.tm_year + 1900);
+        EXPECT_EQ(now.month, expected.tm_mon + 1);
+        EXPECT_EQ(now.day, expected.tm_mday);
+        EXPECT_EQ(now.hour, expected.tm_hour);
+        EXPECT_EQ(now.minute, expected.tm_min);
+        EXPECT_EQ(now.second, expected.tm_sec);
+        EXPECT_GE(now.millisecond, duration_cast<milliseconds>(before - second).count());
+        EXPECT_LE(now.millisecond, duration_cast<milliseconds>(after - second).count());
+        return;
+    }
+    FAIL() << "every reading straddled a second";
 }
 
 // Each later time wins on one field while every field after it is smaller than in base.

@@ -1,0 +1,100 @@
+// The game in a browser page: content, the saved store, the SDL window on the page's canvas, one session.
+#include "app/web/WebGame.h"
+
+#include <emscripten/html5.h>
+
+#include <utility>
+
+#include "platform/content/ContentError.h"
+#include "platform/core/Random.h"
+
+namespace Tarvello {
+
+namespace {
+
+constexpr const char* StoreFileName = "prefs.sqlite";
+constexpr const char* Canvas = "#canvas";
+
+// The canvas is sized by the page (it fills the screen); the window starts at that size in CSS pixels
+// and SDL follows it, and the device pixel ratio, from then on.
+Platform::Sdl::SdlBackendOptions WindowOptions() {
+  Platform::Sdl::SdlBackendOptions options;
+  double width = 0.0, height = 0.0;
+  if (emscripten_get_element_css_size(Canvas, &width, &height) == EMSCRIPTEN_RESULT_SUCCESS && width > 0.0 &&
+      height > 0.0) {
+    options.window.width = static_cast<int>(width);
+    options.window.height = static_cast<int>(height);
+  }
+  options.window.resizable = true;
+  // The browser paces frames itself (one per display refresh); the window must not wait on top of it.
+  options.window.vsync = false;
+  options.window.frameCap = 0;
+  options.screenshotFolder = "/tmp";
+  return options;
+}
+
+}  // namespace
+
+std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, Platform::Log& log, std::function<void()> persist) {
+  std::unique_ptr<GameContent> content;
+  try {
+    content = std::make_unique<GameContent>(folders.content);
+  } catch (const Platform::ContentError& error) {
+    log.Error("app", error.what());
+    return nullptr;
+  }
+  auto store = Platform::SqlitePreferenceStore::Open(std::filesystem::path(folders.data) / StoreFileName, log);
+  auto opened = Platform::Sdl::SdlBackend::Open(WindowOptions(), [&log](std::string_view line) { log.Info("window", line); });
+  if (!opened.backend) {
+    log.Error("app", "cannot open the game window: " + opened.message);
+    return nullptr;
+  }
+  return std::unique_ptr<WebGame>(
+      new WebGame(std::move(content), std::move(store), std::move(opened.backend), log, std::move(persist)));
+}
+
+WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform::SqlitePreferenceStore> store,
+                 std::unique_ptr<Platform::Sdl::SdlBackend> window, Platform::Log& log, std::function<void()> persist)
+    : _persist(std::move(persist)),
+      _content(std::move(content)),
+      _store(std::move(store)),
+      _observed(*_store, [this] { _persist(); }),
+      _window(std::move(window)) {
+  // Analytics and the remote-configuration file would live in the page's memory only, where nobody
+  // reads them, so the session keeps them in a scratch folder and writes no analytics.
+  GameSession::Options options{.dataDir = "/tmp",
+                               .seed = Platform::Random::SeedFromClock(),
+                               .analytics = false,
+                               .window = _window.get(),
+                               .playerClosesAds = true};
+  log.Info("app", "seed " + std::to_string(options.seed));
+  _session = std::make_unique<GameSession>(*_content, _observed, log, *_window, options);
+  _tools = std::make_unique<DeveloperTools>(*_session);
+  _window->AttachDeveloperPanel(_tools->Panel(), false);
+  _session->Start();
+}
+
+WebGame::~WebGame() {
+  _session->Quit();
+  _persist();
+}
+
+void WebGame::Step() { _session->GetEngine().RunFrame(); }
+
+void WebGame::SendFocus(bool focused) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = SDL_GetWindowID(_window->Window().Handle());
+  event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&event);
+}
+
+void WebGame::Hide() {
+  SendFocus(false);
+  Step();
+  _persist();
+}
+
+void WebGame::Show() { SendFocus(true); }
+
+}  // namespace Tarvello

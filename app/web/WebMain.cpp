@@ -1,0 +1,81 @@
+// Entry point of the browser build: loads the saved data, then lets the browser drive the game's frames.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "app/web/WebGame.h"
+#include "app/web/WebProbe.h"
+#include "platform/backends/web/BrowserStorage.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// Everything the page keeps between browser frames. main() returns at once (the browser owns the
+// loop), so it lives for the page's lifetime, reached only from this file's callbacks.
+struct Page {
+  Platform::Log log;
+  std::unique_ptr<Platform::Web::BrowserStorage> storage;
+  std::unique_ptr<Tarvello::WebGame> game;
+  std::unique_ptr<Tarvello::WebProbe> probe;
+  std::string described;
+};
+
+Page& ThePage() {
+  static Page page;
+  return page;
+}
+
+void Frame() {
+  Page& page = ThePage();
+  if (page.game) page.game->Step();
+}
+
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  Page& page = ThePage();
+  if (!page.game) return EM_FALSE;
+  if (event->hidden)
+    page.game->Hide();
+  else
+    page.game->Show();
+  return EM_FALSE;
+}
+
+// The last moment a leaving page is sure to run code: whatever the store holds goes out once more.
+const char* Unloading(int, const void*, void*) {
+  if (ThePage().storage) ThePage().storage->Persist();
+  return nullptr;
+}
+
+void Launch(bool loaded) {
+  Page& page = ThePage();
+  if (!loaded) page.log.Warning("storage", "the saved data could not be read; starting afresh");
+  page.game = Tarvello::WebGame::Open({.content = "/content", .data = page.storage->Folder()}, page.log,
+                                      [&page] { page.storage->Persist(); });
+  if (!page.game) {
+    EM_ASM(document.body.setAttribute('data-state', 'failed'));
+    return;
+  }
+  page.probe = std::make_unique<Tarvello::WebProbe>(page.game->Session(), page.game->Store());
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
+  emscripten_set_beforeunload_callback(nullptr, Unloading);
+  EM_ASM(document.body.setAttribute('data-state', 'running'));
+  // 0 frames per second: one frame per display refresh, as the browser schedules them.
+  emscripten_set_main_loop(Frame, 0, EM_FALSE);
+}
+
+}  // namespace
+
+// The page's read-only look at the game for tests and tools (see WebProbe); "{}" before it runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* CheckpointDescribe() {
+  Page& page = ThePage();
+  page.described = page.probe ? page.probe->Describe() : "{}";
+  return page.described.c_str();
+}
+
+int main() {
+  Page& page = ThePage();
+  page.storage = std::make_unique<Platform::Web::BrowserStorage>("/data", Launch);
+  return 0;
+}
