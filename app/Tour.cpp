@@ -92,15 +92,24 @@ bool Tour::Finished() const {
 }
 
 void Tour::Frame() {
-  _holdBot = Watch();
+  // The opening picture shows the level itself, so it waits for the briefing clipboard to go; the bot
+  // waits for the picture, as a quick verdict would otherwise put the next screen, even the win
+  // screen, where the level's start should be.
+  const bool startDue = !Captured("start") && !BriefingUp();
+  _holdBot = Watch() || startDue;
   CloseFinishedAd();
   _session.Run(1);
-  if (!Captured("start") && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
+  if (startDue && !BriefingUp() && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
   // Once a win has been seen, wrong verdicts bring up the fail screen.
   if (Captured("win") && !_arresting && !_holdBot) {
     _arresting = true;
     UseBot(Bot::BotPolicy::AlwaysArrest);
   }
+}
+
+bool Tour::BriefingUp() const {
+  const UI::UIController* ui = UiRoot(_session.GetWorld());
+  return ui && Shown(ui->clipboardPanel);
 }
 
 bool Tour::MomentUp(const Moment& moment) const {

@@ -44,6 +44,7 @@ class Tour {
   // Watches each moment; true while one is up and settling, so the bot waits for the picture.
   bool Watch();
   bool MomentUp(const Moment& moment) const;
+  bool BriefingUp() const;  // the restricted-items clipboard is on screen
   void CloseFinishedAd();
   void UseBot(Bot::BotPolicy policy);
   void StageMissingMoments();

@@ -92,6 +92,15 @@ std::string Load() {
 
 // ---- one frame-rate measurement, in this process -------------------------------------------------
 
+// User and system time of every thread of this process, the rasteriser's included: unlike the wall
+// clock it hardly moves with the machine's load.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 bool Inspecting(Platform::World& world) {
   const auto* ui = world.FindObjectOfType<Tarvello::UI::UIController>();
   const Platform::GameObject* pass = ui && ui->mainControlsPanel ? ui->mainControlsPanel->PassBtn.Get() : nullptr;
@@ -127,20 +136,26 @@ int MeasureFps(glm::ivec2 size) {
 
   // Only frames of an inspection count: the detector sweeps over the X-ray body, the UI is up.
   double seconds = 0.0;
+  double cpu = 0.0;
   int counted = 0;
   while (counted < Frames && session.GetWorld().GetTime().time < GiveUpSeconds && !session.GetEngine().QuitRequested()) {
     const bool inspecting = Inspecting(session.GetWorld());
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
     session.Run(1);
+    // A frame counts once its pixels are done: an offscreen swap waits for nothing, and a software
+    // rasteriser would otherwise still be drawing this frame while the next one is timed.
+    window.Window().Gl().Finish();
     if (!inspecting) continue;
+    cpu += CpuSeconds() - cpuStart;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++counted;
   }
   window.Script().SetDriver({});
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("frames=%d fps=%.2f peak_kb=%ld renderer=%s\n", counted, counted > 0 ? counted / seconds : 0.0, usage.ru_maxrss,
-              window.Window().ContextDescription().c_str());
+  std::printf("frames=%d fps=%.2f cpu_ms=%.1f peak_kb=%ld renderer=%s\n", counted, counted > 0 ? counted / seconds : 0.0,
+              counted > 0 ? cpu * 1000.0 / counted : 0.0, usage.ru_maxrss, window.Window().ContextDescription().c_str());
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
   return counted > 0 ? 0 : 1;
@@ -179,11 +194,12 @@ void FrameRates(const char* self, std::vector<std::pair<std::string, std::string
       const Run run = RunChild({self, "--fps", size}, environment);
       environment.pop_back();
       const auto fps = NumberAfter(run.output, "fps=");
+      const auto cpu = NumberAfter(run.output, "cpu_ms=");
       const auto peak = NumberAfter(run.output, "peak_kb=");
       if (const size_t at = run.output.find("renderer="); at != std::string::npos)
         renderer = run.output.substr(at + 9, run.output.find('\n', at) - at - 9);
-      char value[32] = "failed";
-      if (fps) std::snprintf(value, sizeof value, "%.1f fps", *fps);
+      char value[64] = "failed";
+      if (fps) std::snprintf(value, sizeof value, "%.1f fps (CPU %.0f ms a frame)", *fps, cpu.value_or(0.0));
       std::printf("| inspection at %s, llvmpipe threads %s | %s | peak %.1f MiB |\n", size,
                   threads.empty() ? cores.c_str() : threads.c_str(), value, peak ? *peak / 1024.0 : 0.0);
       if (!fps) std::printf("\n%s\n", run.output.c_str());

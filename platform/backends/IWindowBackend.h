@@ -35,7 +35,8 @@ class IWindowBackend : public IBackend {
   // Input a program gives in place of the player (the screenshot tour, benchmarks): its events for a
   // frame join the device's, in window pixels, and the ad overlays see them like a player's.
   virtual ScriptedInput& Script() = 0;
-  // Synthesises the clips' sounds now, so their first plays do not stall a frame.
+  // Synthesises the clips' sounds ahead of their first plays, so those do not stall a frame; a window
+  // may do it once its first frame is up, a clip at a time.
   virtual void PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) = 0;
   // Once the session's services exist: resizes reach the pointer, and the ad overlays read and close
   // the simulated ads. Both must outlive every frame the backend runs.

@@ -1,6 +1,7 @@
 // Vertex and index data for the built-in primitives, generated in code with outward normals.
 #include "platform/render/PrimitiveMeshBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <cmath>
@@ -11,11 +12,11 @@ namespace Platform {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr int Around = 40;  // segments around round shapes: smooth enough at phone sizes
-constexpr int Rings = 20;   // segments pole to pole on spheres
 
 class Builder {
  public:
+  explicit Builder(int around = MeshDetail{}.around) : _around(around) {}
+
   std::uint32_t Vertex(glm::vec3 position, glm::vec3 normal) {
     _mesh.vertices.push_back({position, glm::normalize(normal)});
     return static_cast<std::uint32_t>(_mesh.vertices.size() - 1);
@@ -43,8 +44,8 @@ class Builder {
     const std::uint32_t centre = Vertex({0.0f, y, 0.0f}, n);
     const std::uint32_t first = Vertex(Around0(y, r), n);
     std::uint32_t previous = first;
-    for (int i = 1; i <= Around; ++i) {
-      const std::uint32_t next = i == Around ? first : Vertex(AroundAt(i, y, r), n);
+    for (int i = 1; i <= _around; ++i) {
+      const std::uint32_t next = i == _around ? first : Vertex(AroundAt(i, y, r), n);
       Triangle(centre, previous, next);
       previous = next;
     }
@@ -61,14 +62,14 @@ class Builder {
     std::vector<std::uint32_t> previous;
     for (const Ring& ring : rings) {
       std::vector<std::uint32_t> current;
-      for (int i = 0; i <= Around; ++i) {
-        const float angle = 2.0f * Pi * static_cast<float>(i) / Around;
+      for (int i = 0; i <= _around; ++i) {
+        const float angle = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(_around);
         const glm::vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
         current.push_back(Vertex(radial * ring.radius + glm::vec3(0.0f, ring.y, 0.0f),
                                  radial * ring.normalRadial + glm::vec3(0.0f, ring.normalY, 0.0f)));
       }
       if (!previous.empty())
-        for (int i = 0; i < Around; ++i)
+        for (int i = 0; i < _around; ++i)
           Quad(previous[static_cast<size_t>(i)], previous[static_cast<size_t>(i) + 1],
                current[static_cast<size_t>(i) + 1], current[static_cast<size_t>(i)]);
       previous = std::move(current);
@@ -79,22 +80,23 @@ class Builder {
 
  private:
   static glm::vec3 Around0(float y, float r) { return {r, y, 0.0f}; }
-  static glm::vec3 AroundAt(int i, float y, float r) {
-    const float angle = 2.0f * Pi * static_cast<float>(i) / Around;
+  glm::vec3 AroundAt(int i, float y, float r) const {
+    const float angle = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(_around);
     return {std::cos(angle) * r, y, std::sin(angle) * r};
   }
 
+  int _around;
   MeshData _mesh;
 };
 
 // A hemisphere-capped lathe: `halfLength` of straight side between the two caps' centres.
-std::vector<Builder::Ring> RoundedRings(float radius, float halfLength) {
+std::vector<Builder::Ring> RoundedRings(float radius, float halfLength, int segments) {
   std::vector<Builder::Ring> rings;
-  for (int i = 0; i <= Rings; ++i) {
-    const float theta = Pi * static_cast<float>(i) / Rings;  // 0 at the top pole
-    const float offset = i <= Rings / 2 ? halfLength : -halfLength;
+  for (int i = 0; i <= segments; ++i) {
+    const float theta = Pi * static_cast<float>(i) / static_cast<float>(segments);  // 0 at the top pole
+    const float offset = i <= segments / 2 ? halfLength : -halfLength;
     rings.push_back({std::cos(theta) * radius + offset, std::sin(theta) * radius, std::cos(theta), std::sin(theta)});
-    if (i == Rings / 2 && halfLength > 0.0f)  // the equator again at the bottom: this pair is the straight side
+    if (i == segments / 2 && halfLength > 0.0f)  // the equator again at the bottom: this pair is the straight side
       rings.push_back({-halfLength, radius, 0.0f, 1.0f});
   }
   return rings;
@@ -115,8 +117,8 @@ MeshData BuildBox() {
   return b.Take();
 }
 
-MeshData BuildCylinder() {
-  Builder b;
+MeshData BuildCylinder(const MeshDetail& detail) {
+  Builder b(detail.around);
   b.Lathe({{0.5f, 0.5f, 0.0f, 1.0f}, {-0.5f, 0.5f, 0.0f, 1.0f}});
   b.Disc(0.5f, 0.5f, 1.0f);
   b.Disc(-0.5f, 0.5f, -1.0f);
@@ -124,9 +126,9 @@ MeshData BuildCylinder() {
 }
 
 // A capsule twice as tall as wide, squashed to unit height; normals follow the squash (inverse transpose).
-MeshData BuildCapsule() {
-  Builder b;
-  b.Lathe(RoundedRings(0.5f, 0.5f));
+MeshData BuildCapsule(const MeshDetail& detail) {
+  Builder b(detail.around);
+  b.Lathe(RoundedRings(0.5f, 0.5f, detail.rings));
   MeshData mesh = b.Take();
   for (MeshVertex& v : mesh.vertices) {
     v.position.y *= 0.5f;
@@ -135,8 +137,8 @@ MeshData BuildCapsule() {
   return mesh;
 }
 
-MeshData BuildCone() {
-  Builder b;
+MeshData BuildCone(const MeshDetail& detail) {
+  Builder b(detail.around);
   // Side normals lean up by the slope (radius 0.5 over height 1). The tip ring has zero radius but
   // its own normals, which keeps the shading smooth right up to the point.
   const glm::vec2 n = glm::normalize(glm::vec2(1.0f, 0.5f));
@@ -155,17 +157,21 @@ MeshData BuildPlane() {
 
 }  // namespace
 
-MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh primitive) {
+MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh primitive, MeshDetail detail) {
+  // A multiple of four around, so the outline reaches the bounds on both axes, and an even number
+  // pole to pole, so spheres have an equator.
+  detail.around = std::max((detail.around + 3) / 4 * 4, 4);
+  detail.rings = std::max(detail.rings + detail.rings % 2, 2);
   switch (primitive) {
     case PrimitiveMesh::Box: return BuildBox();
     case PrimitiveMesh::Sphere: {
-      Builder b;
-      b.Lathe(RoundedRings(0.5f, 0.0f));
+      Builder b(detail.around);
+      b.Lathe(RoundedRings(0.5f, 0.0f, detail.rings));
       return b.Take();
     }
-    case PrimitiveMesh::Cylinder: return BuildCylinder();
-    case PrimitiveMesh::Capsule: return BuildCapsule();
-    case PrimitiveMesh::Cone: return BuildCone();
+    case PrimitiveMesh::Cylinder: return BuildCylinder(detail);
+    case PrimitiveMesh::Capsule: return BuildCapsule(detail);
+    case PrimitiveMesh::Cone: return BuildCone(detail);
     case PrimitiveMesh::Plane: return BuildPlane();
   }
   return {};

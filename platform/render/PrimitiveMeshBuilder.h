@@ -20,6 +20,14 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // triangles
 };
 
+// How finely round shapes are cut. The default is smooth at phone sizes; vertex work is CPU work on a
+// software renderer, so a scene drawn there at a reduced scale takes the coarser one.
+struct MeshDetail {
+  int around = 32;  // segments around the axis (rounded up to a multiple of four)
+  int rings = 16;   // segments pole to pole on spheres and capsule ends (rounded up to even)
+};
+inline constexpr MeshDetail CoarseMeshDetail{24, 12};
+
 // Every shape fills the cube from -0.5 to 0.5 on each axis (the plane has no height):
 //   Box       1 x 1 x 1
 //   Sphere    diameter 1
@@ -32,7 +40,7 @@ struct MeshData {
 // the solid; in the left-handed world that means outward faces wind clockwise on screen.
 class PrimitiveMeshBuilder {
  public:
-  static MeshData Build(PrimitiveMesh primitive);
+  static MeshData Build(PrimitiveMesh primitive, MeshDetail detail = {});
   // Half size of the local bounding box, for shadow fitting and culling.
   static glm::vec3 HalfExtents(PrimitiveMesh primitive);
 };

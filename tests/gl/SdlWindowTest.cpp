@@ -66,6 +66,37 @@ TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencil) {
   EXPECT_NE(lines.back().find("window:"), std::string::npos);
 }
 
+TEST(SdlWindowTest, SoftwareRenderersAreKnownByName) {
+  struct Case {
+    const char* renderer;
+    bool software;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                        Case{"Google SwiftShader", true}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                        Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false}, Case{"", false}})
+    EXPECT_EQ(SdlWindow::IsSoftwareRenderer(c.renderer), c.software) << c.renderer;
+}
+
+// Multisampling on a CPU rasteriser doubles the frame, so it is dropped there unless asked to stay.
+TEST(SdlWindowTest, SoftwareRendererLeavesMultisamplingOff) {
+  SavedEnv driver("SDL_VIDEODRIVER");
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  for (bool keep : {false, true}) {
+    WindowOptions options;
+    options.hidden = true;
+    options.msaaSamples = 4;
+    options.softwareMsaa = keep;
+    const SdlWindow::OpenResult result = SdlWindow::Open(options);
+    ASSERT_NE(result.window, nullptr) << result.message;
+    const SdlWindow& window = *result.window;
+    const bool software = SdlWindow::IsSoftwareRenderer(reinterpret_cast<const char*>(window.Gl().GetString(GL_RENDERER)));
+    EXPECT_EQ(window.SoftwareRenderer(), software);
+    if (software) {
+      EXPECT_EQ(window.MsaaSamples() > 1, keep) << window.ContextDescription();
+    }
+  }
+}
+
 TEST(SdlWindowTest, DesktopCoreContextRunsTheSameShaders) {
   SavedEnv driver("SDL_VIDEODRIVER");
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);

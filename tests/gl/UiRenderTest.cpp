@@ -1,6 +1,7 @@
 // UI drawing: the renderer and the hit-test mapping agree, fills and corners clip right, text leaves ink.
 #include "GlTestContext.h"
 
+#include "platform/render/SpriteCanvas.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/UiScaler.h"
 
@@ -135,6 +136,53 @@ TEST_F(UiRenderTest, RoundedCornersRotationAndShadowShapeTheQuad) {
   EXPECT_LT(ColourDistance(At(image, {800, 500}), Red), 0.05f);
   EXPECT_LT(ColourDistance(At(image, {800, 800}), Red), 0.05f);
   EXPECT_LT(ColourDistance(At(image, {650, 650}), white), 0.05f);
+}
+
+// A lopsided sprite shows which way it was drawn: a half turn must carry its picture round with the
+// quad (the rotate-left button is the rotate-right arrow turned), not only the quad's outline.
+TEST_F(UiRenderTest, TurnedSpriteTurnsItsPictureWithTheQuad) {
+  GlTestContext::Sprites().Register("left-half", 64, 64, [](SpriteCanvas& canvas) {
+    canvas.Clear(glm::vec4(0.0f));
+    canvas.FillRoundedRect({0.0f, 0.0f}, {32.0f, 64.0f}, 0.0f, glm::vec4(1.0f));
+  });
+  struct Case {
+    float degrees;
+    glm::vec2 filled;
+    glm::vec2 empty;
+  };
+  // The quad spans 400..800 both ways; its painted half starts on the left, unturned.
+  for (const Case& c : {Case{0, {500, 600}, {700, 600}}, Case{180, {700, 600}, {500, 600}},
+                        Case{90, {600, 500}, {600, 700}}, Case{-90, {600, 700}, {600, 500}}}) {
+    SCOPED_TRACE(testing::Message() << c.degrees << " degrees");
+    RenderFrame frame = Blank();
+    UiQuad arrow = Quad({400, 400, 400, 400});
+    arrow.sprite = "left-half";
+    arrow.rotationDegrees = c.degrees;
+    frame.ui.emplace_back(arrow);
+    const Image image = GlTestContext::Render(frame, {540, 960});
+    EXPECT_LT(ColourDistance(At(image, c.filled), Red), 0.1f);
+    EXPECT_LT(ColourDistance(At(image, c.empty), Black), 0.1f);
+  }
+}
+
+// A scaled scene is drawn small and stretched; the UI over it still lands on whole window pixels.
+TEST_F(UiRenderTest, ScaledSceneKeepsTheUiSharp) {
+  GlRenderer& renderer = GlTestContext::Renderer();
+  renderer.SetRenderScale(0.5f);
+  RenderFrame frame;
+  frame.skyTop = frame.skyBottom = glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  frame.ui.emplace_back(Quad({540, 0, 540, 1920}));
+  const Image image = GlTestContext::Render(frame, {540, 960});
+  renderer.SetRenderScale(1.0f);
+  EXPECT_LT(ColourDistance(image.At(100, 480), glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)), 0.05f) << "the scene shows";
+  // The quad's edge falls at window column 270: the columns either side are wholly one or the other.
+  EXPECT_LT(ColourDistance(image.At(269, 480), glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)), 0.05f);
+  EXPECT_LT(ColourDistance(image.At(270, 480), Red), 0.05f);
+
+  renderer.SetRenderScale(0.0f);
+  EXPECT_EQ(renderer.RenderScale(), GlRenderer::MinimumRenderScale);
+  renderer.SetRenderScale(3.0f);
+  EXPECT_EQ(renderer.RenderScale(), 1.0f);
 }
 
 TEST_F(UiRenderTest, UnknownSpriteDrawsWhiteAndIsReportedOnce) {

@@ -45,6 +45,7 @@ namespace Platform::Sdl {
   X(void, Enable, (GLenum))                                                                             \
   X(void, EnableVertexAttribArray, (GLuint))                                                            \
   X(void, Finish, ())                                                                                   \
+  X(void, Flush, ())                                                                                    \
   X(void, FramebufferRenderbuffer, (GLenum, GLenum, GLenum, GLuint))                                    \
   X(void, FramebufferTexture2D, (GLenum, GLenum, GLenum, GLuint, GLint))                                \
   X(void, FrontFace, (GLenum))                                                                          \

@@ -7,9 +7,9 @@
 
 namespace Platform::Sdl {
 
-GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl) : _gl(gl) {
+GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail) : _gl(gl), _detail(detail) {
   for (int i = 0; i < Count; ++i) {
-    const MeshData data = PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(i));
+    const MeshData data = PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(i), detail);
     Mesh& mesh = _meshes[static_cast<size_t>(i)];
     _gl.GenVertexArrays(1, &mesh.vertexArray);
     _gl.GenBuffers(1, &mesh.vertexBuffer);

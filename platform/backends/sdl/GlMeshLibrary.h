@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/backends/sdl/GlFunctions.h"
+#include "platform/render/PrimitiveMeshBuilder.h"
 #include "platform/render/RenderFrame.h"
 
 #include <array>
@@ -10,13 +11,14 @@ namespace Platform::Sdl {
 
 class GlMeshLibrary {
  public:
-  explicit GlMeshLibrary(const GlFunctions& gl);
+  explicit GlMeshLibrary(const GlFunctions& gl, MeshDetail detail = {});
   ~GlMeshLibrary();
   GlMeshLibrary(const GlMeshLibrary&) = delete;
   GlMeshLibrary& operator=(const GlMeshLibrary&) = delete;
 
   // Binds the mesh's vertex array and issues the draw; attribute 0 is position, 1 is normal.
   void Draw(PrimitiveMesh primitive) const;
+  MeshDetail Detail() const { return _detail; }
 
  private:
   struct Mesh {
@@ -28,6 +30,7 @@ class GlMeshLibrary {
   static constexpr int Count = static_cast<int>(PrimitiveMesh::Plane) + 1;
 
   const GlFunctions& _gl;
+  MeshDetail _detail;
   std::array<Mesh, Count> _meshes{};
 };
 

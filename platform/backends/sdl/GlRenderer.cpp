@@ -22,9 +22,22 @@ namespace {
 // A 2048 map cost llvmpipe more than the rest of the frame together; 1024 texels over the fitted
 // casters is still finer than the soft edge the filter draws.
 constexpr int ShadowMapSize = 1024;
+constexpr int MinimumShadowMapSize = 256;
 constexpr int CaptureSamples = 4;
 // How much of a see-through body's opacity is left where a lens looks through it.
 constexpr float LensThinning = 0.35f;
+
+// Shadow texels follow the scene's pixels: a half-size scene gets a half-size map, a quarter of the
+// memory and of the depth pass's pixels for the same look on screen.
+int ShadowMapSizeFor(float renderScale) {
+  int size = ShadowMapSize;
+  while (size > MinimumShadowMapSize && static_cast<float>(size) > ShadowMapSize * renderScale * 1.01f) size /= 2;
+  return size;
+}
+
+// A scaled scene has fewer pixels to each triangle, and on a software renderer the triangles' setup
+// becomes as dear as their pixels: the round shapes are cut more coarsely there.
+MeshDetail MeshDetailFor(float renderScale) { return renderScale <= 0.75f ? CoarseMeshDetail : MeshDetail{}; }
 
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
@@ -68,11 +81,11 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Initialise(std::string* error) {
-  _meshes = std::make_unique<GlMeshLibrary>(_gl);
+  _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale));
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
-  _shadowMap = std::make_unique<GlShadowMap>(_gl, ShadowMapSize);
+  _shadowMap = std::make_unique<GlShadowMap>(_gl, ShadowMapSizeFor(_renderScale));
   if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
 
   struct ProgramSource {
@@ -82,10 +95,8 @@ bool GlRenderer::Initialise(std::string* error) {
     const char* what;
   };
   const ProgramSource programs[] = {
-      {_meshProgram, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, "mesh"},
       {_depthProgram, GlShaderSources::DepthVertex, GlShaderSources::DepthFragment, "depth"},
       {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
-      {_uiProgram, GlShaderSources::UiVertex, GlShaderSources::UiFragment, "ui"},
   };
   for (const ProgramSource& source : programs) {
     source.program = std::make_unique<GlShaderProgram>(_gl);
@@ -95,6 +106,14 @@ bool GlRenderer::Initialise(std::string* error) {
       return false;
     }
   }
+
+  // The plainest variants are built now, so a driver that cannot compile them fails here; the rest
+  // are built the first time a frame needs them.
+  if (!MeshProgram(ModeOf(MeshShading::Lit), false) || !UiProgram(UiQuad{}, false)) {
+    if (error) *error = "the mesh or UI shader does not build (the log has the compiler's words)";
+    return false;
+  }
+  _current = nullptr;
 
   _gl.GenVertexArrays(1, &_emptyVertexArray);
   const float corners[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
@@ -125,7 +144,8 @@ void GlRenderer::DrawTo(const RenderFrame& frame, GlRenderTarget& target) {
 std::vector<std::uint8_t> GlRenderer::RenderPixels(const RenderFrame& frame, glm::ivec2 size) {
   GlRenderTarget target(_gl);
   std::string error;
-  if (!target.Create(size, CaptureSamples, &error)) {
+  // A scaled scene is copied into the target, which a multisampled target cannot take.
+  if (!target.Create(size, _renderScale < 1.0f ? 0 : CaptureSamples, &error)) {
     Report(_log, "renderer: " + error);
     return {};
   }
@@ -164,26 +184,120 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   return true;
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, const glm::mat4& viewProjection, bool receiveShadows) {
-  GlShaderProgram& p = *_meshProgram;
-  p.Set("uWorld", draw.world);
-  p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.world))));
-  p.Set("uViewProjection", viewProjection);
+GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment,
+                                     const std::string& defines) {
+  ProgramVariant& variant = set[key];
+  if (!variant.program) {
+    variant.program = std::make_unique<GlShaderProgram>(_gl);
+    std::string error;
+    if (!variant.program->Build(vertex, GlShaderSources::WithDefines(fragment, defines), &error))
+      Report(_log, "renderer: shader variant (" + defines + ") failed: " + error);
+  }
+  if (!variant.program->IsValid()) return nullptr;
+  if (_current != variant.program.get()) {
+    variant.program->Use();
+    _current = variant.program.get();
+  }
+  return variant.program.get();
+}
+
+GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
+  shadowed = shadowed && (mode == ModeOf(MeshShading::Lit) || mode == ModeOf(MeshShading::Xray));
+  const int key = mode * 2 + (shadowed ? 1 : 0);
+  const std::string defines =
+      "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n";
+  GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, defines);
+  // Uniforms shared by the whole frame go to each program once, the first time the frame uses it.
+  if (p && _meshPrograms[key].preparedFor != _renderCount) {
+    _meshPrograms[key].preparedFor = _renderCount;
+    const MeshFrameUniforms& u = _meshFrame;
+    p->Set("uViewProjection", u.viewProjection);
+    p->Set("uCameraPosition", u.cameraPosition);
+    p->Set("uToLight", u.toLight);
+    p->Set("uLightColour", u.lightColour);
+    p->Set("uSkyAmbient", u.skyAmbient);
+    // The ground bounce is a dimmer, warmer copy of the sky light: cheap, and it keeps undersides alive.
+    p->Set("uGroundAmbient", u.skyAmbient * glm::vec3(0.62f, 0.55f, 0.48f));
+    p->Set("uShadowStrength", u.shadowStrength);
+    p->Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowMap->Size())));
+    p->Set("uLightViewProjection", u.lightViewProjection);
+    p->Set("uHazeColour", u.hazeColour);
+    p->Set("uHazeRange", u.hazeRange);
+    p->Set("uShadowMap", 1);
+  }
+  return p;
+}
+
+GlShaderProgram* GlRenderer::UiProgram(const UiQuad& quad, bool shadowPass) {
+  // The shader numbers the modes as the enum does; a full radial sweep is no sweep at all.
+  const bool full = quad.fill == FillMode::Radial && quad.fillAmount >= 1.0f;
+  const int fill = full ? 0 : static_cast<int>(quad.fill);
+  const bool sliced = SlicedQuad(quad);
+  const bool outlined = quad.outlineWidth > 0.0f;
+  const int key = shadowPass ? -1 : fill * 4 + (sliced ? 2 : 0) + (outlined ? 1 : 0);
+  const std::string defines = std::string("#define SHADOW_PASS ") + (shadowPass ? "1" : "0") + "\n#define FILL " +
+                              std::to_string(shadowPass ? 0 : fill) + "\n#define SLICED " + (sliced ? "1" : "0") +
+                              "\n#define OUTLINED " + (outlined ? "1" : "0") + "\n";
+  return UseVariant(_uiPrograms, key, GlShaderSources::UiVertex, GlShaderSources::UiFragment, defines);
+}
+
+bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
+  // A fitted sprite keeps its own proportions, so only a stretched one is sliced.
+  return !quad.preserveAspect && _sprites->Get(quad.sprite).border > 0;
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale) {
+  GlShaderProgram* p = MeshProgram(mode, receiveShadows);
+  if (!p) return;
+  p->Set("uWorld", draw.world);
+  p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.world))));
   glm::vec4 colour = draw.material.colour;
   // Opaque draws write alpha 1 so captured sprites stay correctly premultiplied.
   if (!IsBlended(draw) && !draw.lens && mode != ModeOf(MeshShading::Blob)) colour.w = 1.0f;
-  p.Set("uColour", colour);
-  p.Set("uMode", mode);
-  p.Set("uReceiveShadows", receiveShadows ? 1 : 0);
+  p->Set("uColour", colour);
+  p->Set("uBase", SrgbToLinear(glm::vec3(colour)));
+  p->Set("uAlphaScale", alphaScale);
   // A mirroring matrix flips the winding, so the side facing out changes with it.
   _gl.FrontFace(glm::determinant(glm::mat3(draw.world)) < 0.0f ? GL_CCW : GL_CW);
   _meshes->Draw(draw.primitive);
+}
+
+void GlRenderer::SetRenderScale(float scale) {
+  _renderScale = std::clamp(scale, MinimumRenderScale, 1.0f);
+  const MeshDetail detail = MeshDetailFor(_renderScale);
+  if (_meshes && _meshes->Detail().around != detail.around) _meshes = std::make_unique<GlMeshLibrary>(_gl, detail);
+  const int size = ShadowMapSizeFor(_renderScale);
+  if (_shadowMap && _shadowMap->Size() != size) {
+    _shadowMap = std::make_unique<GlShadowMap>(_gl, size);
+    if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
+  }
 }
 
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                         const glm::vec4* clearColour) {
   _stats = {};
   size = glm::max(size, glm::ivec2(1));
+  // Captured sprites are small and kept, so they always draw at full size.
+  const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(size) * _renderScale + 0.5f), glm::ivec2(1));
+  if (clearColour || sceneSize == size) {
+    RenderScene(frame, size, bindTarget, clearColour);
+  } else {
+    if (!_sceneTarget || _sceneTarget->Size() != sceneSize) {
+      _sceneTarget = std::make_unique<GlRenderTarget>(_gl);
+      std::string error;
+      if (!_sceneTarget->Create(sceneSize, 0, &error)) Report(_log, "renderer: no scaled scene target: " + error);
+    }
+    RenderScene(frame, sceneSize, [this] { _sceneTarget->Bind(); }, nullptr);
+    bindTarget();
+    _sceneTarget->BlitTo(size);
+  }
+  _gl.Viewport(0, 0, size.x, size.y);
+  DrawUi(frame, size);
+  _gl.BindVertexArray(0);
+}
+
+void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                             const glm::vec4* clearColour) {
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   const glm::mat4 view = CameraMath::View(frame.camera);
   const glm::mat4 viewProjection = CameraMath::Projection(frame.camera, aspect) * view;
@@ -229,6 +343,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
     _gl.PolygonOffset(2.0f, 4.0f);
     _depthProgram->Use();
+    _current = _depthProgram.get();
     for (const MeshDraw* draw : casters) {
       _depthProgram->Set("uLightWorldViewProjection", *lightViewProjection * draw->world);
       _meshes->Draw(draw->primitive);
@@ -246,6 +361,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
   if (!clearColour) {
     _gl.Disable(GL_DEPTH_TEST);
     _skyProgram->Use();
+    _current = _skyProgram.get();
     _skyProgram->Set("uTop", frame.skyTop);
     _skyProgram->Set("uBottom", frame.skyBottom);
     _gl.BindVertexArray(_emptyVertexArray);
@@ -253,22 +369,18 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     _gl.Enable(GL_DEPTH_TEST);
   }
 
-  // Shared mesh uniforms.
-  GlShaderProgram& mesh = *_meshProgram;
-  mesh.Use();
-  mesh.Set("uCameraPosition", frame.camera.position);
-  mesh.Set("uToLight", -glm::normalize(frame.light.direction));
-  mesh.Set("uLightColour", frame.light.colour);
-  mesh.Set("uSkyAmbient", frame.light.ambient);
-  // The ground bounce is a dimmer, warmer copy of the sky light: cheap, and it keeps undersides alive.
-  mesh.Set("uGroundAmbient", frame.light.ambient * glm::vec3(0.62f, 0.55f, 0.48f));
-  mesh.Set("uShadowStrength", std::clamp(frame.shadows.strength, 0.0f, 1.0f));
-  mesh.Set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(_shadowMap->Size())));
-  mesh.Set("uLightViewProjection", lightViewProjection.value_or(glm::mat4(1.0f)));
-  mesh.Set("uHazeColour", SrgbToLinear(glm::vec3(frame.skyBottom)));
-  mesh.Set("uHazeRange", frame.haze);
-  mesh.Set("uShadowMap", 1);
-  mesh.Set("uAlphaScale", 1.0f);
+  // Shared mesh uniforms, handed to each mesh program the first time this frame draws with it.
+  ++_renderCount;
+  _current = nullptr;
+  _meshFrame = {viewProjection,
+                frame.camera.position,
+                -glm::normalize(frame.light.direction),
+                frame.light.colour,
+                frame.light.ambient,
+                std::clamp(frame.shadows.strength, 0.0f, 1.0f),
+                lightViewProjection.value_or(glm::mat4(1.0f)),
+                SrgbToLinear(glm::vec3(frame.skyBottom)),
+                frame.haze};
   _gl.ActiveTexture(GL_TEXTURE1);
   _gl.BindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
   _gl.ActiveTexture(GL_TEXTURE0);
@@ -283,9 +395,13 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
   };
 
-  // 3. Opaque.
-  for (const MeshDraw* draw : opaque) {
-    DrawMesh(*draw, shadeOf(*draw), viewProjection, receives(*draw));
+  // 3. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
+  // a software rasteriser is most of the saving.
+  std::vector<std::pair<float, const MeshDraw*>> nearFirst;
+  for (const MeshDraw* draw : opaque) nearFirst.emplace_back((view * draw->world[3]).z, draw);
+  std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, draw] : nearFirst) {
+    DrawMesh(*draw, shadeOf(*draw), receives(*draw));
     ++_stats.meshDraws;
   }
 
@@ -311,7 +427,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
       blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
                    glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
       blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
-      DrawMesh(blob, ModeOf(MeshShading::Blob), viewProjection, false);
+      DrawMesh(blob, ModeOf(MeshShading::Blob), false);
     }
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
     _gl.DepthMask(GL_TRUE);
@@ -327,7 +443,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     // The lens's own colour, by its alpha, is the backdrop what it reveals is seen against.
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const MeshDraw* lens : lenses) DrawMesh(*lens, ModeOf(MeshShading::Unlit), viewProjection, false);
+    for (const MeshDraw* lens : lenses) DrawMesh(*lens, ModeOf(MeshShading::Unlit), false);
     _gl.Disable(GL_BLEND);
     _gl.DepthMask(GL_TRUE);
     _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -336,14 +452,14 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     // join the blended pass below.
     _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
     for (const MeshDraw* draw : outsideLens) {
-      DrawMesh(*draw, shadeOf(*draw), viewProjection, receives(*draw));
+      DrawMesh(*draw, shadeOf(*draw), receives(*draw));
       ++_stats.meshDraws;
     }
     _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     // Revealed things are lit as if the shell around them were not there: the shell's shadow would
     // otherwise dim exactly what the lens is there to show.
     for (const MeshDraw* draw : insideLens) {
-      DrawMesh(*draw, shadeOf(*draw), viewProjection, false);
+      DrawMesh(*draw, shadeOf(*draw), false);
       ++_stats.meshDraws;
     }
     _gl.Disable(GL_STENCIL_TEST);
@@ -365,18 +481,16 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      DrawMesh(*draw, shadeOf(*draw), shadowed);
     } else if (!lenses.empty()) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      DrawMesh(*draw, shadeOf(*draw), shadowed);
       _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-      mesh.Set("uAlphaScale", LensThinning);
-      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
-      mesh.Set("uAlphaScale", 1.0f);
+      DrawMesh(*draw, shadeOf(*draw), shadowed, LensThinning);
     } else {
       _gl.Disable(GL_STENCIL_TEST);
-      DrawMesh(*draw, shadeOf(*draw), viewProjection, shadowed);
+      DrawMesh(*draw, shadeOf(*draw), shadowed);
     }
     ++_stats.meshDraws;
   }
@@ -384,16 +498,13 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
 
   // 8. Lens glass.
   for (const MeshDraw* lens : lenses) {
-    DrawMesh(*lens, ModeOf(MeshShading::Lens), viewProjection, false);
+    DrawMesh(*lens, ModeOf(MeshShading::Lens), false);
     ++_stats.meshDraws;
   }
   _gl.DepthMask(GL_TRUE);
   _gl.Disable(GL_CULL_FACE);
   _gl.FrontFace(GL_CCW);
 
-  // 9. UI.
-  DrawUi(frame, size);
-  _gl.BindVertexArray(0);
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
@@ -411,6 +522,7 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
       DrawQuad(*quad, pixel, referenceToClip);
     } else if (const auto* text = std::get_if<UiText>(&draw)) {
       _text->Draw(*text, referenceToClip);
+      _current = nullptr;  // the text renderer uses a program of its own
     }
     ++_stats.uiDraws;
   }
@@ -418,32 +530,40 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
   _gl.Disable(GL_BLEND);
 }
 
-void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip) {
-  if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
-  const GlSprite& sprite = _sprites->Get(quad.sprite);
-  GlShaderProgram& p = *_uiProgram;
-  p.Use();
-  p.Set("uReferenceToClip", referenceToClip);
+void GlRenderer::SetQuadPlacement(GlShaderProgram& p, const UiQuad& quad, float pixel, const glm::mat4& referenceToClip) {
   const glm::vec2 origin{quad.rect.x, quad.rect.y};
   const glm::vec2 size{quad.rect.width, quad.rect.height};
+  p.Set("uReferenceToClip", referenceToClip);
   p.Set("uPivot", origin + size * 0.5f);
   p.Set("uRotation", glm::radians(quad.rotationDegrees));
   p.Set("uSize", size);
   p.Set("uRadius", std::max(quad.cornerRadius, 0.0f));
   p.Set("uColour", quad.colour);
   p.Set("uPixel", pixel);
+}
+
+void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip) {
+  if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
+  const GlSprite& sprite = _sprites->Get(quad.sprite);
+  const glm::vec2 origin{quad.rect.x, quad.rect.y};
+  const glm::vec2 size{quad.rect.width, quad.rect.height};
   _gl.BindVertexArray(_quadVertexArray);
 
   if (quad.shadow > 0.0f) {
-    const float spread = quad.shadow;
-    const glm::vec2 drop{0.0f, spread * 0.45f};
-    p.Set("uShadowPass", 1);
-    p.Set("uShadowSpread", spread);
-    p.Set("uOrigin", origin + drop);
-    p.Set("uRect", glm::vec4(origin + drop - spread, size + spread * 2.0f));
-    _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (GlShaderProgram* shadow = UiProgram(quad, true)) {
+      const float spread = quad.shadow;
+      const glm::vec2 drop{0.0f, spread * 0.45f};
+      SetQuadPlacement(*shadow, quad, pixel, referenceToClip);
+      shadow->Set("uShadowSpread", spread);
+      shadow->Set("uOrigin", origin + drop);
+      shadow->Set("uRect", glm::vec4(origin + drop - spread, size + spread * 2.0f));
+      _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
   }
 
+  GlShaderProgram* program = UiProgram(quad, false);
+  if (!program) return;
+  GlShaderProgram& p = *program;
   glm::vec4 spriteRect{0.0f, 0.0f, size.x, size.y};
   if (quad.preserveAspect && sprite.width > 0 && sprite.height > 0) {
     const float spriteAspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
@@ -454,7 +574,7 @@ void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& refe
       fitted.x = size.y * spriteAspect;
     spriteRect = {(size - fitted) * 0.5f, fitted};
   }
-  p.Set("uShadowPass", 0);
+  SetQuadPlacement(p, quad, pixel, referenceToClip);
   p.Set("uOrigin", origin);
   // One extra pixel all round so the antialiased edge is not clipped by the quad itself.
   p.Set("uRect", glm::vec4(origin - pixel, size + pixel * 2.0f));
@@ -464,9 +584,7 @@ void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& refe
   p.Set("uSpriteRect", spriteRect);
   p.Set("uSpriteFlipY", sprite.flipY ? 1 : 0);
   p.Set("uSpriteSize", glm::vec2(sprite.width, sprite.height));
-  // A fitted sprite keeps its own proportions, so only a stretched one is sliced.
-  p.Set("uSliceBorder", quad.preserveAspect ? 0.0f : static_cast<float>(sprite.border));
-  p.Set("uFill", static_cast<int>(quad.fill));  // the shader numbers the modes as the enum does
+  p.Set("uSliceBorder", static_cast<float>(sprite.border));
   p.Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.BindTexture(GL_TEXTURE_2D, sprite.texture);

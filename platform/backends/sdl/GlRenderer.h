@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,13 +68,53 @@ class GlRenderer : public IFrameRenderer {
   bool SaveScreenshot(const RenderFrame& frame, glm::ivec2 size, const std::string& pngPath);
 
   const Statistics& LastFrame() const { return _stats; }
+
+  // The share of the target's width and height the 3D scene is drawn at before it is stretched over
+  // the target (bilinear); the UI always draws at full size, so text stays crisp. 1 draws the scene
+  // at full size. Meant for software rasterisers, where the scene's pixels are the frame's cost; only
+  // for targets without multisampling (the copy cannot go into a multisampled one). The shadow map
+  // shrinks with the scale, and round meshes are cut more coarsely below 0.75. May be called before
+  // Initialise.
+  static constexpr float MinimumRenderScale = 0.25f;
+  void SetRenderScale(float scale);
+  float RenderScale() const { return _renderScale; }
   GlSpriteCache& Sprites() { return *_sprites; }
   GlTextRenderer& Text() { return *_text; }
 
  private:
   void Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
               const glm::vec4* clearColour);
-  void DrawMesh(const MeshDraw& draw, int mode, const glm::mat4& viewProjection, bool receiveShadows);
+  // Passes 1 to 8, into whatever bindTarget binds, at `size`.
+  void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                   const glm::vec4* clearColour);
+  // One program per shader variant, built on first use; the value keeps the frame whose shared
+  // uniforms it last received.
+  struct ProgramVariant {
+    std::unique_ptr<GlShaderProgram> program;
+    std::uint64_t preparedFor = 0;
+  };
+  using VariantSet = std::map<int, ProgramVariant>;
+  // What every mesh draw of a frame shares.
+  struct MeshFrameUniforms {
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+    glm::vec3 lightColour{1.0f};
+    glm::vec3 skyAmbient{0.0f};
+    float shadowStrength = 0.0f;
+    glm::mat4 lightViewProjection{1.0f};
+    glm::vec3 hazeColour{1.0f};
+    glm::vec2 hazeRange{1e6f, 2e6f};
+  };
+
+  // The variant under `key`, built from the sources and defines when first asked for, and made the
+  // current program; null (reported once) when it does not build.
+  GlShaderProgram* UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment, const std::string& defines);
+  GlShaderProgram* MeshProgram(int mode, bool shadowed);
+  GlShaderProgram* UiProgram(const UiQuad& quad, bool shadowPass);
+  bool SlicedQuad(const UiQuad& quad) const;
+  void DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale = 1.0f);
+  void SetQuadPlacement(GlShaderProgram& p, const UiQuad& quad, float pixel, const glm::mat4& referenceToClip);
   void DrawUi(const RenderFrame& frame, glm::ivec2 size);
   void DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip);
 
@@ -81,16 +122,21 @@ class GlRenderer : public IFrameRenderer {
   const SpriteRegistry& _registry;
   DiagnosticSink _log;
   glm::ivec2 _viewport{720, 1280};
+  float _renderScale = 1.0f;
+  std::unique_ptr<GlRenderTarget> _sceneTarget;  // the scene at a reduced scale, made when first needed
   Statistics _stats;
 
   std::unique_ptr<GlMeshLibrary> _meshes;
   std::unique_ptr<GlSpriteCache> _sprites;
   std::unique_ptr<GlTextRenderer> _text;
   std::unique_ptr<GlShadowMap> _shadowMap;
-  std::unique_ptr<GlShaderProgram> _meshProgram;
   std::unique_ptr<GlShaderProgram> _depthProgram;
   std::unique_ptr<GlShaderProgram> _skyProgram;
-  std::unique_ptr<GlShaderProgram> _uiProgram;
+  VariantSet _meshPrograms;
+  VariantSet _uiPrograms;
+  MeshFrameUniforms _meshFrame;
+  std::uint64_t _renderCount = 0;
+  const GlShaderProgram* _current = nullptr;  // the program in use, so switching happens only on a change
   GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;

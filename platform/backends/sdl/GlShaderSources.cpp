@@ -1,7 +1,17 @@
 // GLSL ES 3.00 source of every shader the renderer uses (the same text serves WebGL 2 unchanged).
 #include "platform/backends/sdl/GlShaderSources.h"
 
+#include <string>
+
 namespace Platform::Sdl {
+
+std::string GlShaderSources::WithDefines(std::string_view source, std::string_view defines) {
+  const size_t body = source.starts_with("#version") ? source.find('\n') + 1 : 0;
+  std::string out(source.substr(0, body));
+  out += defines;
+  out += source.substr(body);
+  return out;
+}
 
 const char* const GlShaderSources::MeshVertex = R"(#version 300 es
 precision highp float;
@@ -28,6 +38,9 @@ void main() {
 // Lighting is done in linear space and written back as sRGB, so soft falloff looks soft rather than
 // muddy. The diffuse term is wrapped past the terminator and the ambient is a sky/ground blend:
 // together they give the gentle, shadow-light look of casual games without any extra lights.
+// MODE (the MeshShading value) and SHADOWED are compile-time switches, one program per pair: a
+// software rasteriser runs every side of a branch on a uniform, so one shader with all modes paid for
+// the shadow taps and all five shadings on every pixel of every draw.
 const char* const GlShaderSources::MeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorldPosition;
@@ -35,13 +48,12 @@ in vec3 vNormal;
 in vec4 vShadowPosition;
 in vec3 vLocal;
 uniform vec4 uColour;
-uniform int uMode;
+uniform vec3 uBase;  // uColour's rgb in linear light, converted once per draw rather than per pixel
 uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform int uReceiveShadows;
 uniform float uShadowStrength;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -50,11 +62,24 @@ uniform vec2 uHazeRange;
 uniform float uAlphaScale;
 out vec4 fragColour;
 
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 ToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// Gamma 1/2.2 from a square root, within about 1% of pow() above a twentieth of full light:
+// pow is the dearest operation left in the shader on a software rasteriser.
+vec3 ToSrgb(vec3 c) {
+  vec3 r = sqrt(max(c, vec3(0.0)));
+  return r * (1.1375 - 0.1375 * r);
+}
+
+// x to the 48th by squaring, exactly as pow() would give and far cheaper.
+float Pow48(float x) {
+  float x2 = x * x;
+  float x4 = x2 * x2;
+  float x8 = x4 * x4;
+  float x16 = x8 * x8;
+  return x16 * x16 * x16;
+}
 
 float ShadowLight(vec3 n) {
-  if (uReceiveShadows == 0) return 1.0;
+#if SHADOWED
   vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Surfaces turned away from the light need more bias or they shadow themselves in stripes.
@@ -68,57 +93,58 @@ float ShadowLight(vec3 n) {
   }
   lit *= 0.25;
   return mix(1.0, lit, uShadowStrength);
+#else
+  return 1.0;
+#endif
 }
 
 void main() {
-  if (uMode == 1) {
-    fragColour = uColour;
-    return;
-  }
-  if (uMode == 4) {
-    float r = length(vLocal.xz) * 2.0;  // the unit plane: 1 at its edge
-    float a = 1.0 - smoothstep(0.15, 1.0, r);
-    fragColour = vec4(0.0, 0.0, 0.0, a * uColour.a);
-    return;
-  }
+#if MODE == 1
+  fragColour = uColour;
+#elif MODE == 4
+  float r = length(vLocal.xz) * 2.0;  // the unit plane: 1 at its edge
+  float a = 1.0 - smoothstep(0.15, 1.0, r);
+  fragColour = vec4(0.0, 0.0, 0.0, a * uColour.a);
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uCameraPosition - vWorldPosition);
-  vec3 base = ToLinear(uColour.rgb);
+  vec3 base = uBase;
   float facing = max(dot(n, v), 0.0);
+  vec3 h = normalize(uToLight + v);
+#if MODE == 3
+  // Lens glass: a faint tint, a bright rim (from the curve on round lenses, from the radius on
+  // flat discs) and a soft glint.
+  float spec = Pow48(max(dot(n, h), 0.0));
+  float radial = smoothstep(0.78, 1.0, length(vLocal.xz) * 2.0);
+  float edge = max(pow(1.0 - facing, 2.0), radial);
+  float glint = smoothstep(0.16, 0.0, length(vLocal.xz - vec2(-0.2, 0.22))) * 0.5;
+  vec3 c = mix(base, vec3(1.0), edge * 0.6 + glint);
+  fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.14 + edge * 0.55 + glint + spec * 0.5, 0.0, 0.85));
+#else
   vec3 hemi = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   float wrapped = clamp((dot(n, uToLight) + 0.3) / 1.3, 0.0, 1.0);
   float shadow = ShadowLight(n);
-  vec3 h = normalize(uToLight + v);
-  float spec = pow(max(dot(n, h), 0.0), 48.0) * shadow;
-
-  if (uMode == 2) {
-    // A see-through body: faint in the middle, glowing where it curves away from the eye.
-    float edge = pow(1.0 - facing, 1.7);
-    vec3 body = base * (hemi + uLightColour * wrapped * 0.6);
-    // The rim glows in the body's own colour, lifted a little: white rims vanish on light floors.
-    vec3 glow = mix(base, vec3(1.0), 0.2) * 1.15;
-    vec3 c = mix(body, glow, edge) + uLightColour * spec * 0.35;
-    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.4 + edge * 0.7 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
-    return;
-  }
-  if (uMode == 3) {
-    // Lens glass: a faint tint, a bright rim (from the curve on round lenses, from the radius on
-    // flat discs) and a soft glint.
-    float radial = smoothstep(0.78, 1.0, length(vLocal.xz) * 2.0);
-    float edge = max(pow(1.0 - facing, 2.0), radial);
-    float glint = smoothstep(0.16, 0.0, length(vLocal.xz - vec2(-0.2, 0.22))) * 0.5;
-    vec3 c = mix(base, vec3(1.0), edge * 0.6 + glint);
-    fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.14 + edge * 0.55 + glint + spec * 0.5, 0.0, 0.85));
-    return;
-  }
-
+  float spec = Pow48(max(dot(n, h), 0.0)) * shadow;
+#if MODE == 2
+  // A see-through body: faint in the middle, glowing where it curves away from the eye.
+  float edge = pow(1.0 - facing, 1.7);
+  vec3 body = base * (hemi + uLightColour * wrapped * 0.6);
+  // The rim glows in the body's own colour, lifted a little: white rims vanish on light floors.
+  vec3 glow = mix(base, vec3(1.0), 0.2) * 1.15;
+  vec3 c = mix(body, glow, edge) + uLightColour * spec * 0.35;
+  fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.4 + edge * 0.7 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
+#else
   vec3 c = base * (hemi + uLightColour * wrapped * shadow);
   c += uLightColour * spec * 0.16;
-  c += uSkyAmbient * pow(1.0 - facing, 3.0) * 0.22;  // a cool rim separates shapes from the background
+  float rim = 1.0 - facing;
+  c += uSkyAmbient * (rim * rim * rim) * 0.22;  // a cool rim separates shapes from the background
   float haze = smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, vWorldPosition));
   c = mix(c, uHazeColour, haze * 0.7);
   fragColour = vec4(ToSrgb(c), uColour.a * uAlphaScale);
+#endif
+#endif
+#endif
 }
 )";
 
@@ -179,6 +205,9 @@ void main() {
 )";
 
 // Output is premultiplied alpha throughout the UI, which keeps soft edges free of dark fringes.
+// SHADOW_PASS, FILL (the FillMode value), SLICED and OUTLINED are compile-time switches, one program
+// per combination in use, for the same reason as the mesh shader's: on a software rasteriser every
+// branch on a uniform costs every pixel, and most quads are plain rounded panels.
 const char* const GlShaderSources::UiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
@@ -191,11 +220,9 @@ uniform sampler2D uSprite;
 uniform vec4 uSpriteRect;
 uniform int uSpriteFlipY;
 uniform vec2 uSpriteSize;    // texels
-uniform float uSliceBorder;  // texels kept at their size at each edge; 0 = stretch
-uniform int uFill;
+uniform float uSliceBorder;  // texels kept at their size at each edge
 uniform float uFillAmount;
 uniform float uPixel;
-uniform int uShadowPass;
 uniform float uShadowSpread;
 out vec4 fragColour;
 
@@ -209,38 +236,37 @@ void main() {
   vec2 c = vLocal - halfSize;
   float r = min(uRadius, min(halfSize.x, halfSize.y));
   float d = RoundedBox(c, halfSize, r);
-  if (uShadowPass == 1) {
-    float a = 1.0 - smoothstep(-uShadowSpread * 0.6, uShadowSpread, d);
-    fragColour = vec4(0.0, 0.0, 0.0, a * a * 0.3 * uColour.a);
-    return;
-  }
+#if SHADOW_PASS
+  float a = 1.0 - smoothstep(-uShadowSpread * 0.6, uShadowSpread, d);
+  fragColour = vec4(0.0, 0.0, 0.0, a * a * 0.3 * uColour.a);
+#else
   float coverage = clamp(0.5 - d / uPixel, 0.0, 1.0);
-  if (uFill == 1) {
-    coverage *= clamp((uFillAmount * uSize.x - vLocal.x) / uPixel + 0.5, 0.0, 1.0);
-  } else if (uFill == 3) {
-    coverage *= clamp((vLocal.y - (1.0 - uFillAmount) * uSize.y) / uPixel + 0.5, 0.0, 1.0);
-  } else if (uFill == 2 && uFillAmount < 1.0) {
-    float turn = atan(c.x, -c.y) / 6.2831853;
-    if (turn < 0.0) turn += 1.0;
-    float arc = 6.2831853 * length(c);
-    coverage *= clamp((uFillAmount - turn) * arc / uPixel + 0.5, 0.0, 1.0);
-    coverage *= clamp(turn * arc / uPixel + 0.5, 0.0, 1.0);
-  }
+#if FILL == 1
+  coverage *= clamp((uFillAmount * uSize.x - vLocal.x) / uPixel + 0.5, 0.0, 1.0);
+#elif FILL == 3
+  coverage *= clamp((vLocal.y - (1.0 - uFillAmount) * uSize.y) / uPixel + 0.5, 0.0, 1.0);
+#elif FILL == 2
+  float turn = atan(c.x, -c.y) / 6.2831853;
+  if (turn < 0.0) turn += 1.0;
+  float arc = 6.2831853 * length(c);
+  coverage *= clamp((uFillAmount - turn) * arc / uPixel + 0.5, 0.0, 1.0);
+  coverage *= clamp(turn * arc / uPixel + 0.5, 0.0, 1.0);
+#endif
   // The sprite's edge texels stretch one pixel outwards so the antialiased rim of the quad is not
   // cut off; further out (around a fitted, aspect-preserving sprite) there is nothing.
   vec2 uv = (vLocal - uSpriteRect.xy) / uSpriteRect.zw;
-  if (uSliceBorder > 0.0) {
-    // Nine-slice: one texel per reference pixel in the border, shrunk evenly when the quad is too
-    // small for two borders; the middle stretches over what is left.
-    vec2 local = vLocal - uSpriteRect.xy;
-    vec2 size = uSpriteRect.zw;
-    float b = uSliceBorder * min(1.0, min(size.x, size.y) / (2.0 * uSliceBorder));
-    vec2 t = vec2(uSliceBorder) / uSpriteSize;
-    vec2 low = local / b * t;
-    vec2 high = 1.0 - (size - local) / b * t;
-    vec2 middle = t + (local - b) / max(size - 2.0 * b, vec2(1e-4)) * (1.0 - 2.0 * t);
-    uv = mix(mix(low, middle, step(vec2(b), local)), high, step(size - b, local));
-  }
+#if SLICED
+  // Nine-slice: one texel per reference pixel in the border, shrunk evenly when the quad is too
+  // small for two borders; the middle stretches over what is left.
+  vec2 local = vLocal - uSpriteRect.xy;
+  vec2 size = uSpriteRect.zw;
+  float b = uSliceBorder * min(1.0, min(size.x, size.y) / (2.0 * uSliceBorder));
+  vec2 t = vec2(uSliceBorder) / uSpriteSize;
+  vec2 low = local / b * t;
+  vec2 high = 1.0 - (size - local) / b * t;
+  vec2 middle = t + (local - b) / max(size - 2.0 * b, vec2(1e-4)) * (1.0 - 2.0 * t);
+  uv = mix(mix(low, middle, step(vec2(b), local)), high, step(size - b, local));
+#endif
   vec2 margin = vec2(uPixel) / uSpriteRect.zw;
   vec4 texel = vec4(0.0);
   if (all(greaterThanEqual(uv, -margin)) && all(lessThanEqual(uv, vec2(1.0) + margin))) {
@@ -249,12 +275,13 @@ void main() {
     texel = texture(uSprite, uv);
   }
   vec4 body = texel * vec4(uColour.rgb * uColour.a, uColour.a);
-  if (uOutline > 0.0) {
-    float inside = clamp(0.5 - (d + uOutline) / uPixel, 0.0, 1.0);
-    vec4 outline = vec4(uOutlineColour.rgb * uOutlineColour.a, uOutlineColour.a);
-    body = mix(outline, body, inside);
-  }
+#if OUTLINED
+  float inside = clamp(0.5 - (d + uOutline) / uPixel, 0.0, 1.0);
+  vec4 outline = vec4(uOutlineColour.rgb * uOutlineColour.a, uOutlineColour.a);
+  body = mix(outline, body, inside);
+#endif
   fragColour = body * coverage;
+#endif
 }
 )";
 

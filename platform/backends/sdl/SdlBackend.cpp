@@ -35,6 +35,11 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
     return result;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(window.window), options, log));
+  const float scale = options.renderScale > 0.0f ? options.renderScale
+                      : backend->_window->SoftwareRenderer() ? SoftwareRenderScale
+                                                              : 1.0f;
+  // Before the renderer starts, so its shadow map is made at the size the scale calls for.
+  if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
   std::string error;
   if (!backend->_renderer->Initialise(&error)) {
     result.error = WindowError::NoContext;
@@ -79,8 +84,9 @@ void SdlBackend::Attach(PointerService& pointer, LocalAdsProvider& ads) {
 }
 
 void SdlBackend::PreloadClips(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
-  for (const auto& clip : clips)
-    if (clip) _audioOutput.Preload(*clip);
+  // Kept in reverse, so the first clip listed is the first made.
+  for (auto it = clips.rbegin(); it != clips.rend(); ++it)
+    if (*it) _clipsToPreload.push_back(*it);
 }
 
 void SdlBackend::AttachDeveloperPanel(IDeveloperPanel& panel, bool show) {
@@ -183,6 +189,10 @@ void SdlBackend::Render(World& world) {
 
 void SdlBackend::Present() {
   _window->Present();
+  if (!_clipsToPreload.empty() && _presented > 0) {
+    _audioOutput.Preload(*_clipsToPreload.back());
+    _clipsToPreload.pop_back();
+  }
   if (_presented++ > 0) return;
   // Start-up time as the player feels it, loader and content included (bench/window compares it).
   if (const auto seconds = ProcessClock::SecondsSinceStart())

@@ -27,7 +27,15 @@ struct SdlBackendOptions {
   bool sound = true;
   // Where the developer overlay's screenshot key (F3) writes.
   std::filesystem::path screenshotFolder = ".";
+  // The 3D scene's size as a share of the window's (the UI is always drawn at full size, so text
+  // stays crisp); 0 picks it: full size on a GPU, SoftwareRenderScale on a software rasteriser.
+  // Only a window without multisampling draws a scaled scene.
+  float renderScale = 0.0f;
 };
+
+// On a CPU rasteriser the scene's pixels are most of a frame; half the width and height is a quarter
+// of them, and the bilinear stretch keeps the soft look of the game's shapes.
+inline constexpr float SoftwareRenderScale = 0.5f;
 
 // A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
 // F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
@@ -121,6 +129,9 @@ class SdlBackend : public IWindowBackend {
   int _statsFrames = 0;
   int _screenshots = 0;
   int64_t _presented = 0;
+  // Clips still to synthesise: one after each presented frame, so sound is never on the path to the
+  // first picture and no later frame stalls on all of them at once. A clip played sooner is made then.
+  std::vector<std::shared_ptr<const AudioClip>> _clipsToPreload;
 };
 
 }  // namespace Platform::Sdl

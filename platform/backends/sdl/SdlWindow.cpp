@@ -1,6 +1,8 @@
 // The game window: SDL2 window plus an OpenGL ES 3.0 (or desktop 3.3 core) context, vsync and frame pacing.
 #include "platform/backends/sdl/SdlWindow.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Platform::Sdl {
@@ -37,6 +39,27 @@ const char* Text(const GLubyte* s) { return s ? reinterpret_cast<const char*>(s)
 
 }  // namespace
 
+bool SdlWindow::ExpectSoftwareRenderer() {
+  const char* always = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (always && std::string_view(always) != "0" && std::string_view(always) != "") return true;
+  const char* gallium = SDL_getenv("GALLIUM_DRIVER");
+  if (gallium && IsSoftwareRenderer(gallium)) return true;
+#ifdef __linux__
+  // With no GPU device node Mesa has nothing to draw with but the CPU.
+  std::error_code ignored;
+  return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidia0", ignored);
+#else
+  return false;
+#endif
+}
+
+bool SdlWindow::IsSoftwareRenderer(std::string_view rendererName) {
+  for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software Rasterizer"})
+    if (rendererName.find(name) != std::string_view::npos) return true;
+  return false;
+}
+
+
 SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSink log) {
   OpenResult result;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -65,10 +88,13 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
 
   // ES 3.0 first because that is what phones and browsers run, so desktops test the same path;
   // multisampling is the first thing to give up because some drivers have no such pixel format.
+  // When the driver is sure to be a software one, a multisampled context would only be made to be
+  // thrown away (a context costs a software renderer tens of milliseconds of start-up).
+  const bool msaa = options.msaaSamples > 1 && (options.softwareMsaa || !ExpectSoftwareRenderer());
   std::vector<ContextAttempt> attempts;
   for (bool es : {true, false}) {
     if (es && !options.allowEs) continue;
-    if (options.msaaSamples > 1) attempts.push_back({es, options.msaaSamples});
+    if (msaa) attempts.push_back({es, options.msaaSamples});
     attempts.push_back({es, 0});
   }
   std::string lastError = "no attempt made";
@@ -94,6 +120,17 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
       result.error = WindowError::MissingFunctions;
       result.message = "the OpenGL context has no " + missing;
       return result;  // the destructor releases the window and context
+    }
+    self->_software = IsSoftwareRenderer(Text(self->_gl.GetString(GL_RENDERER)));
+    // On a CPU rasteriser every sample is shaded and resolved in software: the next attempt asks
+    // for the same context without it.
+    if (self->_software && attempt.samples > 1 && !options.softwareMsaa) {
+      Report(self->_log, "window: software renderer, multisampling left off");
+      SDL_GL_DeleteContext(context);
+      SDL_DestroyWindow(window);
+      self->_context = nullptr;
+      self->_window = nullptr;
+      continue;
     }
     break;
   }
@@ -169,6 +206,9 @@ int SdlWindow::PacingRate() const {
 }
 
 void SdlWindow::Present() {
+  // Swapping an offscreen surface hands nothing to the driver, which would then queue frame after
+  // frame of commands (hundreds of megabytes on a software rasteriser); flushing bounds that.
+  _gl.Flush();
   SDL_GL_SwapWindow(_window);
   const int rate = PacingRate();
   if (rate <= 0) return;

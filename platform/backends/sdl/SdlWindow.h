@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -21,7 +22,8 @@ struct WindowOptions {
   bool fullscreen = false;  // desktop fullscreen: no mode switch, the window covers the screen
   bool resizable = true;
   bool hidden = false;   // for tests and tools that only render offscreen
-  int msaaSamples = 4;   // asked for, dropped if the driver refuses
+  int msaaSamples = 4;   // asked for, dropped if the driver refuses or renders in software
+  bool softwareMsaa = false;  // keep multisampling on a software rasteriser, where it costs every pixel twice over
   bool vsync = true;
   int frameCap = 60;     // frames per second when vsync is off or unavailable; 0 = uncapped (vsync still paces)
   bool allowEs = true;   // false goes straight to desktop GL 3.3 core (to test that path)
@@ -55,6 +57,13 @@ class SdlWindow {
   // "OpenGL ES 3.0 Mesa ..." and the like, for the log.
   const std::string& ContextDescription() const { return _description; }
   int MsaaSamples() const { return _msaaSamples; }
+  // True when the context draws on the CPU (Mesa's llvmpipe or softpipe, SwiftShader and the like).
+  bool SoftwareRenderer() const { return _software; }
+  // Names of software rasterisers as GL_RENDERER reports them.
+  static bool IsSoftwareRenderer(std::string_view rendererName);
+  // Before any context exists: true when the environment leaves the driver only the CPU (Mesa told
+  // to render in software, or no GPU device at all). A wrong "false" costs one context made twice.
+  static bool ExpectSoftwareRenderer();
   VsyncMode Vsync() const { return _vsync; }
 
   glm::ivec2 WindowSize() const;    // logical points: what mouse and touch events use
@@ -79,6 +88,7 @@ class SdlWindow {
   GlFunctions _gl;
   std::string _description;
   int _msaaSamples = 0;
+  bool _software = false;
   VsyncMode _vsync = VsyncMode::Off;
   int _frameCap = 60;
   std::uint64_t _nextFrame = 0;  // performance-counter tick the next frame may start at

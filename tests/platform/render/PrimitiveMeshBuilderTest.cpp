@@ -12,10 +12,21 @@ struct Shape {
 };
 const Shape Shapes[] = {{PrimitiveMesh::Box, "box"},         {PrimitiveMesh::Sphere, "sphere"}, {PrimitiveMesh::Cylinder, "cylinder"},
                         {PrimitiveMesh::Capsule, "capsule"}, {PrimitiveMesh::Cone, "cone"},     {PrimitiveMesh::Plane, "plane"}};
+// The default cut, the software renderer's coarser one, and counts the builder has to round up.
+const MeshDetail Details[] = {MeshDetail{}, CoarseMeshDetail, MeshDetail{7, 5}};
+
+// Every shape at every detail, with a name for the failure message.
+template <class Check>
+void ForEachMesh(Check check) {
+  for (const MeshDetail& detail : Details)
+    for (const Shape& shape : Shapes) {
+      SCOPED_TRACE(testing::Message() << shape.name << " at " << detail.around << " x " << detail.rings);
+      check(shape, PrimitiveMeshBuilder::Build(shape.primitive, detail));
+    }
+}
 
 TEST(PrimitiveMeshTest, BoundsMatchTheDocumentedSizes) {
-  for (const Shape& shape : Shapes) {
-    const MeshData mesh = PrimitiveMeshBuilder::Build(shape.primitive);
+  ForEachMesh([](const Shape& shape, const MeshData& mesh) {
     ASSERT_FALSE(mesh.vertices.empty()) << shape.name;
     glm::vec3 lo(1e9f);
     glm::vec3 hi(-1e9f);
@@ -28,12 +39,11 @@ TEST(PrimitiveMeshTest, BoundsMatchTheDocumentedSizes) {
       EXPECT_NEAR(hi[axis], half[axis], 1e-4f) << shape.name << " axis " << axis;
       EXPECT_NEAR(lo[axis], -half[axis], 1e-4f) << shape.name << " axis " << axis;
     }
-  }
+  });
 }
 
 TEST(PrimitiveMeshTest, FacesPointOutwardWithUnitNormals) {
-  for (const Shape& shape : Shapes) {
-    const MeshData mesh = PrimitiveMeshBuilder::Build(shape.primitive);
+  ForEachMesh([](const Shape& shape, const MeshData& mesh) {
     ASSERT_EQ(mesh.indices.size() % 3, 0u) << shape.name;
     for (const MeshVertex& v : mesh.vertices) EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << shape.name;
     int inward = 0;
@@ -50,21 +60,20 @@ TEST(PrimitiveMeshTest, FacesPointOutwardWithUnitNormals) {
       EXPECT_GT(glm::dot(face, mesh.vertices[mesh.indices[i]].normal), 0.0f) << shape.name;
     }
     EXPECT_EQ(inward, 0) << shape.name;
-  }
+  });
 }
 
 TEST(PrimitiveMeshTest, ClosedSolidsHaveNoHoles) {
   // Summing face area vectors over a closed surface gives zero; a missing cap or strip does not.
-  for (const Shape& shape : Shapes) {
-    if (shape.primitive == PrimitiveMesh::Plane) continue;
-    const MeshData mesh = PrimitiveMeshBuilder::Build(shape.primitive);
+  ForEachMesh([](const Shape& shape, const MeshData& mesh) {
+    if (shape.primitive == PrimitiveMesh::Plane) return;
     glm::vec3 sum(0.0f);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
       const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
       sum += glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a, mesh.vertices[mesh.indices[i + 2]].position - a);
     }
     EXPECT_LT(glm::length(sum), 1e-3f) << shape.name;
-  }
+  });
 }
 
 }  // namespace
