@@ -8,7 +8,6 @@
 
 #include "devtools/bot/PanGesture.h"
 #include "modes/baggage/ItemSet.h"
-#include "modes/vehicle/CarController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "screening/detector/Detector.h"
@@ -56,8 +55,15 @@ VehicleBot::Scene VehicleBot::Look(const BotView& view) {
     scene.lens = &detector->GetTransform();
     scene.volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
   }
-  if (auto* car = view.World().FindObjectOfType<CarController>())
-    if (auto* load = car->GetGameObject().GetComponentInChildren<ItemSet>()) scene.load = &load->GetGameObject();
+  if (auto* car = view.World().FindObjectOfType<CarController>()) {
+    if (car != _car.Get()) {
+      _car = car;
+      _carLoad = nullptr;
+    }
+    if (!_carLoad)
+      if (auto* load = car->GetGameObject().GetComponentInChildren<ItemSet>()) _carLoad = load->GetGameObject();
+    scene.load = _carLoad.Get();
+  }
   scene.passButton = ui->mainControlsPanel->PassBtn.Get();
   scene.arrestButton = ui->mainControlsPanel->ArrrestBtn.Get();
   scene.nextButton = ui->mainControlsPanel->RotateRightBtn.Get();

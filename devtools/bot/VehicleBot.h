@@ -12,6 +12,7 @@
 
 #include "devtools/bot/BotPolicy.h"
 #include "devtools/bot/IModeBot.h"
+#include "modes/vehicle/CarController.h"
 #include "modes/vehicle/CarLookupCameraController.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/BoxCollider.h"
@@ -54,7 +55,7 @@ class VehicleBot : public IModeBot {
     Platform::GameObject* arrestButton = nullptr;
     Platform::GameObject* nextButton = nullptr;
   };
-  static Scene Look(const BotView& view);
+  Scene Look(const BotView& view);
   // The camera rests at a place and the verdict buttons take presses.
   static bool Ready(const BotView& view, const Scene& scene);
 
@@ -72,6 +73,10 @@ class VehicleBot : public IModeBot {
   BotPolicy _policy;
   std::mt19937 _coin;
   Platform::Ref<Platform::GameObject> _load;  // the car being judged
+  // The car in the bay and its load, found once per car: walking the car's whole tree every frame cost
+  // more than the rest of the bot together.
+  Platform::Ref<CarController> _car;
+  Platform::Ref<Platform::GameObject> _carLoad;
   Phase _phase = Phase::Waiting;
   int _placesSwept = 0;
   Place _movingFrom = Place::Door;
