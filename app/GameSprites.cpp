@@ -1,4 +1,4 @@
-// The game's own procedural art: the environments' level icons and the rank badges, by their content names.
+// The game's own procedural art: the environments' and modes' level icons and the rank badges, by their content names.
 #include "app/GameSprites.h"
 
 #include <algorithm>
@@ -56,6 +56,48 @@ void PaintPrison(Platform::SpriteCanvas& c) {
   c.FillRoundedRect({s * 0.16f, s * 0.42f}, {s * 0.84f, s * 0.5f}, s * 0.03f, White);
 }
 
+// A suitcase: handle on top, two straps down the body.
+void PaintBaggage(Platform::SpriteCanvas& c) {
+  const glm::vec4 tile = Hex(0xF0932B);
+  PaintTile(c, tile);
+  const float s = c.Size().x;
+  const auto at = [s](float x, float y) { return glm::vec2(x, y) * s; };
+  c.FillRoundedRect(at(0.36f, 0.16f), at(0.64f, 0.4f), s * 0.07f, White);
+  c.FillRoundedRect(at(0.43f, 0.23f), at(0.57f, 0.4f), s * 0.03f, tile);  // the handle's grip hole
+  c.FillRoundedRect(at(0.16f, 0.33f), at(0.84f, 0.82f), s * 0.08f, White);
+  for (float x : {0.34f, 0.66f}) c.FillCapsule(at(x, 0.4f), at(x, 0.75f), s * 0.028f, tile);
+}
+
+// A car from the side: body, cabin with two windows, wheels cut out of the body.
+void PaintVehicle(Platform::SpriteCanvas& c) {
+  const glm::vec4 tile = Hex(0x27AE60);
+  PaintTile(c, tile);
+  const float s = c.Size().x;
+  const auto at = [s](float x, float y) { return glm::vec2(x, y) * s; };
+  c.FillPolygon({at(0.26f, 0.5f), at(0.35f, 0.28f), at(0.65f, 0.28f), at(0.76f, 0.5f)}, White, s * 0.03f);  // cabin
+  c.FillRoundedRect(at(0.1f, 0.46f), at(0.9f, 0.7f), s * 0.07f, White);                                     // body
+  c.FillPolygon({at(0.33f, 0.45f), at(0.39f, 0.33f), at(0.48f, 0.33f), at(0.48f, 0.45f)}, tile, s * 0.01f);
+  c.FillPolygon({at(0.52f, 0.45f), at(0.52f, 0.33f), at(0.62f, 0.33f), at(0.69f, 0.45f)}, tile, s * 0.01f);
+  for (float x : {0.3f, 0.7f}) {
+    c.FillCircle(at(x, 0.71f), s * 0.125f, tile);
+    c.FillCircle(at(x, 0.71f), s * 0.085f, White);
+  }
+}
+
+// A dog's paw print: four toes over a three-lobed pad.
+void PaintDogs(Platform::SpriteCanvas& c) {
+  PaintTile(c, Hex(0xB0724A));
+  const float s = c.Size().x;
+  const auto at = [s](float x, float y) { return glm::vec2(x, y) * s; };
+  c.FillCircle(at(0.24f, 0.45f), s * 0.085f, White);
+  c.FillCircle(at(0.4f, 0.3f), s * 0.09f, White);
+  c.FillCircle(at(0.6f, 0.3f), s * 0.09f, White);
+  c.FillCircle(at(0.76f, 0.45f), s * 0.085f, White);
+  c.FillCircle(at(0.5f, 0.6f), s * 0.15f, White);
+  c.FillCircle(at(0.38f, 0.7f), s * 0.11f, White);
+  c.FillCircle(at(0.62f, 0.7f), s * 0.11f, White);
+}
+
 // A shield in the tier's metal (bronze, silver, gold) with one to three chevrons.
 void PaintRank(Platform::SpriteCanvas& c, int rank) {
   const glm::vec4 metals[] = {Hex(0xCD7F32), Hex(0xAEB8C2), Hex(0xF4C542)};
@@ -82,6 +124,9 @@ void GameSprites::RegisterAll(Platform::SpriteRegistry& sprites) {
   sprites.Register("level_airport", IconSize, IconSize, PaintAirport);
   sprites.Register("level_club", IconSize, IconSize, PaintClub);
   sprites.Register("level_prison", IconSize, IconSize, PaintPrison);
+  sprites.Register("level_baggage", IconSize, IconSize, PaintBaggage);
+  sprites.Register("level_vehicle", IconSize, IconSize, PaintVehicle);
+  sprites.Register("level_dogs", IconSize, IconSize, PaintDogs);
   for (int rank = 1; rank <= RankCount; ++rank)
     sprites.Register("rank_" + std::to_string(rank), IconSize, IconSize,
                      [rank](Platform::SpriteCanvas& c) { PaintRank(c, rank); });

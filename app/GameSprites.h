@@ -1,4 +1,4 @@
-// The game's own procedural art: the environments' level icons and the rank badges, by their content names.
+// The game's own procedural art: the environments' and modes' level icons and the rank badges, by their content names.
 #pragma once
 
 #include "platform/render/SpriteRegistry.h"
@@ -6,7 +6,7 @@
 namespace Tarvello {
 
 // Painted in code like the built-in sprites, so they stay sharp at any size; content names them
-// ("level_airport", "rank_1" ... "rank_9"). A window registers them at start; headless runs draw nothing.
+// ("level_airport", "level_baggage", "rank_1" ... "rank_9"). A window registers them at start; headless runs draw nothing.
 class GameSprites {
  public:
   static constexpr int RankCount = 9;

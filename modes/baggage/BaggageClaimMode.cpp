@@ -42,6 +42,7 @@ void BaggageClaimMode::Awake() {
 }
 
 void BaggageClaimMode::Start() {
+  uIController->SetLevelIcon(levelIcon);
   uIController->mainControlsPanel->Show(false);
   _time = static_cast<float>(_additionalTime) + GameState::InitialTime;
 

@@ -38,6 +38,7 @@ class BaggageClaimMode : public Platform::Component {
 
   Platform::Ref<CarouselController> carouselController;
   Platform::Ref<UI::UIController> uIController;
+  std::string levelIcon;  // sprite name for the control panel's level badge
   // One entry per baggage level; the progress record's BaggageClaimItems picks the current one.
   std::vector<ItemSets> itemSets;
   // Switched on while a bag can be inspected.

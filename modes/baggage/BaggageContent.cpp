@@ -72,18 +72,21 @@ std::vector<ItemSets> ReadItemSetTable(TemplateScope& scope, const ContentNode& 
 }
 
 // {"type": "BaggageClaimMode", "carouselController": path, "uIController": path, "detector": path,
-//  "itemSets": name of the record that holds the bag table}
+//  "itemSets": name of the record that holds the bag table, "levelIcon": sprite}
 void RegisterMode(Platform::ComponentRegistry& registry) {
   registry.Register<BaggageClaimMode>("BaggageClaimMode", [](const ContentNode& entry, TemplateScope& scope) {
     const auto carousel = scope.ComponentAt<CarouselController>(entry.Child("carouselController"));
     const auto ui = scope.ComponentAt<UI::UIController>(entry.Child("uIController"));
     const auto detector = scope.ComponentAt<Characters::Detector>(entry.Child("detector"));
     const std::vector<ItemSets> table = BaggageContent::ReadItemSets(scope, entry.String("itemSets"));
+    const std::string levelIcon = entry.String("levelIcon");
+    if (levelIcon.empty()) entry.Child("levelIcon").Fail("must not be empty");
     return [=](BaggageClaimMode& mode, const InstanceContext& copy) {
       mode.carouselController = carousel.Resolve(copy);
       mode.uIController = ui.Resolve(copy);
       mode.detector = detector.Resolve(copy).GetGameObject();
       mode.itemSets = table;
+      mode.levelIcon = levelIcon;
     };
   });
 }

@@ -41,19 +41,22 @@ DogsLevelPreset ReadPreset(TemplateScope& scope, const ContentNode& node) {
 
 void RegisterController(Platform::ComponentRegistry& registry) {
   // {"type": "DogsController", "DogAnimator": path, "ItemPreview": path, "ItemFoundPopup": path,
-  //  "ItemFoundLabel": path, "Bag": path}
+  //  "ItemFoundLabel": path, "Bag": path, "levelIcon": sprite}
   registry.Register<DogsController>("DogsController", [](const ContentNode& entry, TemplateScope& scope) {
     const auto dog = scope.ComponentAt<Platform::Animator>(entry.Child("DogAnimator"));
     const auto preview = scope.ComponentAt<ItemPreview>(entry.Child("ItemPreview"));
     const ObjectPath popup = scope.ObjectAt(entry.Child("ItemFoundPopup"));
     const auto label = scope.ComponentAt<Platform::Text>(entry.Child("ItemFoundLabel"));
     const auto bag = scope.ComponentAt<Bags>(entry.Child("Bag"));
+    const std::string levelIcon = entry.String("levelIcon");
+    if (levelIcon.empty()) entry.Child("levelIcon").Fail("must not be empty");
     return [=](DogsController& controller, const InstanceContext& copy) {
       controller.DogAnimator = dog.Resolve(copy);
       controller.ItemPreview = preview.Resolve(copy);
       controller.ItemFoundPopup = popup.Resolve(copy);
       controller.ItemFoundLabel = label.Resolve(copy);
       controller.Bag = bag.Resolve(copy);
+      controller.LevelIcon = levelIcon;
     };
   });
 }

@@ -41,6 +41,7 @@ void DogsController::Awake() {
   if (data.DogsPreset < 0 || data.DogsPreset >= presetCount) data.DogsPreset = 0;
   _level = _dogsSettings->Presets[static_cast<size_t>(data.DogsPreset)];
 
+  _uiController->SetLevelIcon(LevelIcon);
   UI::MainControlsPanel& controls = *_uiController->mainControlsPanel;
   std::vector<std::string> icons;
   for (const auto& item : _level.Restricted) icons.push_back(item.sprite);

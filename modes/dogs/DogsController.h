@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +64,7 @@ class DogsController : public Platform::Component {
   Platform::Ref<Platform::GameObject> ItemFoundPopup;  // inactive at start
   Platform::Ref<Platform::Text> ItemFoundLabel;
   Platform::Ref<Bags> Bag;
+  std::string LevelIcon;  // sprite name for the control panel's level badge
 
   void Construct(DogsCameraController& cameraController, DogDetector& dogDetector, UI::UIController& uiController,
                  GameProgress& progress, const GameController::Settings& settings, const Settings& dogsSettings,

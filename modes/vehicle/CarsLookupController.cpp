@@ -37,6 +37,7 @@ void CarsLookupController::Awake() {
 }
 
 void CarsLookupController::Start() {
+  uiController->SetLevelIcon(levelIcon);
   ShowClipboard();
   cameraController->AnimCompleted.Subscribe(
       [this](LookupCameraPlace prev, LookupCameraPlace current) { CameraControllerOnAnimCompleted(prev, current); });

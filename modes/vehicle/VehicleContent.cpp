@@ -33,7 +33,8 @@ std::vector<Platform::TemplateRef> CarLoads(Platform::TemplateScope& scope, cons
 
 void RegisterController(Platform::ComponentRegistry& registry) {
   // {"type": "CarsLookupController", "cameraController", "carController", "mainControlsPanel", "winPanel",
-  //  "failPanel", "barrierAnimator", "uiController": paths in the scene's tree; "itemSetPrefabs": [load templates]}
+  //  "failPanel", "barrierAnimator", "uiController": paths in the scene's tree; "itemSetPrefabs": [load templates],
+  //  "levelIcon": sprite}
   registry.Register<CarsLookupController>(
       "CarsLookupController", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
         const auto camera = scope.ComponentAt<CarLookupCameraController>(entry.Child("cameraController"));
@@ -44,6 +45,8 @@ void RegisterController(Platform::ComponentRegistry& registry) {
         const auto barrier = scope.ComponentAt<Platform::Animator>(entry.Child("barrierAnimator"));
         const auto ui = scope.ComponentAt<UI::UIController>(entry.Child("uiController"));
         const auto loads = CarLoads(scope, entry.Child("itemSetPrefabs"));
+        const std::string levelIcon = entry.String("levelIcon");
+        if (levelIcon.empty()) entry.Child("levelIcon").Fail("must not be empty");
         return [=](CarsLookupController& level, const Platform::InstanceContext& copy) {
           level.cameraController = &camera.Resolve(copy);
           level.carController = &car.Resolve(copy);
@@ -53,6 +56,7 @@ void RegisterController(Platform::ComponentRegistry& registry) {
           level.barrierAnimator = &barrier.Resolve(copy);
           level.uiController = &ui.Resolve(copy);
           level.itemSetPrefabs = loads;
+          level.levelIcon = levelIcon;
         };
       });
 }
