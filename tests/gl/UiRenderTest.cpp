@@ -138,6 +138,67 @@ TEST_F(UiRenderTest, RoundedCornersRotationAndShadowShapeTheQuad) {
   EXPECT_LT(ColourDistance(At(image, {650, 650}), white), 0.05f);
 }
 
+// Quads drawn alike go out as one draw, but only while nothing drawn differently comes between them:
+// merging across a different program, sprite or a text would reorder what the player sees.
+TEST_F(UiRenderTest, QuadsDrawnAlikeShareADrawOnlyWhileNothingComesBetween) {
+  UiQuad plain = Quad({100, 100, 200, 200});
+  UiQuad outlined = plain;  // an outline is a program of its own
+  outlined.outlineWidth = 4;
+  UiQuad circle = plain;
+  circle.sprite = "circle";
+  UiQuad shadowed = plain;
+  shadowed.shadow = 20;
+  UiText text;
+  text.text = "A";
+  text.rect = {100, 400, 200, 100};
+  struct Case {
+    const char* what;
+    std::vector<UiDraw> ui;
+    int batches;
+  };
+  const Case cases[] = {
+      {"a run of plain quads", {plain, plain, plain}, 1},
+      {"an outlined quad between plain ones", {plain, outlined, plain}, 3},
+      {"a text between plain quads", {plain, text, plain}, 2},
+      {"another sprite", {plain, circle, circle, plain}, 3},
+      {"each shadow under its own quad", {shadowed, shadowed}, 4},
+      {"empty quads draw nothing", {plain, Quad({0, 0, 0, 50}), plain}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RenderFrame frame = Blank();
+    frame.ui = c.ui;
+    GlTestContext::Render(frame, {270, 480});
+    EXPECT_EQ(GlTestContext::Renderer().LastFrame().uiBatches, c.batches);
+    EXPECT_EQ(GlTestContext::Renderer().LastFrame().uiDraws, static_cast<int>(c.ui.size()));
+  }
+}
+
+TEST_F(UiRenderTest, BatchedQuadsKeepThePaintersOrder) {
+  const glm::vec4 blue{0.0f, 0.0f, 1.0f, 1.0f};
+  const glm::vec4 green{0.0f, 1.0f, 0.0f, 1.0f};
+  RenderFrame frame = Blank();
+  // Red then blue in one batch, an outlined green over both (another program), then red again over
+  // the green's middle in a batch of its own.
+  frame.ui.emplace_back(Quad({100, 100, 400, 400}, Red));
+  frame.ui.emplace_back(Quad({300, 100, 400, 400}, blue));
+  UiQuad outlined = Quad({200, 300, 400, 400}, green);
+  outlined.outlineWidth = 4;
+  outlined.outlineColour = green;
+  frame.ui.emplace_back(outlined);
+  frame.ui.emplace_back(Quad({350, 450, 100, 100}, Red));
+  const Image image = GlTestContext::Render(frame, {540, 960});
+  EXPECT_EQ(GlTestContext::Renderer().LastFrame().uiBatches, 3);
+  struct Probe {
+    glm::vec2 point;
+    glm::vec4 colour;
+  };
+  for (const Probe& probe : {Probe{{150, 150}, Red}, Probe{{400, 150}, blue}, Probe{{650, 150}, blue},
+                             Probe{{250, 350}, green}, Probe{{550, 650}, green}, Probe{{400, 500}, Red}}) {
+    EXPECT_LT(ColourDistance(At(image, probe.point), probe.colour), 0.05f) << probe.point.x << "," << probe.point.y;
+  }
+}
+
 // A lopsided sprite shows which way it was drawn: a half turn must carry its picture round with the
 // quad (the rotate-left button is the rotate-right arrow turned), not only the quad's outline.
 TEST_F(UiRenderTest, TurnedSpriteTurnsItsPictureWithTheQuad) {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -116,14 +118,24 @@ bool GlRenderer::Initialise(std::string* error) {
   _current = nullptr;
 
   _gl.GenVertexArrays(1, &_emptyVertexArray);
-  const float corners[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
   _gl.GenVertexArrays(1, &_quadVertexArray);
   _gl.GenBuffers(1, &_quadBuffer);
   _gl.BindVertexArray(_quadVertexArray);
   _gl.BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
-  _gl.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  _gl.EnableVertexAttribArray(0);
-  _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  struct Attribute {
+    GLint size;
+    std::size_t offset;
+  };
+  const Attribute attributes[] = {
+      {2, offsetof(UiVertex, position)},   {2, offsetof(UiVertex, local)},      {4, offsetof(UiVertex, shape)},
+      {4, offsetof(UiVertex, colour)},     {4, offsetof(UiVertex, outlineColour)}, {4, offsetof(UiVertex, spriteRect)},
+      {4, offsetof(UiVertex, slice)},      {2, offsetof(UiVertex, spriteFlipYAndSpread)},
+  };
+  for (GLuint index = 0; index < std::size(attributes); ++index) {
+    _gl.EnableVertexAttribArray(index);
+    _gl.VertexAttribPointer(index, attributes[index].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(attributes[index].offset));
+  }
   _gl.BindVertexArray(0);
 
   if (const GLenum status = _gl.GetError(); status != GL_NO_ERROR) {
@@ -512,58 +524,78 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
   const UiScaler scaler{glm::vec2(size)};
   const glm::mat4 referenceToClip = scaler.ReferenceToClip();
   const float pixel = 1.0f / scaler.Scale();  // one screen pixel in reference pixels: the antialiasing width
+
+  // Every quad's corners go into one buffer first; then the batches draw in the frame's order, so
+  // merging never moves a quad in front of or behind anything it was not already.
+  _uiVertices.clear();
+  _uiBatches.clear();
+  for (const UiDraw& draw : frame.ui) {
+    if (const auto* quad = std::get_if<UiQuad>(&draw))
+      AddUiQuad(*quad, pixel);
+    else if (const auto* text = std::get_if<UiText>(&draw))
+      _uiBatches.push_back(UiBatch{.text = text});
+    ++_stats.uiDraws;
+  }
+
   _gl.Disable(GL_DEPTH_TEST);
   _gl.Disable(GL_STENCIL_TEST);
   _gl.Disable(GL_CULL_FACE);
   _gl.Enable(GL_BLEND);
   _gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const UiDraw& draw : frame.ui) {
-    if (const auto* quad = std::get_if<UiQuad>(&draw)) {
-      DrawQuad(*quad, pixel, referenceToClip);
-    } else if (const auto* text = std::get_if<UiText>(&draw)) {
-      _text->Draw(*text, referenceToClip);
-      _current = nullptr;  // the text renderer uses a program of its own
+  _gl.BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+  // A new store each frame: the driver need not wait for last frame's draws before it is written.
+  _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiVertices.size() * sizeof(UiVertex)),
+                 _uiVertices.data(), GL_STREAM_DRAW);
+  _gl.ActiveTexture(GL_TEXTURE0);
+  _current = nullptr;
+  for (const UiBatch& batch : _uiBatches) {
+    if (batch.text) {
+      _text->Draw(*batch.text, referenceToClip);
+      _current = nullptr;  // the text renderer uses a program and vertex array of its own
+      continue;
     }
-    ++_stats.uiDraws;
+    if (_current != batch.program) {
+      batch.program->Use();
+      _current = batch.program;
+      _gl.BindVertexArray(_quadVertexArray);
+    }
+    batch.program->Set("uReferenceToClip", referenceToClip);
+    batch.program->Set("uPixel", pixel);
+    batch.program->Set("uSprite", 0);
+    _gl.BindTexture(GL_TEXTURE_2D, batch.texture);
+    _gl.DrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    ++_stats.uiBatches;
   }
   _gl.Enable(GL_DEPTH_TEST);
   _gl.Disable(GL_BLEND);
 }
 
-void GlRenderer::SetQuadPlacement(GlShaderProgram& p, const UiQuad& quad, float pixel, const glm::mat4& referenceToClip) {
-  const glm::vec2 origin{quad.rect.x, quad.rect.y};
-  const glm::vec2 size{quad.rect.width, quad.rect.height};
-  p.Set("uReferenceToClip", referenceToClip);
-  p.Set("uPivot", origin + size * 0.5f);
-  p.Set("uRotation", glm::radians(quad.rotationDegrees));
-  p.Set("uSize", size);
-  p.Set("uRadius", std::max(quad.cornerRadius, 0.0f));
-  p.Set("uColour", quad.colour);
-  p.Set("uPixel", pixel);
+void GlRenderer::AddQuad(GlShaderProgram* program, GLuint texture, const glm::vec4& area, glm::vec2 origin,
+                         UiVertex look, const UiQuad& quad) {
+  if (_uiBatches.empty() || _uiBatches.back().text || _uiBatches.back().program != program ||
+      _uiBatches.back().texture != texture)
+    _uiBatches.push_back(UiBatch{program, texture, static_cast<int>(_uiVertices.size()), 0, nullptr});
+  const glm::vec2 pivot = glm::vec2(quad.rect.x, quad.rect.y) + glm::vec2(quad.rect.width, quad.rect.height) * 0.5f;
+  const float angle = glm::radians(quad.rotationDegrees);
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  // Two triangles; y points down, so a positive angle turns clockwise on screen.
+  constexpr glm::vec2 Corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
+  for (const glm::vec2 corner : Corners) {
+    const glm::vec2 p = glm::vec2(area.x, area.y) + corner * glm::vec2(area.z, area.w);
+    const glm::vec2 d = p - pivot;
+    look.position = pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    look.local = p - origin;
+    _uiVertices.push_back(look);
+  }
+  _uiBatches.back().count += 6;
 }
 
-void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip) {
+void GlRenderer::AddUiQuad(const UiQuad& quad, float pixel) {
   if (quad.rect.width <= 0.0f || quad.rect.height <= 0.0f) return;
   const GlSprite& sprite = _sprites->Get(quad.sprite);
   const glm::vec2 origin{quad.rect.x, quad.rect.y};
   const glm::vec2 size{quad.rect.width, quad.rect.height};
-  _gl.BindVertexArray(_quadVertexArray);
-
-  if (quad.shadow > 0.0f) {
-    if (GlShaderProgram* shadow = UiProgram(quad, true)) {
-      const float spread = quad.shadow;
-      const glm::vec2 drop{0.0f, spread * 0.45f};
-      SetQuadPlacement(*shadow, quad, pixel, referenceToClip);
-      shadow->Set("uShadowSpread", spread);
-      shadow->Set("uOrigin", origin + drop);
-      shadow->Set("uRect", glm::vec4(origin + drop - spread, size + spread * 2.0f));
-      _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    }
-  }
-
-  GlShaderProgram* program = UiProgram(quad, false);
-  if (!program) return;
-  GlShaderProgram& p = *program;
   glm::vec4 spriteRect{0.0f, 0.0f, size.x, size.y};
   if (quad.preserveAspect && sprite.width > 0 && sprite.height > 0) {
     const float spriteAspect = static_cast<float>(sprite.width) / static_cast<float>(sprite.height);
@@ -574,21 +606,28 @@ void GlRenderer::DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& refe
       fitted.x = size.y * spriteAspect;
     spriteRect = {(size - fitted) * 0.5f, fitted};
   }
-  SetQuadPlacement(p, quad, pixel, referenceToClip);
-  p.Set("uOrigin", origin);
-  // One extra pixel all round so the antialiased edge is not clipped by the quad itself.
-  p.Set("uRect", glm::vec4(origin - pixel, size + pixel * 2.0f));
-  p.Set("uOutline", std::max(quad.outlineWidth, 0.0f));
-  p.Set("uOutlineColour", quad.outlineColour);
-  p.Set("uSprite", 0);
-  p.Set("uSpriteRect", spriteRect);
-  p.Set("uSpriteFlipY", sprite.flipY ? 1 : 0);
-  p.Set("uSpriteSize", glm::vec2(sprite.width, sprite.height));
-  p.Set("uSliceBorder", static_cast<float>(sprite.border));
-  p.Set("uFillAmount", std::clamp(quad.fillAmount, 0.0f, 1.0f));
-  _gl.ActiveTexture(GL_TEXTURE0);
-  _gl.BindTexture(GL_TEXTURE_2D, sprite.texture);
-  _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  UiVertex look{};
+  look.shape = {size, std::max(quad.cornerRadius, 0.0f), std::max(quad.outlineWidth, 0.0f)};
+  look.colour = quad.colour;
+  look.outlineColour = quad.outlineColour;
+  look.spriteRect = spriteRect;
+  look.slice = {sprite.width, sprite.height, static_cast<float>(sprite.border), std::clamp(quad.fillAmount, 0.0f, 1.0f)};
+  look.spriteFlipYAndSpread = {sprite.flipY ? 1.0f : 0.0f, 0.0f};
+
+  if (quad.shadow > 0.0f) {
+    if (GlShaderProgram* shadow = UiProgram(quad, true)) {
+      // The shadow is measured from the quad dropped a little, over an area grown by its spread.
+      const float spread = quad.shadow;
+      const glm::vec2 drop{0.0f, spread * 0.45f};
+      UiVertex shadowLook = look;
+      shadowLook.spriteFlipYAndSpread.y = spread;
+      AddQuad(shadow, sprite.texture, glm::vec4(origin + drop - spread, size + spread * 2.0f), origin + drop, shadowLook,
+              quad);
+    }
+  }
+  if (GlShaderProgram* program = UiProgram(quad, false))
+    // One extra pixel all round so the antialiased edge is not clipped by the quad itself.
+    AddQuad(program, sprite.texture, glm::vec4(origin - pixel, size + pixel * 2.0f), origin, look, quad);
 }
 
 }  // namespace Platform::Sdl

@@ -42,6 +42,7 @@ class GlRenderer : public IFrameRenderer {
     int meshDraws = 0;    // colour draws of meshes (shadow and stencil passes not counted)
     int shadowCasters = 0;
     int uiDraws = 0;
+    int uiBatches = 0;  // draw calls for the UI's quads: a run sharing program and sprite is one
   };
 
   GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log = {});
@@ -114,9 +115,31 @@ class GlRenderer : public IFrameRenderer {
   GlShaderProgram* UiProgram(const UiQuad& quad, bool shadowPass);
   bool SlicedQuad(const UiQuad& quad) const;
   void DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale = 1.0f);
-  void SetQuadPlacement(GlShaderProgram& p, const UiQuad& quad, float pixel, const glm::mat4& referenceToClip);
+  // One corner of a UI quad, carrying the quad's whole look so that quads drawn alike share a draw.
+  struct UiVertex {
+    glm::vec2 position;  // reference pixels, turned about the quad's centre
+    glm::vec2 local;     // from the quad's top-left, unturned
+    glm::vec4 shape;     // size, corner radius, outline width
+    glm::vec4 colour;
+    glm::vec4 outlineColour;
+    glm::vec4 spriteRect;
+    glm::vec4 slice;  // sprite size in texels, slice border, fill amount
+    glm::vec2 spriteFlipYAndSpread;
+  };
+  // A run of quads drawn with one program and one sprite, or a text in its place in the order.
+  struct UiBatch {
+    GlShaderProgram* program = nullptr;
+    GLuint texture = 0;
+    int first = 0;
+    int count = 0;
+    const UiText* text = nullptr;
+  };
   void DrawUi(const RenderFrame& frame, glm::ivec2 size);
-  void DrawQuad(const UiQuad& quad, float pixel, const glm::mat4& referenceToClip);
+  // Adds corners over `area` (reference pixels, measured from `origin`), turned as `quad` is, to the
+  // frame's UI vertices, joining the last batch when it has the same program and sprite.
+  void AddQuad(GlShaderProgram* program, GLuint texture, const glm::vec4& area, glm::vec2 origin, UiVertex look,
+               const UiQuad& quad);
+  void AddUiQuad(const UiQuad& quad, float pixel);
 
   const GlFunctions& _gl;
   const SpriteRegistry& _registry;
@@ -140,6 +163,8 @@ class GlRenderer : public IFrameRenderer {
   GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;
+  std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
+  std::vector<UiBatch> _uiBatches;
 };
 
 }  // namespace Platform::Sdl

@@ -186,44 +186,47 @@ void main() {
 
 const char* const GlShaderSources::UiVertex = R"(#version 300 es
 precision highp float;
-layout(location = 0) in vec2 aCorner;
+// Each quad's corners arrive already placed and turned, with the quad's whole look repeated on every
+// vertex, so a run of quads sharing a program and a sprite is one draw.
+layout(location = 0) in vec2 aPosition;  // reference pixels
+layout(location = 1) in vec2 aLocal;     // from the quad's own top-left, unturned
+layout(location = 2) in vec4 aShape;     // size, corner radius, outline width
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec4 aOutlineColour;
+layout(location = 5) in vec4 aSpriteRect;
+layout(location = 6) in vec4 aSlice;     // sprite size in texels, slice border, fill amount
+layout(location = 7) in vec2 aSpriteFlipYAndSpread;
 uniform mat4 uReferenceToClip;
-uniform vec4 uRect;      // the area drawn, reference pixels (grown beyond the quad for its shadow)
-uniform vec2 uOrigin;    // the quad's own top-left, so vLocal is measured from it
-uniform vec2 uPivot;
-uniform float uRotation;  // radians, clockwise on screen because y points down
 out vec2 vLocal;
+flat out vec4 vShape;
+flat out vec4 vColour;
+flat out vec4 vOutlineColour;
+flat out vec4 vSpriteRect;
+flat out vec4 vSlice;
+flat out vec2 vSpriteFlipYAndSpread;
 void main() {
-  vec2 p = uRect.xy + aCorner * uRect.zw;
-  vLocal = p - uOrigin;
-  float c = cos(uRotation);
-  float s = sin(uRotation);
-  vec2 d = p - uPivot;
-  p = uPivot + vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-  gl_Position = uReferenceToClip * vec4(p, 0.0, 1.0);
+  vLocal = aLocal;
+  vShape = aShape;
+  vColour = aColour;
+  vOutlineColour = aOutlineColour;
+  vSpriteRect = aSpriteRect;
+  vSlice = aSlice;
+  vSpriteFlipYAndSpread = aSpriteFlipYAndSpread;
+  gl_Position = uReferenceToClip * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-// Output is premultiplied alpha throughout the UI, which keeps soft edges free of dark fringes.
-// SHADOW_PASS, FILL (the FillMode value), SLICED and OUTLINED are compile-time switches, one program
-// per combination in use, for the same reason as the mesh shader's: on a software rasteriser every
-// branch on a uniform costs every pixel, and most quads are plain rounded panels.
 const char* const GlShaderSources::UiFragment = R"(#version 300 es
 precision highp float;
 in vec2 vLocal;
-uniform vec2 uSize;
-uniform float uRadius;
-uniform float uOutline;
-uniform vec4 uColour;
-uniform vec4 uOutlineColour;
+flat in vec4 vShape;
+flat in vec4 vColour;
+flat in vec4 vOutlineColour;
+flat in vec4 vSpriteRect;
+flat in vec4 vSlice;
+flat in vec2 vSpriteFlipYAndSpread;
 uniform sampler2D uSprite;
-uniform vec4 uSpriteRect;
-uniform int uSpriteFlipY;
-uniform vec2 uSpriteSize;    // texels
-uniform float uSliceBorder;  // texels kept at their size at each edge
-uniform float uFillAmount;
 uniform float uPixel;
-uniform float uShadowSpread;
 out vec4 fragColour;
 
 float RoundedBox(vec2 p, vec2 halfSize, float r) {
@@ -232,52 +235,63 @@ float RoundedBox(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
-  vec2 halfSize = uSize * 0.5;
+  vec2 quadSize = vShape.xy;
+  float radius = vShape.z;
+  float outlineWidth = vShape.w;
+  vec4 colour = vColour;
+  vec4 outlineColour = vOutlineColour;
+  vec4 spriteRect = vSpriteRect;
+  vec2 spriteSize = vSlice.xy;    // texels
+  float sliceBorder = vSlice.z;   // texels kept at their size at each edge
+  float fillAmount = vSlice.w;
+  bool spriteFlipY = vSpriteFlipYAndSpread.x > 0.5;
+  float shadowSpread = vSpriteFlipYAndSpread.y;
+  vec2 halfSize = quadSize * 0.5;
   vec2 c = vLocal - halfSize;
-  float r = min(uRadius, min(halfSize.x, halfSize.y));
+  float r = min(radius, min(halfSize.x, halfSize.y));
   float d = RoundedBox(c, halfSize, r);
 #if SHADOW_PASS
-  float a = 1.0 - smoothstep(-uShadowSpread * 0.6, uShadowSpread, d);
-  fragColour = vec4(0.0, 0.0, 0.0, a * a * 0.3 * uColour.a);
+  float a = 1.0 - smoothstep(-shadowSpread * 0.6, shadowSpread, d);
+  fragColour = vec4(0.0, 0.0, 0.0, a * a * 0.3 * colour.a);
 #else
   float coverage = clamp(0.5 - d / uPixel, 0.0, 1.0);
 #if FILL == 1
-  coverage *= clamp((uFillAmount * uSize.x - vLocal.x) / uPixel + 0.5, 0.0, 1.0);
+  coverage *= clamp((fillAmount * quadSize.x - vLocal.x) / uPixel + 0.5, 0.0, 1.0);
 #elif FILL == 3
-  coverage *= clamp((vLocal.y - (1.0 - uFillAmount) * uSize.y) / uPixel + 0.5, 0.0, 1.0);
+  coverage *= clamp((vLocal.y - (1.0 - fillAmount) * quadSize.y) / uPixel + 0.5, 0.0, 1.0);
 #elif FILL == 2
   float turn = atan(c.x, -c.y) / 6.2831853;
   if (turn < 0.0) turn += 1.0;
   float arc = 6.2831853 * length(c);
-  coverage *= clamp((uFillAmount - turn) * arc / uPixel + 0.5, 0.0, 1.0);
+  coverage *= clamp((fillAmount - turn) * arc / uPixel + 0.5, 0.0, 1.0);
   coverage *= clamp(turn * arc / uPixel + 0.5, 0.0, 1.0);
 #endif
   // The sprite's edge texels stretch one pixel outwards so the antialiased rim of the quad is not
   // cut off; further out (around a fitted, aspect-preserving sprite) there is nothing.
-  vec2 uv = (vLocal - uSpriteRect.xy) / uSpriteRect.zw;
+  vec2 uv = (vLocal - spriteRect.xy) / spriteRect.zw;
 #if SLICED
   // Nine-slice: one texel per reference pixel in the border, shrunk evenly when the quad is too
   // small for two borders; the middle stretches over what is left.
-  vec2 local = vLocal - uSpriteRect.xy;
-  vec2 size = uSpriteRect.zw;
-  float b = uSliceBorder * min(1.0, min(size.x, size.y) / (2.0 * uSliceBorder));
-  vec2 t = vec2(uSliceBorder) / uSpriteSize;
+  vec2 local = vLocal - spriteRect.xy;
+  vec2 size = spriteRect.zw;
+  float b = sliceBorder * min(1.0, min(size.x, size.y) / (2.0 * sliceBorder));
+  vec2 t = vec2(sliceBorder) / spriteSize;
   vec2 low = local / b * t;
   vec2 high = 1.0 - (size - local) / b * t;
   vec2 middle = t + (local - b) / max(size - 2.0 * b, vec2(1e-4)) * (1.0 - 2.0 * t);
   uv = mix(mix(low, middle, step(vec2(b), local)), high, step(size - b, local));
 #endif
-  vec2 margin = vec2(uPixel) / uSpriteRect.zw;
+  vec2 margin = vec2(uPixel) / spriteRect.zw;
   vec4 texel = vec4(0.0);
   if (all(greaterThanEqual(uv, -margin)) && all(lessThanEqual(uv, vec2(1.0) + margin))) {
     uv = clamp(uv, 0.0, 1.0);
-    if (uSpriteFlipY == 1) uv.y = 1.0 - uv.y;
+    if (spriteFlipY) uv.y = 1.0 - uv.y;
     texel = texture(uSprite, uv);
   }
-  vec4 body = texel * vec4(uColour.rgb * uColour.a, uColour.a);
+  vec4 body = texel * vec4(colour.rgb * colour.a, colour.a);
 #if OUTLINED
-  float inside = clamp(0.5 - (d + uOutline) / uPixel, 0.0, 1.0);
-  vec4 outline = vec4(uOutlineColour.rgb * uOutlineColour.a, uOutlineColour.a);
+  float inside = clamp(0.5 - (d + outlineWidth) / uPixel, 0.0, 1.0);
+  vec4 outline = vec4(outlineColour.rgb * outlineColour.a, outlineColour.a);
   body = mix(outline, body, inside);
 #endif
   fragColour = body * coverage;
