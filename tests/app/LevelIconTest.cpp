@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -46,10 +47,11 @@ TEST(LevelIcon, EachModesSceneShowsItsOwnPaintedIcon) {
 TEST(LevelIcon, TheLevelIconsAreSixDifferentPictures) {
   Platform::SpriteRegistry sprites;
   Tarvello::GameSprites::RegisterAll(sprites);
+  std::vector<std::vector<std::uint8_t>> painted;  // each icon painted once: painting is slow
+  for (const std::string& icon : LevelIcons) painted.push_back(sprites.Paint(icon).Pixels());
   for (size_t a = 0; a < LevelIcons.size(); ++a)
     for (size_t b = a + 1; b < LevelIcons.size(); ++b)
-      EXPECT_NE(sprites.Paint(LevelIcons[a]).Pixels(), sprites.Paint(LevelIcons[b]).Pixels())
-          << LevelIcons[a] << " and " << LevelIcons[b];
+      EXPECT_NE(painted[a], painted[b]) << LevelIcons[a] << " and " << LevelIcons[b];
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
