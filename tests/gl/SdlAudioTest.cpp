@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/gl/ScopedEnv.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -47,27 +49,7 @@ double Rms(const std::vector<std::int16_t>& samples) {
   return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size())) / 32768.0;
 }
 
-// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (_old)
-      setenv(_name, _old->c_str(), 1);
-    else
-      unsetenv(_name);
-  }
-
- private:
-  const char* _name;
-  std::optional<std::string> _old;
-};
+using Testing::ScopedEnv;
 
 TEST(SdlAudioTest, WithoutADeviceItRunsSilentAfterOneLine) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/gl/ScopedEnv.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,30 +13,18 @@
 namespace Platform::Sdl {
 namespace {
 
-class SavedEnv {
- public:
-  explicit SavedEnv(const char* name) : _name(name) {
-    if (const char* v = std::getenv(name)) _value = v;
-  }
-  ~SavedEnv() {
-    if (_value)
-      setenv(_name, _value->c_str(), 1);
-    else
-      unsetenv(_name);
-  }
+using Testing::ScopedEnv;
 
- private:
-  const char* _name;
-  std::optional<std::string> _value;
-};
+// The video driver a test window opens on: the display's where there is one, else SDL's offscreen one.
+const char* DriverForAWindow() {
+  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  return hasDisplay ? std::getenv("SDL_VIDEODRIVER") : "offscreen";
+}
 
 TEST(SdlWindowTest, NoDisplayComesBackAsAnError) {
-  SavedEnv display("DISPLAY");
-  SavedEnv wayland("WAYLAND_DISPLAY");
-  SavedEnv driver("SDL_VIDEODRIVER");
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  ScopedEnv display("DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   WindowOptions options;
   options.hidden = true;
   const SdlWindow::OpenResult result = SdlWindow::Open(options);
@@ -44,8 +34,7 @@ TEST(SdlWindowTest, NoDisplayComesBackAsAnError) {
 }
 
 TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencil) {
-  SavedEnv driver("SDL_VIDEODRIVER");
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ScopedEnv driver("SDL_VIDEODRIVER", DriverForAWindow());
   std::vector<std::string> lines;
   WindowOptions options;
   options.hidden = true;
@@ -79,8 +68,7 @@ TEST(SdlWindowTest, SoftwareRenderersAreKnownByName) {
 
 // Multisampling on a CPU rasteriser doubles the frame, so it is dropped there unless asked to stay.
 TEST(SdlWindowTest, SoftwareRendererLeavesMultisamplingOff) {
-  SavedEnv driver("SDL_VIDEODRIVER");
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ScopedEnv driver("SDL_VIDEODRIVER", DriverForAWindow());
   for (bool keep : {false, true}) {
     WindowOptions options;
     options.hidden = true;
@@ -98,8 +86,7 @@ TEST(SdlWindowTest, SoftwareRendererLeavesMultisamplingOff) {
 }
 
 TEST(SdlWindowTest, DesktopCoreContextRunsTheSameShaders) {
-  SavedEnv driver("SDL_VIDEODRIVER");
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ScopedEnv driver("SDL_VIDEODRIVER", DriverForAWindow());
   WindowOptions options;
   options.hidden = true;
   options.allowEs = false;

@@ -2,6 +2,8 @@
 // by a signal, saves the progress record.
 #include <gtest/gtest.h>
 
+#include "tests/gl/ScopedEnv.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -22,27 +24,7 @@
 
 namespace {
 
-// Sets (or, with null, removes) an environment variable for the life of the object; children inherit it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (_old)
-      setenv(_name, _old->c_str(), 1);
-    else
-      unsetenv(_name);
-  }
-
- private:
-  const char* _name;
-  std::optional<std::string> _old;
-};
+using Platform::Sdl::Testing::ScopedEnv;
 
 bool WaitFor(const BinaryRun& run, const std::string& text) {
   for (int i = 0; i < 1500; ++i) {
