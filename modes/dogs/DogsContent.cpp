@@ -39,7 +39,7 @@ DogsLevelPreset ReadPreset(TemplateScope& scope, const ContentNode& node) {
   return preset;
 }
 
-void RegisterController(Platform::ComponentRegistry& registry) {
+void RegisterDogsController(Platform::ComponentRegistry& registry) {
   // {"type": "DogsController", "DogAnimator": path, "ItemPreview": path, "ItemFoundPopup": path,
   //  "ItemFoundLabel": path, "Bag": path, "levelIcon": sprite}
   registry.Register<DogsController>("DogsController", [](const ContentNode& entry, TemplateScope& scope) {
@@ -64,7 +64,7 @@ void RegisterController(Platform::ComponentRegistry& registry) {
 }  // namespace
 
 void DogsContent::Register(Platform::ComponentRegistry& registry) {
-  RegisterController(registry);
+  RegisterDogsController(registry);
   // {"type": "DogDetector", "Progress": path of the meter's image}
   registry.Register<DogDetector>("DogDetector", [](const ContentNode& entry, TemplateScope& scope) {
     const auto progress = scope.ComponentAt<Platform::Image>(entry.Child("Progress"));

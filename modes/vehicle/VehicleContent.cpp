@@ -31,7 +31,7 @@ std::vector<Platform::TemplateRef> CarLoads(Platform::TemplateScope& scope, cons
   return loads;
 }
 
-void RegisterController(Platform::ComponentRegistry& registry) {
+void RegisterCarsLookupController(Platform::ComponentRegistry& registry) {
   // {"type": "CarsLookupController", "cameraController", "carController", "mainControlsPanel", "winPanel",
   //  "failPanel", "barrierAnimator", "uiController": paths in the scene's tree; "itemSetPrefabs": [load templates],
   //  "levelIcon": sprite}
@@ -64,7 +64,7 @@ void RegisterController(Platform::ComponentRegistry& registry) {
 }  // namespace
 
 void VehicleContent::Register(Platform::ComponentRegistry& registry) {
-  RegisterController(registry);
+  RegisterCarsLookupController(registry);
   // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours]}; both optional.
   registry.Register<CarController>("CarController", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
     std::vector<Platform::ComponentPath<Platform::MeshRenderer>> parts;

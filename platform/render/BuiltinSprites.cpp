@@ -12,7 +12,7 @@ namespace Platform {
 namespace {
 
 constexpr glm::vec4 White{1.0f};
-constexpr glm::vec4 Ink{0.16f, 0.18f, 0.26f, 1.0f};
+constexpr glm::vec4 OutlineInk{0.16f, 0.18f, 0.26f, 1.0f};
 
 void PaintStar(SpriteCanvas& c) {
   const glm::vec2 centre = c.Size() * 0.5f + glm::vec2(0.0f, c.Size().y * 0.03f);
@@ -61,10 +61,10 @@ float HandDistance(glm::vec2 p, float s) {
 void PaintHand(SpriteCanvas& c) {
   const float s = std::min(c.Size().x, c.Size().y);
   const float outline = s * 0.035f;
-  c.Fill([&](glm::vec2 p) { return HandDistance(p, s) - outline; }, Ink);
+  c.Fill([&](glm::vec2 p) { return HandDistance(p, s) - outline; }, OutlineInk);
   c.Fill([&](glm::vec2 p) { return HandDistance(p, s); }, White);
   // Creases between the curled fingers and across the cuff, so it reads as a hand and not a blob.
-  const glm::vec4 crease{Ink.x, Ink.y, Ink.z, 0.7f};
+  const glm::vec4 crease{OutlineInk.x, OutlineInk.y, OutlineInk.z, 0.7f};
   for (int i = 0; i < 2; ++i) {
     const float y = (0.555f + 0.11f * static_cast<float>(i)) * s;
     c.FillCapsule({0.58f * s, y}, {0.76f * s, y + 0.01f * s}, s * 0.008f, crease);

@@ -14,14 +14,12 @@ class IdleState final : public StateMachine::IState {
  public:
   using Factory = Platform::PlaceholderFactory<std::shared_ptr<IdleState>, Character&>;
 
-  explicit IdleState(Character& character) : _character(character) {}
+  // Every state is made for its character; resting needs nothing of it.
+  explicit IdleState(Character&) {}
 
   void Enter() override {}
   void Execute() override {}
   void Exit() override {}
-
- private:
-  Character& _character;
 };
 
 }  // namespace Tarvello::Characters

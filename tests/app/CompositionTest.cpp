@@ -103,7 +103,8 @@ TEST(Composition, EveryKeyTheGameWritesIsInTheKeyTable) {
   game.Step(30);
   game.session->Quit();
   ASSERT_FALSE(game.store.AllEntries().empty());
-  for (const auto& [key, value] : game.store.AllEntries()) {
+  for (const auto& stored : game.store.AllEntries()) {
+    const std::string& key = stored.first;
     const bool declared = std::ranges::any_of(Tarvello::PreferenceKeys::All, [&](const Tarvello::PreferenceKey& entry) {
       return entry.key == key || (entry.key == Tarvello::PreferenceKeys::Loop.key && key.rfind("loop_", 0) == 0);
     });

@@ -10,7 +10,7 @@
 namespace Platform::Sdl::Testing {
 namespace {
 
-constexpr glm::ivec2 Size{200, 200};
+constexpr glm::ivec2 FrameSize{200, 200};
 const glm::vec4 Grey{0.5f, 0.5f, 0.5f, 1.0f};
 
 class SceneRenderTest : public ::testing::Test {
@@ -46,14 +46,14 @@ TEST_F(SceneRenderTest, AxesPointRightUpAndForward) {
   frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({2.0f, 0.0f, 8.0f}), {1, 0, 0, 1}));  // +X: right
   frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 2.0f, 8.0f}), {0, 1, 0, 1}));  // +Y: up
   frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 0.0f, -8.0f}), {0, 0, 1, 1}));  // behind: unseen
-  const Image image = GlTestContext::Render(frame, Size);
-  const glm::vec2 right = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2, 0, 8}, glm::vec2(Size)));
-  const glm::vec2 up = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 2, 8}, glm::vec2(Size)));
+  const Image image = GlTestContext::Render(frame, FrameSize);
+  const glm::vec2 right = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2, 0, 8}, glm::vec2(FrameSize)));
+  const glm::vec2 up = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 2, 8}, glm::vec2(FrameSize)));
   EXPECT_GT(right.x, 130.0f);
   EXPECT_LT(up.y, 70.0f);
   EXPECT_LT(ColourDistance(image.At(right), {1, 0, 0, 1}), 0.05f);
   EXPECT_LT(ColourDistance(image.At(up), {0, 1, 0, 1}), 0.05f);
-  EXPECT_EQ(image.CountDiffering({0, 0, 1, 1}, 0.3f), Size.x * Size.y) << "something behind the camera was drawn";
+  EXPECT_EQ(image.CountDiffering({0, 0, 1, 1}, 0.3f), FrameSize.x * FrameSize.y) << "something behind the camera was drawn";
 }
 
 TEST_F(SceneRenderTest, QuarterTurnAboutYLooksAlongPlusX) {
@@ -61,9 +61,9 @@ TEST_F(SceneRenderTest, QuarterTurnAboutYLooksAlongPlusX) {
   frame.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
   frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({6.0f, 0.0f, 0.0f}), {1, 1, 0, 1}));
   frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({6.0f, 0.0f, 2.0f}), {0, 1, 1, 1}));  // +Z is on the left
-  const Image image = GlTestContext::Render(frame, Size);
+  const Image image = GlTestContext::Render(frame, FrameSize);
   EXPECT_LT(ColourDistance(image.At(100, 100), {1, 1, 0, 1}), 0.05f);
-  const glm::vec2 left = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {6, 0, 2}, glm::vec2(Size)));
+  const glm::vec2 left = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {6, 0, 2}, glm::vec2(FrameSize)));
   EXPECT_LT(left.x, 40.0f);
   EXPECT_LT(ColourDistance(image.At(left), {0, 1, 1, 1}), 0.05f);
 }
@@ -81,7 +81,7 @@ TEST_F(SceneRenderTest, EveryPrimitiveHidesWhatIsInsideItEvenWhenMirrored) {
       shell.material.colour = glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
       frame.meshes.push_back(shell);
       frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, -0.1f, 4.0f}, glm::vec3(0.15f)), {1, 0, 0, 1}));
-      const Image image = GlTestContext::Render(frame, Size);
+      const Image image = GlTestContext::Render(frame, FrameSize);
       SCOPED_TRACE(testing::Message() << "primitive " << static_cast<int>(primitive) << (mirrored ? " mirrored" : ""));
       EXPECT_GT(ColourDistance(image.At(100, 105), Grey), 0.05f) << "the shell was not drawn";
       EXPECT_GT(ColourDistance(image.At(100, 105), {1, 0, 0, 1}), 0.3f) << "the marker inside shows through";
@@ -110,12 +110,12 @@ TEST_F(SceneRenderTest, CastersDarkenTheGroundInBothShadowModes) {
   };
   const RenderFrame reference = scene(ShadowMode::None, true);
   // Just beside the box's footprint on the far side, where the box itself does not cover the ground.
-  const glm::vec2 probe = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(Size)));
-  const glm::vec2 open = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(Size)));
-  const Image none = GlTestContext::Render(reference, Size);
-  const Image map = GlTestContext::Render(scene(ShadowMode::Map, true), Size);
-  const Image blob = GlTestContext::Render(scene(ShadowMode::Blob, true), Size);
-  const Image notReceiving = GlTestContext::Render(scene(ShadowMode::Map, false), Size);
+  const glm::vec2 probe = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const glm::vec2 open = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const Image none = GlTestContext::Render(reference, FrameSize);
+  const Image map = GlTestContext::Render(scene(ShadowMode::Map, true), FrameSize);
+  const Image blob = GlTestContext::Render(scene(ShadowMode::Blob, true), FrameSize);
+  const Image notReceiving = GlTestContext::Render(scene(ShadowMode::Map, false), FrameSize);
   // The probe must not be covered by the box itself, or this test measures the box.
   ASSERT_LT(ColourDistance(none.At(probe), none.At(open)), 0.02f);
   EXPECT_LT(map.At(probe).x, none.At(probe).x - 0.1f);

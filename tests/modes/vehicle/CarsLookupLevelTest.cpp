@@ -11,8 +11,6 @@
 namespace VehicleTests {
 namespace {
 
-constexpr int FramesPerCar = 60 * 60;  // the countdown of a car, at 1/60 s a frame
-
 bool Flashing(const Tarvello::Characters::ScanTargetItem& item) {
   for (auto* renderer : item.GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>())
     if (renderer->SharedMaterial() && renderer->SharedMaterial()->Name() == "HighlightedMaterial") return true;

@@ -9,8 +9,6 @@
 namespace VehicleTests {
 namespace {
 
-constexpr int FramesPerCar = 60 * 60;
-
 // Every fail message comes with a heavy haptic, so the haptics count the fail screens shown.
 struct OutcomeGame : VehicleGame {
   int FailScreensShown() {

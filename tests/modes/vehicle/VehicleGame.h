@@ -19,6 +19,8 @@ namespace VehicleTests {
 
 using Place = Tarvello::CarLookupCameraController::LookupCameraPlace;
 
+constexpr int FramesPerCar = 60 * 60;  // the countdown of a car, at 1/60 s a frame
+
 // Every level slot is a vehicle level unless a test says otherwise; ads fill and close by themselves.
 struct VehicleGame : GameFixture {
   explicit VehicleGame(std::vector<int> levelsSequence = {4}) {
