@@ -13,7 +13,9 @@ import { findChromium, serveFolder } from './harness.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '..', '..');
 const buildFolder = process.env.CHECKPOINT_WEB_BUILD ?? path.join(repo, 'build', 'web');
-const screenshotFile = process.env.CHECKPOINT_WEB_SCREENSHOT ?? path.join(repo, 'docs', 'screenshots', 'web-phone.png');
+// The picture goes beside the build, so a test run leaves the work tree as it was; the README's copy is
+// refreshed with CHECKPOINT_WEB_SCREENSHOT=docs/screenshots/web-phone.png web/test/run.
+const screenshotFile = path.resolve(repo, process.env.CHECKPOINT_WEB_SCREENSHOT ?? path.join(buildFolder, 'web-phone.png'));
 const phone = { width: 390, height: 844, deviceScaleFactor: 2 };
 
 // Game frames run at the software renderer's pace, so waits are generous; none is a fixed sleep.
