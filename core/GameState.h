@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/di/Injection.h"
 #include "platform/storage/IPreferenceStore.h"
@@ -35,6 +36,8 @@ class GameState {
 
   // Bonus seconds for the next level; not stored, so it lasts only while the process runs.
   int AdditionalTime = 0;
+  // What a level start takes: the bonus seconds, which are then used up.
+  int TakeAdditionalTime() { return std::exchange(AdditionalTime, 0); }
 
  private:
   int ReadInt(std::string_view key);

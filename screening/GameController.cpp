@@ -111,8 +111,7 @@ double GameController::Now() const { return _world.GetTime().time; }
 
 void GameController::Initialize() {
   // Taken by every level start, also one that leaves for another mode's scene at once.
-  _additionalTime = _gameState.AdditionalTime;
-  _gameState.AdditionalTime = 0;
+  _additionalTime = _gameState.TakeAdditionalTime();
 
   _kind = _router.CurrentLevelKind();
   if (_router.LoadModeSceneOfCurrentLevel()) return;

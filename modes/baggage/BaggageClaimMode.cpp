@@ -30,8 +30,7 @@ void BaggageClaimMode::Construct(GameProgress& progress, Characters::Detector& d
 }
 
 void BaggageClaimMode::Awake() {
-  _additionalTime = _gameState->AdditionalTime;
-  _gameState->AdditionalTime = 0;
+  _additionalTime = _gameState->TakeAdditionalTime();
 
   carouselController->BagInPlace.Subscribe([this] { OnBagInPlace(); });
   uIController->mainControlsPanel->Pass.Subscribe([this](bool pass) { OnPass(pass); });

@@ -31,8 +31,7 @@ void DogsController::Construct(DogsCameraController& cameraController, DogDetect
 }
 
 void DogsController::Awake() {
-  _additionalTime = _gameState->AdditionalTime;
-  _gameState->AdditionalTime = 0;
+  _additionalTime = _gameState->TakeAdditionalTime();
   _time = static_cast<float>(_additionalTime) + GameState::InitialTime;
 
   // A stored index past the end (the content now has fewer presets) starts the presets over.

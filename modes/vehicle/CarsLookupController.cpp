@@ -32,8 +32,7 @@ void CarsLookupController::Construct(Services::IInputSource& inputSource, Charac
 }
 
 void CarsLookupController::Awake() {
-  _additionalTime = _gameState->AdditionalTime;
-  _gameState->AdditionalTime = 0;
+  _additionalTime = _gameState->TakeAdditionalTime();
 }
 
 void CarsLookupController::Start() {
