@@ -41,6 +41,12 @@ int ShadowMapSizeFor(float renderScale) {
 // becomes as dear as their pixels: the round shapes are cut more coarsely there.
 MeshDetail MeshDetailFor(float renderScale) { return renderScale <= 0.75f ? CoarseMeshDetail : MeshDetail{}; }
 
+// Casters are drawn into the shadow map with the coarsest round shapes: a limb there is a few texels
+// across and the soft filter hides a twelve-sided outline, while a software renderer sets up every
+// triangle on the main thread. The coarse faces lie inside the smooth ones, so they cannot shadow the
+// surface they stand for.
+constexpr MeshDetail ShadowMeshDetail{12, 6};
+
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
 bool IsBlended(const MeshDraw& draw) { return draw.material.transparent || draw.material.xray; }
@@ -56,6 +62,25 @@ struct WorldBounds {
 
 bool HasLens(const RenderFrame& frame) {
   return std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.lens; });
+}
+
+// False only when the draw's box lies wholly beyond one side of the view (or behind the eye): what
+// is off screen then costs no vertex shading or triangle setup.
+bool InView(const MeshDraw& draw, const glm::mat4& viewProjection) {
+  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  const glm::mat4 toClip = viewProjection * draw.world;
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec4 p = toClip * glm::vec4((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                           (corner & 4) ? half.z : -half.z, 1.0f);
+    outside[0] += p.x < -p.w;
+    outside[1] += p.x > p.w;
+    outside[2] += p.y < -p.w;
+    outside[3] += p.y > p.w;
+    outside[4] += p.z < -p.w;
+    outside[5] += p.z > p.w;
+  }
+  return std::none_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
 }
 
 WorldBounds BoundsOf(const MeshDraw& draw) {
@@ -84,6 +109,7 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Initialise(std::string* error) {
   _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale));
+  _shadowMeshes = std::make_unique<GlMeshLibrary>(_gl, ShadowMeshDetail);
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -320,7 +346,14 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   std::vector<const MeshDraw*> blended;
   std::vector<const MeshDraw*> lenses;
   std::vector<const MeshDraw*> casters;
+  const bool hasLens = HasLens(frame);
   for (const MeshDraw& draw : frame.meshes) {
+    // Shadows can fall into view from casters outside it, so only the camera's passes are culled.
+    if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) casters.push_back(&draw);
+    if (!InView(draw, viewProjection)) {
+      ++_stats.culled;
+      continue;
+    }
     if (draw.lens) {
       lenses.push_back(&draw);
       continue;
@@ -329,11 +362,10 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
       blended.push_back(&draw);
     else if (IsInsideLens(draw))
       insideLens.push_back(&draw);
-    else if (IsOutsideLens(draw) && HasLens(frame))
+    else if (IsOutsideLens(draw) && hasLens)
       outsideLens.push_back(&draw);
     else
       opaque.push_back(&draw);
-    if (draw.material.castShadows && !IsInsideLens(draw)) casters.push_back(&draw);
   }
   _stats.shadowCasters = static_cast<int>(casters.size());
 
@@ -349,7 +381,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.DepthMask(GL_TRUE);
   _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   _gl.StencilMask(0xFF);
-  if (lightViewProjection) {
+  if (lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters)) {
     _shadowMap->Begin();
     // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
@@ -358,9 +390,10 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _current = _depthProgram.get();
     for (const MeshDraw* draw : casters) {
       _depthProgram->Set("uLightWorldViewProjection", *lightViewProjection * draw->world);
-      _meshes->Draw(draw->primitive);
+      _shadowMeshes->Draw(draw->primitive);
     }
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
+    _stats.shadowMapRendered = true;
   }
 
   // 2. Target, clear and sky.

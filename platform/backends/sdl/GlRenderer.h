@@ -40,7 +40,9 @@ class GlRenderer : public IFrameRenderer {
  public:
   struct Statistics {
     int meshDraws = 0;    // colour draws of meshes (shadow and stencil passes not counted)
+    int culled = 0;       // meshes left out of the camera's passes: wholly outside the view
     int shadowCasters = 0;
+    bool shadowMapRendered = false;  // false when the casters and light were as last time and the map was kept
     int uiDraws = 0;
     int uiBatches = 0;  // draw calls for the UI's quads: a run sharing program and sprite is one
   };
@@ -150,6 +152,7 @@ class GlRenderer : public IFrameRenderer {
   Statistics _stats;
 
   std::unique_ptr<GlMeshLibrary> _meshes;
+  std::unique_ptr<GlMeshLibrary> _shadowMeshes;
   std::unique_ptr<GlSpriteCache> _sprites;
   std::unique_ptr<GlTextRenderer> _text;
   std::unique_ptr<GlShadowMap> _shadowMap;

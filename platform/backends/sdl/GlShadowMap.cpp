@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -70,6 +71,15 @@ std::optional<glm::mat4> GlShadowMap::FitLight(glm::vec3 lightDirection, const s
   const glm::mat4 projection = glm::orthoLH_NO(centre.x - halfExtent, centre.x + halfExtent, centre.y - halfExtent,
                                                centre.y + halfExtent, lo.z - 1.0f, hi.z + extent + 20.0f);
   return projection * view;
+}
+
+bool GlShadowMap::NeedsRender(const glm::mat4& lightViewProjection, const std::vector<const MeshDraw*>& casters) {
+  _casters.clear();
+  for (const MeshDraw* draw : casters) _casters.push_back({draw->primitive, draw->world});
+  if (_drawnLight == lightViewProjection && _casters == _drawnCasters) return false;
+  _drawnLight = lightViewProjection;
+  std::swap(_casters, _drawnCasters);
+  return true;
 }
 
 void GlShadowMap::Begin() const {

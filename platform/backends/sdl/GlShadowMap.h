@@ -27,14 +27,27 @@ class GlShadowMap {
   static std::optional<glm::mat4> FitLight(glm::vec3 lightDirection, const std::vector<const MeshDraw*>& casters,
                                            int size);
 
+  // False when the light's projection and every caster's mesh and placement are exactly those the map
+  // was last drawn with, so the depth it holds is still right; otherwise remembers these as drawn.
+  bool NeedsRender(const glm::mat4& lightViewProjection, const std::vector<const MeshDraw*>& casters);
+
   // Binds the depth target, sets the viewport and clears it; the caller draws casters, then rebinds.
   void Begin() const;
 
  private:
+  struct DrawnCaster {
+    PrimitiveMesh primitive;
+    glm::mat4 world;
+    bool operator==(const DrawnCaster&) const = default;
+  };
+
   const GlFunctions& _gl;
   int _size;
   GLuint _texture = 0;
   GLuint _framebuffer = 0;
+  std::optional<glm::mat4> _drawnLight;
+  std::vector<DrawnCaster> _drawnCasters;
+  std::vector<DrawnCaster> _casters;  // this frame's, kept between frames so the storage is reused
 };
 
 }  // namespace Platform::Sdl
