@@ -42,6 +42,7 @@ namespace Platform::Sdl {
   X(void, DrawArrays, (GLenum, GLint, GLsizei))                                                         \
   X(void, DrawBuffers, (GLsizei, const GLenum*))                                                        \
   X(void, DrawElements, (GLenum, GLsizei, GLenum, const void*))                                         \
+  X(void, DrawElementsInstanced, (GLenum, GLsizei, GLenum, const void*, GLsizei))                       \
   X(void, Enable, (GLenum))                                                                             \
   X(void, EnableVertexAttribArray, (GLuint))                                                            \
   X(void, Finish, ())                                                                                   \
@@ -85,6 +86,7 @@ namespace Platform::Sdl {
   X(void, UniformMatrix3fv, (GLint, GLsizei, GLboolean, const GLfloat*))                                \
   X(void, UniformMatrix4fv, (GLint, GLsizei, GLboolean, const GLfloat*))                                \
   X(void, UseProgram, (GLuint))                                                                         \
+  X(void, VertexAttribDivisor, (GLuint, GLuint))                                                        \
   X(void, VertexAttribPointer, (GLuint, GLint, GLenum, GLboolean, GLsizei, const void*))                \
   X(void, Viewport, (GLint, GLint, GLsizei, GLsizei))
 

@@ -53,6 +53,8 @@ bool IsBlended(const MeshDraw& draw) { return draw.material.transparent || draw.
 bool IsInsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilInsideLens; }
 bool IsOutsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilOutsideLens; }
 
+bool Mirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.world)) < 0.0f; }
+
 glm::vec3 SrgbToLinear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
 struct WorldBounds {
@@ -98,18 +100,38 @@ WorldBounds BoundsOf(const MeshDraw& draw) {
 
 }  // namespace
 
+std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const MeshDraw*>& draws, int mode) {
+  std::vector<MeshItem> items;
+  for (const MeshDraw* draw : draws) items.push_back({draw, mode, false});
+  return items;
+}
+
+void GlRenderer::GatherAlike(std::vector<MeshItem>& items) {
+  // Each kind of draw (shape, program, winding) ranks where its first member stands in the list.
+  auto kind = [](const MeshItem& item) {
+    return (static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
+           (Mirrored(*item.draw) ? 1 : 0);
+  };
+  std::map<int, size_t> rank;
+  for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
+}
+
 GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log)
     : _gl(gl), _registry(sprites), _log(std::move(log)) {}
 
 GlRenderer::~GlRenderer() {
   if (_quadBuffer) _gl.DeleteBuffers(1, &_quadBuffer);
+  if (_instanceBuffer) _gl.DeleteBuffers(1, &_instanceBuffer);
   if (_quadVertexArray) _gl.DeleteVertexArrays(1, &_quadVertexArray);
   if (_emptyVertexArray) _gl.DeleteVertexArrays(1, &_emptyVertexArray);
 }
 
 bool GlRenderer::Initialise(std::string* error) {
-  _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale));
-  _shadowMeshes = std::make_unique<GlMeshLibrary>(_gl, ShadowMeshDetail);
+  _gl.GenBuffers(1, &_instanceBuffer);
+  _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale), _instanceBuffer);
+  _shadowMeshes = std::make_unique<GlMeshLibrary>(_gl, ShadowMeshDetail, _instanceBuffer);
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -239,9 +261,15 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* ve
   return variant.program.get();
 }
 
-GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
+int GlRenderer::MeshVariant(int mode, bool shadowed) {
+  // Only the lit shadings look at the shadow map.
   shadowed = shadowed && (mode == ModeOf(MeshShading::Lit) || mode == ModeOf(MeshShading::Xray));
-  const int key = mode * 2 + (shadowed ? 1 : 0);
+  return mode * 2 + (shadowed ? 1 : 0);
+}
+
+GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
+  const int key = MeshVariant(mode, shadowed);
+  shadowed = key % 2 == 1;
   const std::string defines =
       "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n";
   GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, defines);
@@ -284,26 +312,72 @@ bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
   return !quad.preserveAspect && _sprites->Get(quad.sprite).border > 0;
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale) {
-  GlShaderProgram* p = MeshProgram(mode, receiveShadows);
-  if (!p) return;
-  p->Set("uWorld", draw.world);
-  p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.world))));
-  glm::vec4 colour = draw.material.colour;
+MeshInstance GlRenderer::InstanceOf(const MeshItem& item) {
+  const MeshDraw& draw = *item.draw;
+  MeshInstance instance;
+  instance.world = draw.world;
+  instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.world)));
+  instance.colour = draw.material.colour;
   // Opaque draws write alpha 1 so captured sprites stay correctly premultiplied.
-  if (!IsBlended(draw) && !draw.lens && mode != ModeOf(MeshShading::Blob)) colour.w = 1.0f;
-  p->Set("uColour", colour);
-  p->Set("uBase", SrgbToLinear(glm::vec3(colour)));
-  p->Set("uAlphaScale", alphaScale);
-  // A mirroring matrix flips the winding, so the side facing out changes with it.
-  _gl.FrontFace(glm::determinant(glm::mat3(draw.world)) < 0.0f ? GL_CCW : GL_CW);
-  _meshes->Draw(draw.primitive);
+  if (!IsBlended(draw) && !draw.lens && item.mode != ModeOf(MeshShading::Blob)) instance.colour.w = 1.0f;
+  instance.base = SrgbToLinear(glm::vec3(instance.colour));
+  instance.alphaScale = item.alphaScale;
+  return instance;
+}
+
+void GlRenderer::UploadInstances() {
+  _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  // A new store for every draw: the driver need not wait for the last draw that read the buffer.
+  _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(MeshInstance)), _instances.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
+  for (size_t first = 0; first < items.size();) {
+    const MeshItem& lead = items[first];
+    const int variant = MeshVariant(lead.mode, lead.receiveShadows);
+    const bool mirrored = Mirrored(*lead.draw);
+    _instances.clear();
+    size_t next = first;
+    for (; next < items.size(); ++next) {
+      const MeshItem& item = items[next];
+      if (item.draw->primitive != lead.draw->primitive || MeshVariant(item.mode, item.receiveShadows) != variant ||
+          Mirrored(*item.draw) != mirrored)
+        break;
+      _instances.push_back(InstanceOf(item));
+    }
+    first = next;
+    if (!MeshProgram(lead.mode, lead.receiveShadows)) continue;
+    UploadInstances();
+    // A mirroring matrix flips the winding, so the side facing out changes with it.
+    _gl.FrontFace(mirrored ? GL_CCW : GL_CW);
+    _meshes->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
+    ++_stats.meshBatches;
+  }
+}
+
+void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection) {
+  _depthProgram->Use();
+  _current = _depthProgram.get();
+  _depthProgram->Set("uLightViewProjection", lightViewProjection);
+  // Depth alone does not care about order or winding: one draw per shape.
+  std::stable_sort(casters.begin(), casters.end(),
+                   [](const MeshDraw* a, const MeshDraw* b) { return a->primitive < b->primitive; });
+  for (size_t first = 0; first < casters.size();) {
+    const PrimitiveMesh primitive = casters[first]->primitive;
+    _instances.clear();
+    for (; first < casters.size() && casters[first]->primitive == primitive; ++first)
+      _instances.push_back(MeshInstance{.world = casters[first]->world});
+    UploadInstances();
+    _shadowMeshes->Draw(primitive, static_cast<int>(_instances.size()));
+  }
 }
 
 void GlRenderer::SetRenderScale(float scale) {
   _renderScale = std::clamp(scale, MinimumRenderScale, 1.0f);
   const MeshDetail detail = MeshDetailFor(_renderScale);
-  if (_meshes && _meshes->Detail().around != detail.around) _meshes = std::make_unique<GlMeshLibrary>(_gl, detail);
+  if (_meshes && _meshes->Detail().around != detail.around)
+    _meshes = std::make_unique<GlMeshLibrary>(_gl, detail, _instanceBuffer);
   const int size = ShadowMapSizeFor(_renderScale);
   if (_shadowMap && _shadowMap->Size() != size) {
     _shadowMap = std::make_unique<GlShadowMap>(_gl, size);
@@ -386,12 +460,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
     _gl.PolygonOffset(2.0f, 4.0f);
-    _depthProgram->Use();
-    _current = _depthProgram.get();
-    for (const MeshDraw* draw : casters) {
-      _depthProgram->Set("uLightWorldViewProjection", *lightViewProjection * draw->world);
-      _shadowMeshes->Draw(draw->primitive);
-    }
+    DrawCasters(casters, *lightViewProjection);
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
     _stats.shadowMapRendered = true;
   }
@@ -442,13 +511,19 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
 
   // 3. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
   // a software rasteriser is most of the saving.
-  std::vector<std::pair<float, const MeshDraw*>> nearFirst;
-  for (const MeshDraw* draw : opaque) nearFirst.emplace_back((view * draw->world[3]).z, draw);
-  std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, draw] : nearFirst) {
-    DrawMesh(*draw, shadeOf(*draw), receives(*draw));
-    ++_stats.meshDraws;
-  }
+  // Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
+  // stood, so the order stays roughly near to far while the draw calls shrink to a handful.
+  auto drawAlike = [&](const std::vector<const MeshDraw*>& draws, bool receiveShadows) {
+    std::vector<std::pair<float, const MeshDraw*>> nearFirst;
+    for (const MeshDraw* draw : draws) nearFirst.emplace_back((view * draw->world[3]).z, draw);
+    std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<MeshItem> items;
+    for (const auto& [depth, draw] : nearFirst) items.push_back({draw, shadeOf(*draw), receiveShadows && receives(*draw)});
+    GatherAlike(items);
+    DrawMeshes(items);
+    _stats.meshDraws += static_cast<int>(items.size());
+  };
+  drawAlike(opaque, true);
 
   // 4. Blob shadows.
   _gl.Enable(GL_BLEND);
@@ -458,6 +533,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
     _gl.PolygonOffset(-1.0f, -2.0f);
     const float ground = frame.shadows.groundHeight;
+    std::vector<MeshDraw> blobs;
     for (const MeshDraw* caster : casters) {
       const WorldBounds b = BoundsOf(*caster);
       const float height = b.lo.y - ground;
@@ -472,8 +548,11 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
       blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
                    glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
       blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
-      DrawMesh(blob, ModeOf(MeshShading::Blob), false);
+      blobs.push_back(blob);
     }
+    std::vector<MeshItem> items;
+    for (const MeshDraw& blob : blobs) items.push_back({&blob, ModeOf(MeshShading::Blob), false});
+    DrawMeshes(items);
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
     _gl.DepthMask(GL_TRUE);
   }
@@ -488,7 +567,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     // The lens's own colour, by its alpha, is the backdrop what it reveals is seen against.
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const MeshDraw* lens : lenses) DrawMesh(*lens, ModeOf(MeshShading::Unlit), false);
+    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
     _gl.Disable(GL_BLEND);
     _gl.DepthMask(GL_TRUE);
     _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -496,17 +575,11 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     // 6. Lens windows: what the lens takes away, then what it shows; see-through ones of either kind
     // join the blended pass below.
     _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    for (const MeshDraw* draw : outsideLens) {
-      DrawMesh(*draw, shadeOf(*draw), receives(*draw));
-      ++_stats.meshDraws;
-    }
+    drawAlike(outsideLens, true);
     _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     // Revealed things are lit as if the shell around them were not there: the shell's shadow would
     // otherwise dim exactly what the lens is there to show.
-    for (const MeshDraw* draw : insideLens) {
-      DrawMesh(*draw, shadeOf(*draw), false);
-      ++_stats.meshDraws;
-    }
+    drawAlike(insideLens, false);
     _gl.Disable(GL_STENCIL_TEST);
     _gl.Enable(GL_BLEND);
   }
@@ -526,26 +599,24 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), shadowed);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
     } else if (!lenses.empty()) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), shadowed);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
       _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), shadowed, LensThinning);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed, LensThinning}});
     } else {
       _gl.Disable(GL_STENCIL_TEST);
-      DrawMesh(*draw, shadeOf(*draw), shadowed);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
     }
     ++_stats.meshDraws;
   }
   _gl.Disable(GL_STENCIL_TEST);
 
   // 8. Lens glass.
-  for (const MeshDraw* lens : lenses) {
-    DrawMesh(*lens, ModeOf(MeshShading::Lens), false);
-    ++_stats.meshDraws;
-  }
+  DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Lens)));
+  _stats.meshDraws += static_cast<int>(lenses.size());
   _gl.DepthMask(GL_TRUE);
   _gl.Disable(GL_CULL_FACE);
   _gl.FrontFace(GL_CCW);

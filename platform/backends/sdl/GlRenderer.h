@@ -39,7 +39,8 @@ namespace Platform::Sdl {
 class GlRenderer : public IFrameRenderer {
  public:
   struct Statistics {
-    int meshDraws = 0;    // colour draws of meshes (shadow and stencil passes not counted)
+    int meshDraws = 0;    // meshes drawn in colour (shadow and stencil passes not counted)
+    int meshBatches = 0;  // draw calls for meshes in colour and stencil: meshes drawn alike share one
     int culled = 0;       // meshes left out of the camera's passes: wholly outside the view
     int shadowCasters = 0;
     bool shadowMapRendered = false;  // false when the casters and light were as last time and the map was kept
@@ -113,10 +114,26 @@ class GlRenderer : public IFrameRenderer {
   // The variant under `key`, built from the sources and defines when first asked for, and made the
   // current program; null (reported once) when it does not build.
   GlShaderProgram* UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment, const std::string& defines);
+  // The key of the mesh program a mode and shadowing use (shadowing matters to lit modes only).
+  static int MeshVariant(int mode, bool shadowed);
   GlShaderProgram* MeshProgram(int mode, bool shadowed);
   GlShaderProgram* UiProgram(const UiQuad& quad, bool shadowPass);
   bool SlicedQuad(const UiQuad& quad) const;
-  void DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale = 1.0f);
+  // One mesh to draw in a pass, with the shading it gets there.
+  struct MeshItem {
+    const MeshDraw* draw;
+    int mode;
+    bool receiveShadows;
+    float alphaScale = 1.0f;
+  };
+  static std::vector<MeshItem> ItemsOf(const std::vector<const MeshDraw*>& draws, int mode);
+  // Moves items drawn alike next to each other, each run where its first member was.
+  static void GatherAlike(std::vector<MeshItem>& items);
+  static MeshInstance InstanceOf(const MeshItem& item);
+  void UploadInstances();
+  // Draws the items in order; neighbours sharing shape, program and winding go as one instanced draw.
+  void DrawMeshes(const std::vector<MeshItem>& items);
+  void DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection);
   // One corner of a UI quad, carrying the quad's whole look so that quads drawn alike share a draw.
   struct UiVertex {
     glm::vec2 position;  // reference pixels, turned about the quad's centre
@@ -166,6 +183,8 @@ class GlRenderer : public IFrameRenderer {
   GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;
+  GLuint _instanceBuffer = 0;
+  std::vector<MeshInstance> _instances;  // kept between draws so the storage is reused
   std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
   std::vector<UiBatch> _uiBatches;
 };
