@@ -300,10 +300,14 @@ GlShaderProgram* GlRenderer::UiProgram(const UiQuad& quad, bool shadowPass) {
   const int fill = full ? 0 : static_cast<int>(quad.fill);
   const bool sliced = SlicedQuad(quad);
   const bool outlined = quad.outlineWidth > 0.0f;
-  const int key = shadowPass ? -1 : fill * 4 + (sliced ? 2 : 0) + (outlined ? 1 : 0);
+  // A plain white sprite multiplies by one: skipping the filtered read is a good part of a software
+  // rasteriser's cost for the panels and buttons, which are most of the UI's pixels.
+  const bool textured = !_sprites->Get(quad.sprite).plainWhite;
+  const int key = shadowPass ? -1 : fill * 8 + (textured ? 4 : 0) + (sliced ? 2 : 0) + (outlined ? 1 : 0);
   const std::string defines = std::string("#define SHADOW_PASS ") + (shadowPass ? "1" : "0") + "\n#define FILL " +
                               std::to_string(shadowPass ? 0 : fill) + "\n#define SLICED " + (sliced ? "1" : "0") +
-                              "\n#define OUTLINED " + (outlined ? "1" : "0") + "\n";
+                              "\n#define OUTLINED " + (outlined ? "1" : "0") + "\n#define TEXTURED " +
+                              (textured ? "1" : "0") + "\n";
   return UseVariant(_uiPrograms, key, GlShaderSources::UiVertex, GlShaderSources::UiFragment, defines);
 }
 
@@ -465,23 +469,13 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _stats.shadowMapRendered = true;
   }
 
-  // 2. Target, clear and sky.
+  // 2. Target and clear.
   bindTarget();
   _gl.Viewport(0, 0, size.x, size.y);
   const glm::vec4 clear = clearColour ? *clearColour : frame.skyBottom;
   _gl.ClearColor(clear.x, clear.y, clear.z, clear.w);
   _gl.ClearStencil(0);
   _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (!clearColour) {
-    _gl.Disable(GL_DEPTH_TEST);
-    _skyProgram->Use();
-    _current = _skyProgram.get();
-    _skyProgram->Set("uTop", frame.skyTop);
-    _skyProgram->Set("uBottom", frame.skyBottom);
-    _gl.BindVertexArray(_emptyVertexArray);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
-    _gl.Enable(GL_DEPTH_TEST);
-  }
 
   // Shared mesh uniforms, handed to each mesh program the first time this frame draws with it.
   ++_renderCount;
@@ -509,7 +503,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
   };
 
-  // 3. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
+  // 2. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
   // a software rasteriser is most of the saving.
   // Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
   // stood, so the order stays roughly near to far while the draw calls shrink to a handful.
@@ -524,6 +518,21 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _stats.meshDraws += static_cast<int>(items.size());
   };
   drawAlike(opaque, true);
+
+  // 3. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
+  // It goes before anything blended, since glass and see-through bodies mix with it.
+  if (!clearColour) {
+    _gl.DepthMask(GL_FALSE);
+    _gl.Disable(GL_CULL_FACE);
+    _skyProgram->Use();
+    _current = _skyProgram.get();
+    _skyProgram->Set("uTop", frame.skyTop);
+    _skyProgram->Set("uBottom", frame.skyBottom);
+    _gl.BindVertexArray(_emptyVertexArray);
+    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    _gl.Enable(GL_CULL_FACE);
+    _gl.DepthMask(GL_TRUE);
+  }
 
   // 4. Blob shadows.
   _gl.Enable(GL_BLEND);

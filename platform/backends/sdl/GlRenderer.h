@@ -24,8 +24,9 @@ namespace Platform::Sdl {
 // Pass order within a frame, and why:
 //   1. shadow map       depth of every caster from the light (InsideLens draws and lenses cast none,
 //                       or hidden things would give themselves away)
-//   2. sky              gradient, no depth
-//   3. opaque           ordinary draws, depth written
+//   2. opaque           ordinary draws, depth written; alike ones instanced (see DrawMeshes)
+//   3. sky              gradient on the far plane, after the opaque draws so that only the pixels
+//                       it shows are shaded, and before anything blended over it
 //   4. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
 //   5. lens stencil     lens draws write stencil 1 where they pass the depth test, and lay their
 //                       colour over what is behind them (the X-ray screen's backdrop)

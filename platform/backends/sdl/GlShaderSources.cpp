@@ -294,8 +294,12 @@ void main() {
   vec4 texel = vec4(0.0);
   if (all(greaterThanEqual(uv, -margin)) && all(lessThanEqual(uv, vec2(1.0) + margin))) {
     uv = clamp(uv, 0.0, 1.0);
+#if TEXTURED
     if (spriteFlipY) uv.y = 1.0 - uv.y;
     texel = texture(uSprite, uv);
+#else
+    texel = vec4(1.0);
+#endif
   }
   vec4 body = texel * vec4(colour.rgb * colour.a, colour.a);
 #if OUTLINED

@@ -1,6 +1,7 @@
 // Sprite textures by name: registry sprites painted and uploaded on first use, plus captured renders.
 #include "platform/backends/sdl/GlSpriteCache.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Platform::Sdl {
@@ -27,6 +28,7 @@ GlSprite GlSpriteCache::Upload(const SpriteCanvas& canvas) const {
     for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
   }
   GlSprite sprite;
+  sprite.plainWhite = std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v == 255; });
   sprite.width = canvas.Width();
   sprite.height = canvas.Height();
   _gl.GenTextures(1, &sprite.texture);

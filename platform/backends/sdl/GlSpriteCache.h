@@ -18,6 +18,7 @@ struct GlSprite {
   int height = 0;
   bool flipY = false;  // rows stored bottom-up (rendered captures)
   int border = 0;      // nine-slice border in pixels (SpriteDefinition::border)
+  bool plainWhite = false;  // every texel opaque white: the UI draws it without reading the texture
 };
 
 class GlSpriteCache {
