@@ -157,9 +157,10 @@ bool GlRenderer::Initialise(std::string* error) {
     }
   }
 
-  // The plainest variants are built now, so a driver that cannot compile them fails here; the rest
-  // are built the first time a frame needs them.
-  if (!MeshProgram(ModeOf(MeshShading::Lit), false) || !UiProgram(UiQuad{}, false)) {
+  // The variants nearly every frame draws with are built now, so a driver that cannot compile them
+  // fails here: the shadowed lit mesh (it holds all the unshadowed one does) and the plain UI quad. The
+  // rest are built the first time a frame needs them, as each costs a software renderer tens of ms.
+  if (!MeshProgram(ModeOf(MeshShading::Lit), true) || !UiProgram(UiQuad{}, false)) {
     if (error) *error = "the mesh or UI shader does not build (the log has the compiler's words)";
     return false;
   }

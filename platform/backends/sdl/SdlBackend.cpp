@@ -46,7 +46,6 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
     result.message = "the renderer cannot start: " + error;
     return result;
   }
-  if (options.sound) backend->_audio.Open();
   result.backend = std::move(backend);
   return result;
 }
@@ -189,15 +188,20 @@ void SdlBackend::Render(World& world) {
 
 void SdlBackend::Present() {
   _window->Present();
-  if (!_clipsToPreload.empty() && _presented > 0) {
-    _audioOutput.Preload(*_clipsToPreload.back());
-    _clipsToPreload.pop_back();
+  if (_presented++ > 0) {
+    if (!_clipsToPreload.empty()) {
+      _audioOutput.Preload(*_clipsToPreload.back());
+      _clipsToPreload.pop_back();
+    }
+    return;
   }
-  if (_presented++ > 0) return;
   // Start-up time as the player feels it, loader and content included (bench/window compares it).
   if (const auto seconds = ProcessClock::SecondsSinceStart())
     Report(_log, "window: first frame presented " + std::to_string(static_cast<int>(*seconds * 1000.0)) +
                      " ms after the process started");
+  // The sound device opens once the first frame is up: finding it through a desktop's sound server
+  // took about 100 ms, which the player spent looking at nothing. The first frame makes no sound.
+  if (_options.sound) _audio.Open();
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& pngFile) {
