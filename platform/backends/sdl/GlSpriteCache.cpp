@@ -20,6 +20,25 @@ void GlSpriteCache::Release(GlSprite& sprite) const {
   sprite.texture = 0;
 }
 
+std::vector<std::uint8_t> GlSpriteCache::HalfSize(const std::vector<std::uint8_t>& rgba, glm::ivec2 size) {
+  // Each texel of the next level is the mean of the (up to) 2 x 2 it covers; premultiplied, so the
+  // plain average is the right one. An odd last row or column folds into its neighbour.
+  const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+  std::vector<std::uint8_t> out(static_cast<size_t>(half.x) * static_cast<size_t>(half.y) * 4);
+  auto at = [&](int x, int y, int c) {
+    return static_cast<unsigned>(rgba[(static_cast<size_t>(std::min(y, size.y - 1)) * static_cast<size_t>(size.x) +
+                                       static_cast<size_t>(std::min(x, size.x - 1))) * 4 + static_cast<size_t>(c)]);
+  };
+  for (int y = 0; y < half.y; ++y)
+    for (int x = 0; x < half.x; ++x)
+      for (int c = 0; c < 4; ++c) {
+        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        out[(static_cast<size_t>(y) * static_cast<size_t>(half.x) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
+            static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+  return out;
+}
+
 GlSprite GlSpriteCache::Upload(const SpriteCanvas& canvas) const {
   // Premultiply here once so every UI blend is a plain "one, one minus source alpha".
   std::vector<std::uint8_t> pixels = canvas.Pixels();
@@ -34,10 +53,16 @@ GlSprite GlSpriteCache::Upload(const SpriteCanvas& canvas) const {
   _gl.GenTextures(1, &sprite.texture);
   _gl.BindTexture(GL_TEXTURE_2D, sprite.texture);
   _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite.width, sprite.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-  // Mipmaps keep small icons drawn from large sprites smooth instead of sparkly.
-  _gl.GenerateMipmap(GL_TEXTURE_2D);
+  // Mipmaps keep small icons drawn from large sprites smooth instead of sparkly. They are averaged
+  // here rather than by the driver: a software renderer compiles its mipmap pipeline on first use,
+  // which cost about 100 ms before the first frame.
+  glm::ivec2 size{sprite.width, sprite.height};
+  for (GLint level = 0;; ++level) {
+    _gl.TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (size.x == 1 && size.y == 1) break;
+    pixels = HalfSize(pixels, size);
+    size = glm::max(size / 2, glm::ivec2(1));
+  }
   _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 namespace Platform::Sdl {
 
@@ -41,6 +44,8 @@ class GlSpriteCache {
     int revision = 0;
   };
   GlSprite Upload(const SpriteCanvas& canvas) const;
+  // The next mipmap level of premultiplied RGBA rows of `size`.
+  static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, glm::ivec2 size);
   void Release(GlSprite& sprite) const;
 
   const GlFunctions& _gl;
