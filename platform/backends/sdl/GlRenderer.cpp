@@ -147,6 +147,7 @@ bool GlRenderer::Initialise(std::string* error) {
   const ProgramSource programs[] = {
       {_depthProgram, GlShaderSources::DepthVertex, GlShaderSources::DepthFragment, "depth"},
       {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
+      {_stretchProgram, GlShaderSources::StretchVertex, GlShaderSources::StretchFragment, "stretch"},
   };
   for (const ProgramSource& source : programs) {
     source.program = std::make_unique<GlShaderProgram>(_gl);
@@ -406,11 +407,30 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     }
     RenderScene(frame, sceneSize, [this] { _sceneTarget->Bind(); }, nullptr);
     bindTarget();
-    _sceneTarget->BlitTo(size);
+    StretchScene(size);
   }
   _gl.Viewport(0, 0, size.x, size.y);
   DrawUi(frame, size);
   _gl.BindVertexArray(0);
+}
+
+void GlRenderer::StretchScene(glm::ivec2 size) {
+  // A triangle of our own rather than a framebuffer blit: a software renderer builds its blit
+  // pipeline on first use (up to a tenth of a second before the first frame) and keeps no copy on
+  // disk, while this program comes from the driver's shader cache like every other.
+  _gl.Viewport(0, 0, size.x, size.y);
+  _gl.Disable(GL_DEPTH_TEST);
+  _gl.Disable(GL_STENCIL_TEST);
+  _gl.Disable(GL_CULL_FACE);
+  _gl.Disable(GL_BLEND);
+  _stretchProgram->Use();
+  _current = _stretchProgram.get();
+  _stretchProgram->Set("uScene", 0);
+  _gl.ActiveTexture(GL_TEXTURE0);
+  _gl.BindTexture(GL_TEXTURE_2D, _sceneTarget->Texture());
+  _gl.BindVertexArray(_emptyVertexArray);
+  _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+  _gl.Enable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,

@@ -89,6 +89,8 @@ class GlRenderer : public IFrameRenderer {
  private:
   void Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
               const glm::vec4* clearColour);
+  // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget.
+  void StretchScene(glm::ivec2 size);
   // Passes 1 to 8, into whatever bindTarget binds, at `size`.
   void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                    const glm::vec4* clearColour);
@@ -176,6 +178,7 @@ class GlRenderer : public IFrameRenderer {
   std::unique_ptr<GlShadowMap> _shadowMap;
   std::unique_ptr<GlShaderProgram> _depthProgram;
   std::unique_ptr<GlShaderProgram> _skyProgram;
+  std::unique_ptr<GlShaderProgram> _stretchProgram;
   VariantSet _meshPrograms;
   VariantSet _uiPrograms;
   MeshFrameUniforms _meshFrame;

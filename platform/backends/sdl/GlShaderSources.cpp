@@ -193,6 +193,24 @@ void main() {
 }
 )";
 
+const char* const GlShaderSources::StretchVertex = R"(#version 300 es
+precision highp float;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::StretchFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColour;
+void main() { fragColour = texture(uScene, vUv); }
+)";
+
 const char* const GlShaderSources::UiVertex = R"(#version 300 es
 precision highp float;
 // Each quad's corners arrive already placed and turned, with the quad's whole look repeated on every
