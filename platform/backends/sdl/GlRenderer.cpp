@@ -41,11 +41,14 @@ int ShadowMapSizeFor(float renderScale) {
 // becomes as dear as their pixels: the round shapes are cut more coarsely there.
 MeshDetail MeshDetailFor(float renderScale) { return renderScale <= 0.75f ? CoarseMeshDetail : MeshDetail{}; }
 
-// Casters are drawn into the shadow map with the coarsest round shapes: a limb there is a few texels
-// across and the soft filter hides a twelve-sided outline, while a software renderer sets up every
-// triangle on the main thread. The coarse faces lie inside the smooth ones, so they cannot shadow the
-// surface they stand for.
-constexpr MeshDetail ShadowMeshDetail{12, 6};
+// The coarsest round shapes, for casters in the shadow map and for meshes small on screen. A limb in
+// the map is a few texels across and the soft filter hides a twelve-sided outline; on screen a
+// twelve-sided circle strays from a round one by a thirtieth of its radius, under half a pixel up to
+// SmallMeshPixels. A software renderer sets up every triangle on the main thread, so these count.
+// The coarse faces lie inside the smooth ones, so as casters they cannot shadow the surface they
+// stand for.
+constexpr MeshDetail LowMeshDetail{12, 6};
+constexpr float SmallMeshPixels = 14.0f;  // radius on screen, in the scene's pixels
 
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
@@ -106,11 +109,20 @@ std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const Me
   return items;
 }
 
-void GlRenderer::GatherAlike(std::vector<MeshItem>& items) {
-  // Each kind of draw (shape, program, winding) ranks where its first member stands in the list.
-  auto kind = [](const MeshItem& item) {
-    return (static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
-           (Mirrored(*item.draw) ? 1 : 0);
+bool GlRenderer::Small(const MeshDraw& draw) const {
+  // Flat-sided shapes are the same at every detail.
+  if (draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
+  const glm::mat3 axes(draw.world);
+  const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+  const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
+  return radius * _pixelsPerRadian / distance < SmallMeshPixels;
+}
+
+void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
+  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list.
+  auto kind = [this](const MeshItem& item) {
+    return ((static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
+            (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
   };
   std::map<int, size_t> rank;
   for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
@@ -131,7 +143,7 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::Initialise(std::string* error) {
   _gl.GenBuffers(1, &_instanceBuffer);
   _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale), _instanceBuffer);
-  _shadowMeshes = std::make_unique<GlMeshLibrary>(_gl, ShadowMeshDetail, _instanceBuffer);
+  _lowDetailMeshes = std::make_unique<GlMeshLibrary>(_gl, LowMeshDetail, _instanceBuffer);
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -343,12 +355,13 @@ void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
     const MeshItem& lead = items[first];
     const int variant = MeshVariant(lead.mode, lead.receiveShadows);
     const bool mirrored = Mirrored(*lead.draw);
+    const bool small = Small(*lead.draw);
     _instances.clear();
     size_t next = first;
     for (; next < items.size(); ++next) {
       const MeshItem& item = items[next];
       if (item.draw->primitive != lead.draw->primitive || MeshVariant(item.mode, item.receiveShadows) != variant ||
-          Mirrored(*item.draw) != mirrored)
+          Mirrored(*item.draw) != mirrored || Small(*item.draw) != small)
         break;
       _instances.push_back(InstanceOf(item));
     }
@@ -357,7 +370,7 @@ void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
     UploadInstances();
     // A mirroring matrix flips the winding, so the side facing out changes with it.
     _gl.FrontFace(mirrored ? GL_CCW : GL_CW);
-    _meshes->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
+    (small ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
     ++_stats.meshBatches;
   }
 }
@@ -375,7 +388,7 @@ void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::ma
     for (; first < casters.size() && casters[first]->primitive == primitive; ++first)
       _instances.push_back(MeshInstance{.world = casters[first]->world});
     UploadInstances();
-    _shadowMeshes->Draw(primitive, static_cast<int>(_instances.size()));
+    _lowDetailMeshes->Draw(primitive, static_cast<int>(_instances.size()));
   }
 }
 
@@ -429,7 +442,7 @@ void GlRenderer::StretchScene(glm::ivec2 size) {
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.BindTexture(GL_TEXTURE_2D, _sceneTarget->Texture());
   _gl.BindVertexArray(_emptyVertexArray);
-  _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+  _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   _gl.Enable(GL_DEPTH_TEST);
 }
 
@@ -510,6 +523,8 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
                 lightViewProjection.value_or(glm::mat4(1.0f)),
                 SrgbToLinear(glm::vec3(frame.skyBottom)),
                 frame.haze};
+  // A sphere of radius r at distance d spans about r / d of this many pixels from its centre.
+  _pixelsPerRadian = static_cast<float>(size.y) * 0.5f / std::tan(glm::radians(frame.camera.verticalFovDegrees) * 0.5f);
   _gl.ActiveTexture(GL_TEXTURE1);
   _gl.BindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
   _gl.ActiveTexture(GL_TEXTURE0);

@@ -131,7 +131,9 @@ class GlRenderer : public IFrameRenderer {
   };
   static std::vector<MeshItem> ItemsOf(const std::vector<const MeshDraw*>& draws, int mode);
   // Moves items drawn alike next to each other, each run where its first member was.
-  static void GatherAlike(std::vector<MeshItem>& items);
+  void GatherAlike(std::vector<MeshItem>& items) const;
+  // Whether the mesh is small enough on screen this frame to be drawn with the coarsest round shapes.
+  bool Small(const MeshDraw& draw) const;
   static MeshInstance InstanceOf(const MeshItem& item);
   void UploadInstances();
   // Draws the items in order; neighbours sharing shape, program and winding go as one instanced draw.
@@ -172,7 +174,7 @@ class GlRenderer : public IFrameRenderer {
   Statistics _stats;
 
   std::unique_ptr<GlMeshLibrary> _meshes;
-  std::unique_ptr<GlMeshLibrary> _shadowMeshes;
+  std::unique_ptr<GlMeshLibrary> _lowDetailMeshes;  // shadow casters, and meshes small on screen
   std::unique_ptr<GlSpriteCache> _sprites;
   std::unique_ptr<GlTextRenderer> _text;
   std::unique_ptr<GlShadowMap> _shadowMap;
@@ -182,6 +184,7 @@ class GlRenderer : public IFrameRenderer {
   VariantSet _meshPrograms;
   VariantSet _uiPrograms;
   MeshFrameUniforms _meshFrame;
+  float _pixelsPerRadian = 1.0f;  // this frame's target height over the view's angle, for Small
   std::uint64_t _renderCount = 0;
   const GlShaderProgram* _current = nullptr;  // the program in use, so switching happens only on a change
   GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound

@@ -197,7 +197,9 @@ const char* const GlShaderSources::StretchVertex = R"(#version 300 es
 precision highp float;
 out vec2 vUv;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  // Four vertices as a strip: the screen's own rectangle, which a software rasteriser fills by a
+  // path for axis-aligned rectangles, far cheaper than a general triangle.
+  vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
   vUv = p * 0.5 + 0.5;
   gl_Position = vec4(p, 0.0, 1.0);
 }
