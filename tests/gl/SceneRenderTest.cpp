@@ -180,6 +180,25 @@ TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) 
   EXPECT_LT(ColourDistance(image.At(barEnd), {1, 0, 0, 1}), 0.05f) << "a mesh reaching into view was culled";
 }
 
+// Far-off round meshes may be cut coarsely, but one filling much of the view must keep a round
+// outline: a twelve-sided one falls a thirtieth of its radius short of the circle between corners.
+TEST_F(SceneRenderTest, ARoundMeshNearTheCameraKeepsARoundOutline) {
+  RenderFrame frame = Empty();
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 0.0f, 3.0f}, glm::vec3(2.0f)), {1, 0, 0, 1}));
+  const Image image = GlTestContext::Render(frame, Size);
+  const glm::vec2 centre = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 0, 3}, glm::vec2(Size)));
+  // The sphere's top projects at focal / 3; its outline, the cone of sight lines grazing it, at
+  // focal / sqrt(3 * 3 - 1).
+  const float focal = 3.0f * std::abs(glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 1, 3}, glm::vec2(Size))).y - centre.y);
+  const float radius = focal / std::sqrt(8.0f);
+  ASSERT_GT(radius, 40.0f);
+  // Seen from the side, the outline is a meridian: its corners sit at whole steps of latitude, so
+  // fifteen degrees above the equator is between corners of the coarsest cut.
+  const float angle = glm::radians(15.0f);
+  const glm::vec2 rim = centre + glm::vec2(std::cos(angle), std::sin(angle)) * (radius * 0.98f);
+  EXPECT_LT(ColourDistance(image.At(rim), {1, 0, 0, 1}), 0.1f) << "the outline is cut short near the rim";
+}
+
 TEST_F(SceneRenderTest, CapturedSpriteIsUprightWithTransparentBackground) {
   SpriteCapture capture;
   capture.name = "test-capture";
