@@ -55,7 +55,6 @@ namespace Platform::Sdl {
   X(void, GenRenderbuffers, (GLsizei, GLuint*))                                                         \
   X(void, GenTextures, (GLsizei, GLuint*))                                                              \
   X(void, GenVertexArrays, (GLsizei, GLuint*))                                                          \
-  X(void, GenerateMipmap, (GLenum))                                                                     \
   X(GLenum, GetError, ())                                                                               \
   X(void, GetIntegerv, (GLenum, GLint*))                                                                \
   X(void, GetProgramInfoLog, (GLuint, GLsizei, GLsizei*, GLchar*))                                      \

@@ -88,11 +88,4 @@ std::vector<std::uint8_t> GlRenderTarget::ReadPixels() const {
   return pixels;
 }
 
-GLuint GlRenderTarget::ReleaseTexture() {
-  Resolve();
-  const GLuint texture = _texture;
-  _texture = 0;
-  return texture;
-}
-
 }  // namespace Platform::Sdl

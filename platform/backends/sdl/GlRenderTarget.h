@@ -29,8 +29,6 @@ class GlRenderTarget {
   GLuint Texture() const { return _texture; }
   // The resolved image, RGBA, first row at the top (GL reads bottom-up; this flips it).
   std::vector<std::uint8_t> ReadPixels() const;
-  // Hands the resolved colour texture to the caller, who must delete it. Rows are bottom-up.
-  GLuint ReleaseTexture();
 
  private:
   void Destroy();

@@ -25,7 +25,11 @@ namespace {
 // casters is still finer than the soft edge the filter draws.
 constexpr int ShadowMapSize = 1024;
 constexpr int MinimumShadowMapSize = 256;
-constexpr int CaptureSamples = 4;
+constexpr int CaptureSamples = 4;  // screenshots on a GPU
+// Captured sprites are drawn at twice their size and averaged down on the CPU: as smooth as four
+// samples a pixel, with the scene's own shader variants. Multisampling, its resolve blit and the
+// driver's mipmaps made a software renderer build (and keep) pipelines of their own for each.
+constexpr int CaptureSupersample = 2;
 // How much of a see-through body's opacity is left where a lens looks through it.
 constexpr float LensThinning = 0.35f;
 
@@ -239,7 +243,8 @@ bool GlRenderer::SaveScreenshot(const RenderFrame& frame, glm::ivec2 size, const
 bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   GlRenderTarget target(_gl);
   std::string error;
-  if (!target.Create({capture.width, capture.height}, CaptureSamples, &error)) {
+  const glm::ivec2 size{capture.width, capture.height};
+  if (!target.Create(size * CaptureSupersample, 0, &error)) {
     Report(_log, "renderer: cannot capture sprite " + capture.name + ": " + error);
     return false;
   }
@@ -250,11 +255,8 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   frame.shadows.mode = ShadowMode::None;
   frame.haze = {1e6f, 2e6f};
   Render(frame, target.Size(), [&target] { target.Bind(); }, &capture.clearColour);
-  const GLuint texture = target.ReleaseTexture();
-  _gl.BindTexture(GL_TEXTURE_2D, texture);
-  _gl.GenerateMipmap(GL_TEXTURE_2D);
-  _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  _sprites->Adopt(capture.name, GlSprite{texture, capture.width, capture.height, true});
+  static_assert(CaptureSupersample == 2, "one halving takes the capture to its size");
+  _sprites->Adopt(capture.name, _sprites->UploadPremultiplied(GlSpriteCache::HalfSize(target.ReadPixels(), target.Size()), size));
   return true;
 }
 

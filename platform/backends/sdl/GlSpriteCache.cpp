@@ -46,17 +46,20 @@ GlSprite GlSpriteCache::Upload(const SpriteCanvas& canvas) const {
     const unsigned a = pixels[i + 3];
     for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
   }
+  return UploadPremultiplied(std::move(pixels), {canvas.Width(), canvas.Height()});
+}
+
+GlSprite GlSpriteCache::UploadPremultiplied(std::vector<std::uint8_t> pixels, glm::ivec2 size) const {
   GlSprite sprite;
   sprite.plainWhite = std::all_of(pixels.begin(), pixels.end(), [](std::uint8_t v) { return v == 255; });
-  sprite.width = canvas.Width();
-  sprite.height = canvas.Height();
+  sprite.width = size.x;
+  sprite.height = size.y;
   _gl.GenTextures(1, &sprite.texture);
   _gl.BindTexture(GL_TEXTURE_2D, sprite.texture);
   _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Mipmaps keep small icons drawn from large sprites smooth instead of sparkly. They are averaged
   // here rather than by the driver: a software renderer compiles its mipmap pipeline on first use,
   // which cost about 100 ms before the first frame.
-  glm::ivec2 size{sprite.width, sprite.height};
   for (GLint level = 0;; ++level) {
     _gl.TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (size.x == 1 && size.y == 1) break;

@@ -36,6 +36,10 @@ class GlSpriteCache {
   const GlSprite& Get(std::string_view name);
   // Takes ownership of a texture rendered elsewhere.
   void Adopt(const std::string& name, const GlSprite& sprite);
+  // A mipmapped texture of premultiplied RGBA rows, top first, of `size`.
+  GlSprite UploadPremultiplied(std::vector<std::uint8_t> rgba, glm::ivec2 size) const;
+  // The next mipmap level of premultiplied RGBA rows of `size`.
+  static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, glm::ivec2 size);
   bool Has(std::string_view name) const;
 
  private:
@@ -44,8 +48,6 @@ class GlSpriteCache {
     int revision = 0;
   };
   GlSprite Upload(const SpriteCanvas& canvas) const;
-  // The next mipmap level of premultiplied RGBA rows of `size`.
-  static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, glm::ivec2 size);
   void Release(GlSprite& sprite) const;
 
   const GlFunctions& _gl;
