@@ -159,6 +159,25 @@ TEST_F(SceneRenderTest, AKeptShadowMapIsRedrawnOnceACasterMoves) {
   EXPECT_LT(moved.At(underThere).x, first.At(underThere).x - 0.1f) << "the moved box casts no shadow";
 }
 
+TEST_F(SceneRenderTest, ASlowerShadowMapLagsSmallMovesOnlyAndNeverAJump) {
+  GlRenderer& renderer = GlTestContext::Renderer();
+  renderer.SetShadowRedrawInterval(2);
+  GlTestContext::Render(BoxOverGround({0.0f, 1.5f, 0.0f}), Size);
+  // A sway of a few millimetres (a texel or two of the map): kept for one frame, then drawn again.
+  GlTestContext::Render(BoxOverGround({0.004f, 1.5f, 0.0f}), Size);
+  const bool keptOnce = !renderer.LastFrame().shadowMapRendered;
+  GlTestContext::Render(BoxOverGround({0.008f, 1.5f, 0.0f}), Size);
+  const bool thenDrawn = renderer.LastFrame().shadowMapRendered;
+  // Far enough to need another box: drawn at once, whatever the interval.
+  GlTestContext::Render(BoxOverGround({0.012f, 1.5f, 0.0f}), Size);
+  GlTestContext::Render(BoxOverGround({3.0f, 1.5f, 0.0f}), Size);
+  const bool jumpDrawn = renderer.LastFrame().shadowMapRendered;
+  renderer.SetShadowRedrawInterval(1);
+  EXPECT_TRUE(keptOnce);
+  EXPECT_TRUE(thenDrawn);
+  EXPECT_TRUE(jumpDrawn) << "a caster that jumped kept its old shadow";
+}
+
 TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) {
   // A box far above the view still shades the ground in view; a long bar whose middle is off to the
   // right still shows its end on screen; a box behind the camera is left out.

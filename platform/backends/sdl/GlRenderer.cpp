@@ -495,7 +495,9 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.DepthMask(GL_TRUE);
   _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   _gl.StencilMask(0xFF);
-  if (lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters)) {
+  const bool redraw = lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters, _shadowRedrawInterval);
+  if (lightViewProjection) lightViewProjection = _shadowMap->DrawnLight();
+  if (redraw) {
     _shadowMap->Begin();
     // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
     _gl.Enable(GL_POLYGON_OFFSET_FILL);

@@ -12,6 +12,7 @@
 #include "platform/render/IFrameRenderer.h"
 #include "platform/render/SpriteRegistry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -83,6 +84,10 @@ class GlRenderer : public IFrameRenderer {
   static constexpr float MinimumRenderScale = 0.25f;
   void SetRenderScale(float scale);
   float RenderScale() const { return _renderScale; }
+  // Frames that may pass between shadow map redraws while the casters only move within the same light
+  // box (1, the default: every frame something moved). Meant for software rasterisers, where the map's
+  // geometry is main-thread time; a shadow a frame behind an idle sway is not seen.
+  void SetShadowRedrawInterval(int frames) { _shadowRedrawInterval = std::max(frames, 1); }
   GlSpriteCache& Sprites() { return *_sprites; }
   GlTextRenderer& Text() { return *_text; }
 
@@ -170,6 +175,7 @@ class GlRenderer : public IFrameRenderer {
   DiagnosticSink _log;
   glm::ivec2 _viewport{720, 1280};
   float _renderScale = 1.0f;
+  int _shadowRedrawInterval = 1;
   std::unique_ptr<GlRenderTarget> _sceneTarget;  // the scene at a reduced scale, made when first needed
   Statistics _stats;
 
