@@ -94,6 +94,13 @@ const GlSprite& GlSpriteCache::Get(std::string_view name) {
   Release(it->second.sprite);
   it->second.sprite = Upload(_registry.Paint(name));
   it->second.sprite.border = definition->border;
+  if (definition->border > 0) {
+    // A nine-sliced sprite keeps its border at about one texel a pixel and stretches its middle, so
+    // its smaller levels are never wanted: one filtered read instead of two levels' worth, which on a
+    // software rasteriser is the dearest part of every panel and button.
+    _gl.BindTexture(GL_TEXTURE_2D, it->second.sprite.texture);
+    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
   it->second.revision = definition->revision;
   return it->second.sprite;
 }
