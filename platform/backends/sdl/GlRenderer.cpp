@@ -256,7 +256,8 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   frame.haze = {1e6f, 2e6f};
   Render(frame, target.Size(), [&target] { target.Bind(); }, &capture.clearColour);
   static_assert(CaptureSupersample == 2, "one halving takes the capture to its size");
-  _sprites->Adopt(capture.name, _sprites->UploadPremultiplied(GlSpriteCache::HalfSize(target.ReadPixels(), target.Size()), size));
+  std::vector<std::uint8_t> pixels = GlSpriteCache::HalfSize(target.ReadPixels(), target.Size());
+  _sprites->Adopt(capture.name, _sprites->UploadPremultiplied(std::move(pixels), size));
   return true;
 }
 
@@ -430,7 +431,7 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
 }
 
 void GlRenderer::StretchScene(glm::ivec2 size) {
-  // A triangle of our own rather than a framebuffer blit: a software renderer builds its blit
+  // A rectangle of our own rather than a framebuffer blit: a software renderer builds its blit
   // pipeline on first use (up to a tenth of a second before the first frame) and keeps no copy on
   // disk, while this program comes from the driver's shader cache like every other.
   _gl.Viewport(0, 0, size.x, size.y);
@@ -495,7 +496,8 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.DepthMask(GL_TRUE);
   _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   _gl.StencilMask(0xFF);
-  const bool redraw = lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters, _shadowRedrawInterval);
+  const bool redraw =
+      lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters, _shadowRedrawInterval);
   if (lightViewProjection) lightViewProjection = _shadowMap->DrawnLight();
   if (redraw) {
     _shadowMap->Begin();

@@ -25,16 +25,18 @@ std::vector<std::uint8_t> GlSpriteCache::HalfSize(const std::vector<std::uint8_t
   // plain average is the right one. An odd last row or column folds into its neighbour.
   const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
   std::vector<std::uint8_t> out(static_cast<size_t>(half.x) * static_cast<size_t>(half.y) * 4);
+  auto index = [](int x, int y, int width, int c) {
+    return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c);
+  };
   auto at = [&](int x, int y, int c) {
-    return static_cast<unsigned>(rgba[(static_cast<size_t>(std::min(y, size.y - 1)) * static_cast<size_t>(size.x) +
-                                       static_cast<size_t>(std::min(x, size.x - 1))) * 4 + static_cast<size_t>(c)]);
+    return static_cast<unsigned>(rgba[index(std::min(x, size.x - 1), std::min(y, size.y - 1), size.x, c)]);
   };
   for (int y = 0; y < half.y; ++y)
     for (int x = 0; x < half.x; ++x)
       for (int c = 0; c < 4; ++c) {
-        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
-        out[(static_cast<size_t>(y) * static_cast<size_t>(half.x) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
-            static_cast<std::uint8_t>((sum + 2) / 4);
+        const unsigned sum =
+            at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        out[index(x, y, half.x, c)] = static_cast<std::uint8_t>((sum + 2) / 4);
       }
   return out;
 }
