@@ -24,7 +24,7 @@ namespace Platform::Sdl {
 
 // Pass order within a frame, and why:
 //   1. shadow map       depth of every caster from the light (InsideLens draws and lenses cast none,
-//                       or hidden things would give themselves away)
+//                       or hidden things would give themselves away); skipped while no caster moved
 //   2. opaque           ordinary draws, depth written; alike ones instanced (see DrawMeshes)
 //   3. sky              gradient on the far plane, after the opaque draws so that only the pixels
 //                       it shows are shaded, and before anything blended over it

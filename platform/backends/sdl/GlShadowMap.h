@@ -1,4 +1,4 @@
-// A directional-light shadow map: a depth texture fitted each frame around whatever casts shadows.
+// A directional-light shadow map: a depth texture fitted around whatever casts shadows, redrawn when they move.
 #pragma once
 
 #include "platform/backends/sdl/GlFunctions.h"
