@@ -197,6 +197,17 @@ TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) 
   EXPECT_EQ(GlTestContext::Renderer().LastFrame().culled, 2) << "the high box and the one behind the camera";
   EXPECT_LT(image.At(ground).x, lit.At(ground).x - 0.1f) << "a caster out of view cast no shadow";
   EXPECT_LT(ColourDistance(image.At(barEnd), {1, 0, 0, 1}), 0.05f) << "a mesh reaching into view was culled";
+
+  // A lens out of view still makes the bodies it would open up draw outside it, i.e. everywhere.
+  RenderFrame lensAway = Empty();
+  MeshDraw lens = Unlit(PrimitiveMesh::Cylinder, At({0.0f, 0.0f, -5.0f}), {1, 1, 1, 0.5f});
+  lens.lens = true;
+  lensAway.meshes.push_back(lens);
+  MeshDraw coat = Unlit(PrimitiveMesh::Box, At({0.0f, 0.0f, 4.0f}), {0, 1, 0, 1});
+  coat.material.stencilOp = FrameMaterial::StencilOutsideLens;
+  lensAway.meshes.push_back(coat);
+  EXPECT_LT(ColourDistance(GlTestContext::Render(lensAway, Size).At(100, 100), {0, 1, 0, 1}), 0.05f)
+      << "the coat vanished with the lens out of view";
 }
 
 // Far-off round meshes may be cut coarsely, but one filling much of the view must keep a round

@@ -463,9 +463,10 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   std::vector<const MeshDraw*> casters;
   const bool hasLens = HasLens(frame);
   for (const MeshDraw& draw : frame.meshes) {
-    // Shadows can fall into view from casters outside it, so only the camera's passes are culled.
+    // Shadows can fall into view from casters outside it, so only the camera's passes are culled;
+    // lenses never are, as whether there is one decides which pass the clothed bodies go to.
     if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) casters.push_back(&draw);
-    if (!InView(draw, viewProjection)) {
+    if (!draw.lens && !InView(draw, viewProjection)) {
       ++_stats.culled;
       continue;
     }
