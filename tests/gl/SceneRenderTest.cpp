@@ -124,6 +124,111 @@ TEST_F(SceneRenderTest, CastersDarkenTheGroundInBothShadowModes) {
   EXPECT_LT(ColourDistance(map.At(open), none.At(open)), 0.02f) << "shadow spread far from the caster";
 }
 
+// The ground under a box lit from straight above, seen from above and behind; the box can be moved.
+RenderFrame BoxOverGround(glm::vec3 boxAt) {
+  RenderFrame frame;
+  frame.camera.position = {0.0f, 6.0f, -6.0f};
+  frame.camera.rotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
+  frame.light.direction = {0.0f, -1.0f, 0.0f};
+  MeshDraw ground;
+  ground.primitive = PrimitiveMesh::Plane;
+  ground.world = glm::scale(glm::mat4(1.0f), {10.0f, 1.0f, 10.0f});
+  ground.material.colour = {0.9f, 0.9f, 0.9f, 1.0f};
+  ground.material.castShadows = false;
+  frame.meshes.push_back(ground);
+  MeshDraw box;
+  box.world = glm::translate(glm::mat4(1.0f), boxAt);
+  frame.meshes.push_back(box);
+  return frame;
+}
+
+TEST_F(SceneRenderTest, AKeptShadowMapIsRedrawnOnceACasterMoves) {
+  const RenderFrame here = BoxOverGround({0.0f, 1.5f, 0.0f});
+  const RenderFrame there = BoxOverGround({3.0f, 1.5f, 0.0f});
+  const glm::vec2 underHere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(Size)));
+  const glm::vec2 underThere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(Size)));
+  GlRenderer& renderer = GlTestContext::Renderer();
+
+  const Image first = GlTestContext::Render(here, Size);
+  const Image again = GlTestContext::Render(here, Size);
+  EXPECT_FALSE(renderer.LastFrame().shadowMapRendered) << "nothing moved, yet the map was drawn again";
+  EXPECT_LT(ColourDistance(first.At(underHere), again.At(underHere)), 0.01f);
+  const Image moved = GlTestContext::Render(there, Size);
+  EXPECT_TRUE(renderer.LastFrame().shadowMapRendered);
+  EXPECT_GT(moved.At(underHere).x, first.At(underHere).x + 0.1f) << "the old shadow stayed behind";
+  EXPECT_LT(moved.At(underThere).x, first.At(underThere).x - 0.1f) << "the moved box casts no shadow";
+}
+
+TEST_F(SceneRenderTest, ASlowerShadowMapLagsSmallMovesOnlyAndNeverAJump) {
+  GlRenderer& renderer = GlTestContext::Renderer();
+  renderer.SetShadowRedrawInterval(2);
+  GlTestContext::Render(BoxOverGround({0.0f, 1.5f, 0.0f}), Size);
+  // A sway of a few millimetres (a texel or two of the map): kept for one frame, then drawn again.
+  GlTestContext::Render(BoxOverGround({0.004f, 1.5f, 0.0f}), Size);
+  const bool keptOnce = !renderer.LastFrame().shadowMapRendered;
+  GlTestContext::Render(BoxOverGround({0.008f, 1.5f, 0.0f}), Size);
+  const bool thenDrawn = renderer.LastFrame().shadowMapRendered;
+  // Far enough to need another box: drawn at once, whatever the interval.
+  GlTestContext::Render(BoxOverGround({0.012f, 1.5f, 0.0f}), Size);
+  GlTestContext::Render(BoxOverGround({3.0f, 1.5f, 0.0f}), Size);
+  const bool jumpDrawn = renderer.LastFrame().shadowMapRendered;
+  renderer.SetShadowRedrawInterval(1);
+  EXPECT_TRUE(keptOnce);
+  EXPECT_TRUE(thenDrawn);
+  EXPECT_TRUE(jumpDrawn) << "a caster that jumped kept its old shadow";
+}
+
+TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) {
+  // A box far above the view still shades the ground in view; a long bar whose middle is off to the
+  // right still shows its end on screen; a box behind the camera is left out.
+  RenderFrame frame = BoxOverGround({0.0f, 30.0f, 0.0f});
+  frame.meshes.back().world = glm::scale(frame.meshes.back().world, glm::vec3(2.0f));
+  MeshDraw bar = Unlit(PrimitiveMesh::Box, glm::scale(At({14.0f, 0.5f, 0.0f}), {24.0f, 0.5f, 0.5f}), {1, 0, 0, 1});
+  frame.meshes.push_back(bar);
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, 6.0f, -12.0f}), {0, 0, 1, 1}));
+  RenderFrame unshadowed = frame;
+  unshadowed.shadows.mode = ShadowMode::None;
+  const glm::vec2 ground = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0.0f, 0.0f, 0.0f}, glm::vec2(Size)));
+  const glm::vec2 barEnd = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2.5f, 0.5f, 0.0f}, glm::vec2(Size)));
+  ASSERT_GT(CameraMath::WorldToScreenPoint(frame.camera, {14.0f, 0.5f, 0.0f}, glm::vec2(Size)).x, Size.x);
+
+  const Image lit = GlTestContext::Render(unshadowed, Size);
+  const Image image = GlTestContext::Render(frame, Size);
+  EXPECT_EQ(GlTestContext::Renderer().LastFrame().culled, 2) << "the high box and the one behind the camera";
+  EXPECT_LT(image.At(ground).x, lit.At(ground).x - 0.1f) << "a caster out of view cast no shadow";
+  EXPECT_LT(ColourDistance(image.At(barEnd), {1, 0, 0, 1}), 0.05f) << "a mesh reaching into view was culled";
+
+  // A lens out of view still makes the bodies it would open up draw outside it, i.e. everywhere.
+  RenderFrame lensAway = Empty();
+  MeshDraw lens = Unlit(PrimitiveMesh::Cylinder, At({0.0f, 0.0f, -5.0f}), {1, 1, 1, 0.5f});
+  lens.lens = true;
+  lensAway.meshes.push_back(lens);
+  MeshDraw coat = Unlit(PrimitiveMesh::Box, At({0.0f, 0.0f, 4.0f}), {0, 1, 0, 1});
+  coat.material.stencilOp = FrameMaterial::StencilOutsideLens;
+  lensAway.meshes.push_back(coat);
+  EXPECT_LT(ColourDistance(GlTestContext::Render(lensAway, Size).At(100, 100), {0, 1, 0, 1}), 0.05f)
+      << "the coat vanished with the lens out of view";
+}
+
+// Far-off round meshes may be cut coarsely, but one filling much of the view must keep a round
+// outline: a twelve-sided one falls a thirtieth of its radius short of the circle between corners.
+TEST_F(SceneRenderTest, ARoundMeshNearTheCameraKeepsARoundOutline) {
+  RenderFrame frame = Empty();
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 0.0f, 3.0f}, glm::vec3(2.0f)), {1, 0, 0, 1}));
+  const Image image = GlTestContext::Render(frame, Size);
+  const glm::vec2 centre = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 0, 3}, glm::vec2(Size)));
+  // The sphere's top projects at focal / 3; its outline, the cone of sight lines grazing it, at
+  // focal / sqrt(3 * 3 - 1).
+  const float focal = 3.0f * std::abs(glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 1, 3}, glm::vec2(Size))).y - centre.y);
+  const float radius = focal / std::sqrt(8.0f);
+  ASSERT_GT(radius, 40.0f);
+  // Seen from the side, the outline is a meridian: its corners sit at whole steps of latitude, so
+  // fifteen degrees above the equator is between corners of the coarsest cut.
+  const float angle = glm::radians(15.0f);
+  const glm::vec2 rim = centre + glm::vec2(std::cos(angle), std::sin(angle)) * (radius * 0.98f);
+  EXPECT_LT(ColourDistance(image.At(rim), {1, 0, 0, 1}), 0.1f) << "the outline is cut short near the rim";
+}
+
 TEST_F(SceneRenderTest, CapturedSpriteIsUprightWithTransparentBackground) {
   SpriteCapture capture;
   capture.name = "test-capture";

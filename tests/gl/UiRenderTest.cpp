@@ -199,6 +199,25 @@ TEST_F(UiRenderTest, BatchedQuadsKeepThePaintersOrder) {
   }
 }
 
+// A sprite drawn far smaller than it is painted reads its smaller mipmap levels: a checkerboard of
+// odd size must average to grey there (a wrong or missing level shows black, or the pattern).
+TEST_F(UiRenderTest, SpriteDrawnSmallAveragesItsTexels) {
+  GlTestContext::Sprites().Register("checker", 75, 45, [](SpriteCanvas& canvas) {
+    for (int y = 0; y < 45; ++y)
+      for (int x = 0; x < 75; ++x) canvas.SetPixel(x, y, (x + y) % 2 ? glm::vec4(1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  });
+  RenderFrame frame = Blank();
+  UiQuad small = Quad({500, 900, 40, 24}, glm::vec4(1.0f));
+  small.sprite = "checker";
+  frame.ui.emplace_back(small);
+  const Image image = GlTestContext::Render(frame, {540, 960});  // the quad is 20 x 12 pixels
+  for (glm::vec2 p : {glm::vec2(510, 906), glm::vec2(520, 912), glm::vec2(530, 918)}) {
+    const glm::vec4 c = At(image, p);
+    EXPECT_NEAR(c.x, 0.5f, 0.15f) << p.x << "," << p.y;
+    EXPECT_LT(ColourDistance(c, glm::vec4(glm::vec3(c.x), 1.0f)), 0.02f) << "not grey";
+  }
+}
+
 // A lopsided sprite shows which way it was drawn: a half turn must carry its picture round with the
 // quad (the rotate-left button is the rotate-right arrow turned), not only the quad's outline.
 TEST_F(UiRenderTest, TurnedSpriteTurnsItsPictureWithTheQuad) {

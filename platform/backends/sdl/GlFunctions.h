@@ -42,6 +42,7 @@ namespace Platform::Sdl {
   X(void, DrawArrays, (GLenum, GLint, GLsizei))                                                         \
   X(void, DrawBuffers, (GLsizei, const GLenum*))                                                        \
   X(void, DrawElements, (GLenum, GLsizei, GLenum, const void*))                                         \
+  X(void, DrawElementsInstanced, (GLenum, GLsizei, GLenum, const void*, GLsizei))                       \
   X(void, Enable, (GLenum))                                                                             \
   X(void, EnableVertexAttribArray, (GLuint))                                                            \
   X(void, Finish, ())                                                                                   \
@@ -54,7 +55,6 @@ namespace Platform::Sdl {
   X(void, GenRenderbuffers, (GLsizei, GLuint*))                                                         \
   X(void, GenTextures, (GLsizei, GLuint*))                                                              \
   X(void, GenVertexArrays, (GLsizei, GLuint*))                                                          \
-  X(void, GenerateMipmap, (GLenum))                                                                     \
   X(GLenum, GetError, ())                                                                               \
   X(void, GetIntegerv, (GLenum, GLint*))                                                                \
   X(void, GetProgramInfoLog, (GLuint, GLsizei, GLsizei*, GLchar*))                                      \
@@ -85,6 +85,7 @@ namespace Platform::Sdl {
   X(void, UniformMatrix3fv, (GLint, GLsizei, GLboolean, const GLfloat*))                                \
   X(void, UniformMatrix4fv, (GLint, GLsizei, GLboolean, const GLfloat*))                                \
   X(void, UseProgram, (GLuint))                                                                         \
+  X(void, VertexAttribDivisor, (GLuint, GLuint))                                                        \
   X(void, VertexAttribPointer, (GLuint, GLint, GLenum, GLboolean, GLsizei, const void*))                \
   X(void, Viewport, (GLint, GLint, GLsizei, GLsizei))
 

@@ -7,7 +7,42 @@
 
 namespace Platform::Sdl {
 
-GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail) : _gl(gl), _detail(detail) {
+namespace {
+
+struct InstanceAttribute {
+  GLint size;
+  std::size_t offset;
+};
+
+void PointAtInstances(const GlFunctions& gl, GLuint instanceBuffer) {
+  constexpr std::size_t Column = sizeof(glm::vec4);
+  constexpr std::size_t NormalColumn = sizeof(glm::vec3);
+  const InstanceAttribute attributes[] = {
+      {4, offsetof(MeshInstance, world)},
+      {4, offsetof(MeshInstance, world) + Column},
+      {4, offsetof(MeshInstance, world) + 2 * Column},
+      {4, offsetof(MeshInstance, world) + 3 * Column},
+      {3, offsetof(MeshInstance, normalMatrix)},
+      {3, offsetof(MeshInstance, normalMatrix) + NormalColumn},
+      {3, offsetof(MeshInstance, normalMatrix) + 2 * NormalColumn},
+      {4, offsetof(MeshInstance, colour)},
+      {4, offsetof(MeshInstance, base)},  // base and alpha scale side by side
+  };
+  gl.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  GLuint index = 2;
+  for (const InstanceAttribute& attribute : attributes) {
+    gl.EnableVertexAttribArray(index);
+    gl.VertexAttribPointer(index, attribute.size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                           reinterpret_cast<const void*>(attribute.offset));
+    gl.VertexAttribDivisor(index, 1);
+    ++index;
+  }
+}
+
+}  // namespace
+
+GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail, GLuint instanceBuffer) : _gl(gl), _detail(detail) {
+  static_assert(offsetof(MeshInstance, alphaScale) == offsetof(MeshInstance, base) + sizeof(glm::vec3));
   for (int i = 0; i < Count; ++i) {
     const MeshData data = PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(i), detail);
     Mesh& mesh = _meshes[static_cast<size_t>(i)];
@@ -27,6 +62,7 @@ GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail) : _gl(gl)
     _gl.EnableVertexAttribArray(1);
     _gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                             reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    PointAtInstances(_gl, instanceBuffer);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
   }
   _gl.BindVertexArray(0);
@@ -40,10 +76,10 @@ GlMeshLibrary::~GlMeshLibrary() {
   }
 }
 
-void GlMeshLibrary::Draw(PrimitiveMesh primitive) const {
+void GlMeshLibrary::Draw(PrimitiveMesh primitive, int count) const {
   const Mesh& mesh = _meshes[static_cast<size_t>(primitive)];
   _gl.BindVertexArray(mesh.vertexArray);
-  _gl.DrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  _gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace Platform::Sdl

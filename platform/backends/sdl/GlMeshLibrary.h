@@ -1,4 +1,4 @@
-// GPU copies of the built-in primitive meshes, uploaded once per context.
+// GPU copies of the built-in primitive meshes, uploaded once per context, drawn as runs of instances.
 #pragma once
 
 #include "platform/backends/sdl/GlFunctions.h"
@@ -9,15 +9,27 @@
 
 namespace Platform::Sdl {
 
+// What one copy of a mesh in an instanced draw carries: its placement and its look, so that copies
+// differing in nothing else are one draw call.
+struct MeshInstance {
+  glm::mat4 world{1.0f};
+  glm::mat3 normalMatrix{1.0f};
+  glm::vec4 colour{1.0f};  // sRGB, alpha as drawn
+  glm::vec3 base{1.0f};    // the colour in linear light, converted here once rather than per pixel
+  float alphaScale = 1.0f;
+};
+
 class GlMeshLibrary {
  public:
-  explicit GlMeshLibrary(const GlFunctions& gl, MeshDetail detail = {});
+  // Every mesh reads its instances from `instanceBuffer`, from its start (the caller fills it per draw).
+  GlMeshLibrary(const GlFunctions& gl, MeshDetail detail, GLuint instanceBuffer);
   ~GlMeshLibrary();
   GlMeshLibrary(const GlMeshLibrary&) = delete;
   GlMeshLibrary& operator=(const GlMeshLibrary&) = delete;
 
-  // Binds the mesh's vertex array and issues the draw; attribute 0 is position, 1 is normal.
-  void Draw(PrimitiveMesh primitive) const;
+  // Binds the mesh's vertex array and draws `count` instances; attribute 0 is position, 1 is normal,
+  // 2 to 5 the world matrix, 6 to 8 the normal matrix, 9 the colour, 10 the linear colour and alpha scale.
+  void Draw(PrimitiveMesh primitive, int count) const;
   MeshDetail Detail() const { return _detail; }
 
  private:

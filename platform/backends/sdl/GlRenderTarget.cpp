@@ -73,16 +73,6 @@ void GlRenderTarget::Resolve() const {
   _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderTarget::BlitTo(glm::ivec2 size) const {
-  GLint drawn = 0;
-  _gl.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);  // Resolve unbinds it
-  Resolve();
-  _gl.BindFramebuffer(GL_READ_FRAMEBUFFER, _resolveFramebuffer);
-  _gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
-  _gl.BlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  _gl.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
-}
-
 std::vector<std::uint8_t> GlRenderTarget::ReadPixels() const {
   Resolve();
   std::vector<std::uint8_t> pixels(static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) * 4);
@@ -96,13 +86,6 @@ std::vector<std::uint8_t> GlRenderTarget::ReadPixels() const {
                      pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y + 1) * row),
                      pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(_size.y - 1 - y) * row));
   return pixels;
-}
-
-GLuint GlRenderTarget::ReleaseTexture() {
-  Resolve();
-  const GLuint texture = _texture;
-  _texture = 0;
-  return texture;
 }
 
 }  // namespace Platform::Sdl

@@ -25,12 +25,10 @@ class GlRenderTarget {
   void Bind() const;
   // Copies the multisampled image into the texture; a no-op without multisampling.
   void Resolve() const;
-  // Stretches the resolved image over the bound draw framebuffer, from (0, 0) to `size`, filtered.
-  void BlitTo(glm::ivec2 size) const;
+  // The resolved colour, filtered linearly and clamped at the edges (after Resolve when multisampled).
+  GLuint Texture() const { return _texture; }
   // The resolved image, RGBA, first row at the top (GL reads bottom-up; this flips it).
   std::vector<std::uint8_t> ReadPixels() const;
-  // Hands the resolved colour texture to the caller, who must delete it. Rows are bottom-up.
-  GLuint ReleaseTexture();
 
  private:
   void Destroy();

@@ -25,7 +25,11 @@ namespace {
 // casters is still finer than the soft edge the filter draws.
 constexpr int ShadowMapSize = 1024;
 constexpr int MinimumShadowMapSize = 256;
-constexpr int CaptureSamples = 4;
+constexpr int CaptureSamples = 4;  // screenshots on a GPU
+// Captured sprites are drawn at twice their size and averaged down on the CPU: as smooth as four
+// samples a pixel, with the scene's own shader variants. Multisampling, its resolve blit and the
+// driver's mipmaps made a software renderer build (and keep) pipelines of their own for each.
+constexpr int CaptureSupersample = 2;
 // How much of a see-through body's opacity is left where a lens looks through it.
 constexpr float LensThinning = 0.35f;
 
@@ -41,11 +45,22 @@ int ShadowMapSizeFor(float renderScale) {
 // becomes as dear as their pixels: the round shapes are cut more coarsely there.
 MeshDetail MeshDetailFor(float renderScale) { return renderScale <= 0.75f ? CoarseMeshDetail : MeshDetail{}; }
 
+// The coarsest round shapes, for casters in the shadow map and for meshes small on screen. A limb in
+// the map is a few texels across and the soft filter hides a twelve-sided outline; on screen a
+// twelve-sided circle strays from a round one by a thirtieth of its radius, under half a pixel up to
+// SmallMeshPixels. A software renderer sets up every triangle on the main thread, so these count.
+// The coarse faces lie inside the smooth ones, so as casters they cannot shadow the surface they
+// stand for.
+constexpr MeshDetail LowMeshDetail{12, 6};
+constexpr float SmallMeshPixels = 14.0f;  // radius on screen, in the scene's pixels
+
 int ModeOf(MeshShading shading) { return static_cast<int>(shading); }
 
 bool IsBlended(const MeshDraw& draw) { return draw.material.transparent || draw.material.xray; }
 bool IsInsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilInsideLens; }
 bool IsOutsideLens(const MeshDraw& draw) { return draw.material.stencilOp == FrameMaterial::StencilOutsideLens; }
+
+bool Mirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.world)) < 0.0f; }
 
 glm::vec3 SrgbToLinear(glm::vec3 c) { return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f)); }
 
@@ -56,6 +71,25 @@ struct WorldBounds {
 
 bool HasLens(const RenderFrame& frame) {
   return std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.lens; });
+}
+
+// False only when the draw's box lies wholly beyond one side of the view (or behind the eye): what
+// is off screen then costs no vertex shading or triangle setup.
+bool InView(const MeshDraw& draw, const glm::mat4& viewProjection) {
+  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  const glm::mat4 toClip = viewProjection * draw.world;
+  int outside[6] = {0, 0, 0, 0, 0, 0};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec4 p = toClip * glm::vec4((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                           (corner & 4) ? half.z : -half.z, 1.0f);
+    outside[0] += p.x < -p.w;
+    outside[1] += p.x > p.w;
+    outside[2] += p.y < -p.w;
+    outside[3] += p.y > p.w;
+    outside[4] += p.z < -p.w;
+    outside[5] += p.z > p.w;
+  }
+  return std::none_of(std::begin(outside), std::end(outside), [](int n) { return n == 8; });
 }
 
 WorldBounds BoundsOf(const MeshDraw& draw) {
@@ -73,17 +107,47 @@ WorldBounds BoundsOf(const MeshDraw& draw) {
 
 }  // namespace
 
+std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const MeshDraw*>& draws, int mode) {
+  std::vector<MeshItem> items;
+  for (const MeshDraw* draw : draws) items.push_back({draw, mode, false});
+  return items;
+}
+
+bool GlRenderer::Small(const MeshDraw& draw) const {
+  // Flat-sided shapes are the same at every detail.
+  if (draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
+  const glm::mat3 axes(draw.world);
+  const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+  const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
+  return radius * _pixelsPerRadian / distance < SmallMeshPixels;
+}
+
+void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
+  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list.
+  auto kind = [this](const MeshItem& item) {
+    return ((static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
+            (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
+  };
+  std::map<int, size_t> rank;
+  for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
+}
+
 GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log)
     : _gl(gl), _registry(sprites), _log(std::move(log)) {}
 
 GlRenderer::~GlRenderer() {
   if (_quadBuffer) _gl.DeleteBuffers(1, &_quadBuffer);
+  if (_instanceBuffer) _gl.DeleteBuffers(1, &_instanceBuffer);
   if (_quadVertexArray) _gl.DeleteVertexArrays(1, &_quadVertexArray);
   if (_emptyVertexArray) _gl.DeleteVertexArrays(1, &_emptyVertexArray);
 }
 
 bool GlRenderer::Initialise(std::string* error) {
-  _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale));
+  _gl.GenBuffers(1, &_instanceBuffer);
+  _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale), _instanceBuffer);
+  _lowDetailMeshes = std::make_unique<GlMeshLibrary>(_gl, LowMeshDetail, _instanceBuffer);
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -99,6 +163,7 @@ bool GlRenderer::Initialise(std::string* error) {
   const ProgramSource programs[] = {
       {_depthProgram, GlShaderSources::DepthVertex, GlShaderSources::DepthFragment, "depth"},
       {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
+      {_stretchProgram, GlShaderSources::StretchVertex, GlShaderSources::StretchFragment, "stretch"},
   };
   for (const ProgramSource& source : programs) {
     source.program = std::make_unique<GlShaderProgram>(_gl);
@@ -109,9 +174,10 @@ bool GlRenderer::Initialise(std::string* error) {
     }
   }
 
-  // The plainest variants are built now, so a driver that cannot compile them fails here; the rest
-  // are built the first time a frame needs them.
-  if (!MeshProgram(ModeOf(MeshShading::Lit), false) || !UiProgram(UiQuad{}, false)) {
+  // The variants nearly every frame draws with are built now, so a driver that cannot compile them
+  // fails here: the shadowed lit mesh (it holds all the unshadowed one does) and the plain UI quad. The
+  // rest are built the first time a frame needs them, as each costs a software renderer tens of ms.
+  if (!MeshProgram(ModeOf(MeshShading::Lit), true) || !UiProgram(UiQuad{}, false)) {
     if (error) *error = "the mesh or UI shader does not build (the log has the compiler's words)";
     return false;
   }
@@ -177,7 +243,8 @@ bool GlRenderer::SaveScreenshot(const RenderFrame& frame, glm::ivec2 size, const
 bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   GlRenderTarget target(_gl);
   std::string error;
-  if (!target.Create({capture.width, capture.height}, CaptureSamples, &error)) {
+  const glm::ivec2 size{capture.width, capture.height};
+  if (!target.Create(size * CaptureSupersample, 0, &error)) {
     Report(_log, "renderer: cannot capture sprite " + capture.name + ": " + error);
     return false;
   }
@@ -188,11 +255,9 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   frame.shadows.mode = ShadowMode::None;
   frame.haze = {1e6f, 2e6f};
   Render(frame, target.Size(), [&target] { target.Bind(); }, &capture.clearColour);
-  const GLuint texture = target.ReleaseTexture();
-  _gl.BindTexture(GL_TEXTURE_2D, texture);
-  _gl.GenerateMipmap(GL_TEXTURE_2D);
-  _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  _sprites->Adopt(capture.name, GlSprite{texture, capture.width, capture.height, true});
+  static_assert(CaptureSupersample == 2, "one halving takes the capture to its size");
+  std::vector<std::uint8_t> pixels = GlSpriteCache::HalfSize(target.ReadPixels(), target.Size());
+  _sprites->Adopt(capture.name, _sprites->UploadPremultiplied(std::move(pixels), size));
   return true;
 }
 
@@ -213,9 +278,15 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* ve
   return variant.program.get();
 }
 
-GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
+int GlRenderer::MeshVariant(int mode, bool shadowed) {
+  // Only the lit shadings look at the shadow map.
   shadowed = shadowed && (mode == ModeOf(MeshShading::Lit) || mode == ModeOf(MeshShading::Xray));
-  const int key = mode * 2 + (shadowed ? 1 : 0);
+  return mode * 2 + (shadowed ? 1 : 0);
+}
+
+GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
+  const int key = MeshVariant(mode, shadowed);
+  shadowed = key % 2 == 1;
   const std::string defines =
       "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n";
   GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, defines);
@@ -246,10 +317,14 @@ GlShaderProgram* GlRenderer::UiProgram(const UiQuad& quad, bool shadowPass) {
   const int fill = full ? 0 : static_cast<int>(quad.fill);
   const bool sliced = SlicedQuad(quad);
   const bool outlined = quad.outlineWidth > 0.0f;
-  const int key = shadowPass ? -1 : fill * 4 + (sliced ? 2 : 0) + (outlined ? 1 : 0);
+  // A plain white sprite multiplies by one: skipping the filtered read is a good part of a software
+  // rasteriser's cost for the panels and buttons, which are most of the UI's pixels.
+  const bool textured = !_sprites->Get(quad.sprite).plainWhite;
+  const int key = shadowPass ? -1 : fill * 8 + (textured ? 4 : 0) + (sliced ? 2 : 0) + (outlined ? 1 : 0);
   const std::string defines = std::string("#define SHADOW_PASS ") + (shadowPass ? "1" : "0") + "\n#define FILL " +
                               std::to_string(shadowPass ? 0 : fill) + "\n#define SLICED " + (sliced ? "1" : "0") +
-                              "\n#define OUTLINED " + (outlined ? "1" : "0") + "\n";
+                              "\n#define OUTLINED " + (outlined ? "1" : "0") + "\n#define TEXTURED " +
+                              (textured ? "1" : "0") + "\n";
   return UseVariant(_uiPrograms, key, GlShaderSources::UiVertex, GlShaderSources::UiFragment, defines);
 }
 
@@ -258,26 +333,73 @@ bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
   return !quad.preserveAspect && _sprites->Get(quad.sprite).border > 0;
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale) {
-  GlShaderProgram* p = MeshProgram(mode, receiveShadows);
-  if (!p) return;
-  p->Set("uWorld", draw.world);
-  p->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.world))));
-  glm::vec4 colour = draw.material.colour;
+MeshInstance GlRenderer::InstanceOf(const MeshItem& item) {
+  const MeshDraw& draw = *item.draw;
+  MeshInstance instance;
+  instance.world = draw.world;
+  instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.world)));
+  instance.colour = draw.material.colour;
   // Opaque draws write alpha 1 so captured sprites stay correctly premultiplied.
-  if (!IsBlended(draw) && !draw.lens && mode != ModeOf(MeshShading::Blob)) colour.w = 1.0f;
-  p->Set("uColour", colour);
-  p->Set("uBase", SrgbToLinear(glm::vec3(colour)));
-  p->Set("uAlphaScale", alphaScale);
-  // A mirroring matrix flips the winding, so the side facing out changes with it.
-  _gl.FrontFace(glm::determinant(glm::mat3(draw.world)) < 0.0f ? GL_CCW : GL_CW);
-  _meshes->Draw(draw.primitive);
+  if (!IsBlended(draw) && !draw.lens && item.mode != ModeOf(MeshShading::Blob)) instance.colour.w = 1.0f;
+  instance.base = SrgbToLinear(glm::vec3(instance.colour));
+  instance.alphaScale = item.alphaScale;
+  return instance;
+}
+
+void GlRenderer::UploadInstances() {
+  _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+  // A new store for every draw: the driver need not wait for the last draw that read the buffer.
+  _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(MeshInstance)), _instances.data(),
+                 GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
+  for (size_t first = 0; first < items.size();) {
+    const MeshItem& lead = items[first];
+    const int variant = MeshVariant(lead.mode, lead.receiveShadows);
+    const bool mirrored = Mirrored(*lead.draw);
+    const bool small = Small(*lead.draw);
+    _instances.clear();
+    size_t next = first;
+    for (; next < items.size(); ++next) {
+      const MeshItem& item = items[next];
+      if (item.draw->primitive != lead.draw->primitive || MeshVariant(item.mode, item.receiveShadows) != variant ||
+          Mirrored(*item.draw) != mirrored || Small(*item.draw) != small)
+        break;
+      _instances.push_back(InstanceOf(item));
+    }
+    first = next;
+    if (!MeshProgram(lead.mode, lead.receiveShadows)) continue;
+    UploadInstances();
+    // A mirroring matrix flips the winding, so the side facing out changes with it.
+    _gl.FrontFace(mirrored ? GL_CCW : GL_CW);
+    (small ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
+    ++_stats.meshBatches;
+  }
+}
+
+void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection) {
+  _depthProgram->Use();
+  _current = _depthProgram.get();
+  _depthProgram->Set("uLightViewProjection", lightViewProjection);
+  // Depth alone does not care about order or winding: one draw per shape.
+  std::stable_sort(casters.begin(), casters.end(),
+                   [](const MeshDraw* a, const MeshDraw* b) { return a->primitive < b->primitive; });
+  for (size_t first = 0; first < casters.size();) {
+    const PrimitiveMesh primitive = casters[first]->primitive;
+    _instances.clear();
+    for (; first < casters.size() && casters[first]->primitive == primitive; ++first)
+      _instances.push_back(MeshInstance{.world = casters[first]->world});
+    UploadInstances();
+    _lowDetailMeshes->Draw(primitive, static_cast<int>(_instances.size()));
+  }
 }
 
 void GlRenderer::SetRenderScale(float scale) {
   _renderScale = std::clamp(scale, MinimumRenderScale, 1.0f);
   const MeshDetail detail = MeshDetailFor(_renderScale);
-  if (_meshes && _meshes->Detail().around != detail.around) _meshes = std::make_unique<GlMeshLibrary>(_gl, detail);
+  if (_meshes && _meshes->Detail().around != detail.around)
+    _meshes = std::make_unique<GlMeshLibrary>(_gl, detail, _instanceBuffer);
   const int size = ShadowMapSizeFor(_renderScale);
   if (_shadowMap && _shadowMap->Size() != size) {
     _shadowMap = std::make_unique<GlShadowMap>(_gl, size);
@@ -301,11 +423,30 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
     }
     RenderScene(frame, sceneSize, [this] { _sceneTarget->Bind(); }, nullptr);
     bindTarget();
-    _sceneTarget->BlitTo(size);
+    StretchScene(size);
   }
   _gl.Viewport(0, 0, size.x, size.y);
   DrawUi(frame, size);
   _gl.BindVertexArray(0);
+}
+
+void GlRenderer::StretchScene(glm::ivec2 size) {
+  // A rectangle of our own rather than a framebuffer blit: a software renderer builds its blit
+  // pipeline on first use (up to a tenth of a second before the first frame) and keeps no copy on
+  // disk, while this program comes from the driver's shader cache like every other.
+  _gl.Viewport(0, 0, size.x, size.y);
+  _gl.Disable(GL_DEPTH_TEST);
+  _gl.Disable(GL_STENCIL_TEST);
+  _gl.Disable(GL_CULL_FACE);
+  _gl.Disable(GL_BLEND);
+  _stretchProgram->Use();
+  _current = _stretchProgram.get();
+  _stretchProgram->Set("uScene", 0);
+  _gl.ActiveTexture(GL_TEXTURE0);
+  _gl.BindTexture(GL_TEXTURE_2D, _sceneTarget->Texture());
+  _gl.BindVertexArray(_emptyVertexArray);
+  _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  _gl.Enable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
@@ -320,7 +461,15 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   std::vector<const MeshDraw*> blended;
   std::vector<const MeshDraw*> lenses;
   std::vector<const MeshDraw*> casters;
+  const bool hasLens = HasLens(frame);
   for (const MeshDraw& draw : frame.meshes) {
+    // Shadows can fall into view from casters outside it, so only the camera's passes are culled;
+    // lenses never are, as whether there is one decides which pass the clothed bodies go to.
+    if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) casters.push_back(&draw);
+    if (!draw.lens && !InView(draw, viewProjection)) {
+      ++_stats.culled;
+      continue;
+    }
     if (draw.lens) {
       lenses.push_back(&draw);
       continue;
@@ -329,11 +478,10 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
       blended.push_back(&draw);
     else if (IsInsideLens(draw))
       insideLens.push_back(&draw);
-    else if (IsOutsideLens(draw) && HasLens(frame))
+    else if (IsOutsideLens(draw) && hasLens)
       outsideLens.push_back(&draw);
     else
       opaque.push_back(&draw);
-    if (draw.material.castShadows && !IsInsideLens(draw)) casters.push_back(&draw);
   }
   _stats.shadowCasters = static_cast<int>(casters.size());
 
@@ -349,37 +497,26 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.DepthMask(GL_TRUE);
   _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   _gl.StencilMask(0xFF);
-  if (lightViewProjection) {
+  const bool redraw =
+      lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters, _shadowRedrawInterval);
+  if (lightViewProjection) lightViewProjection = _shadowMap->DrawnLight();
+  if (redraw) {
     _shadowMap->Begin();
     // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
     _gl.PolygonOffset(2.0f, 4.0f);
-    _depthProgram->Use();
-    _current = _depthProgram.get();
-    for (const MeshDraw* draw : casters) {
-      _depthProgram->Set("uLightWorldViewProjection", *lightViewProjection * draw->world);
-      _meshes->Draw(draw->primitive);
-    }
+    DrawCasters(casters, *lightViewProjection);
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
+    _stats.shadowMapRendered = true;
   }
 
-  // 2. Target, clear and sky.
+  // 2. Target and clear.
   bindTarget();
   _gl.Viewport(0, 0, size.x, size.y);
   const glm::vec4 clear = clearColour ? *clearColour : frame.skyBottom;
   _gl.ClearColor(clear.x, clear.y, clear.z, clear.w);
   _gl.ClearStencil(0);
   _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (!clearColour) {
-    _gl.Disable(GL_DEPTH_TEST);
-    _skyProgram->Use();
-    _current = _skyProgram.get();
-    _skyProgram->Set("uTop", frame.skyTop);
-    _skyProgram->Set("uBottom", frame.skyBottom);
-    _gl.BindVertexArray(_emptyVertexArray);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
-    _gl.Enable(GL_DEPTH_TEST);
-  }
 
   // Shared mesh uniforms, handed to each mesh program the first time this frame draws with it.
   ++_renderCount;
@@ -393,6 +530,8 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
                 lightViewProjection.value_or(glm::mat4(1.0f)),
                 SrgbToLinear(glm::vec3(frame.skyBottom)),
                 frame.haze};
+  // A sphere of radius r at distance d spans about r / d of this many pixels from its centre.
+  _pixelsPerRadian = static_cast<float>(size.y) * 0.5f / std::tan(glm::radians(frame.camera.verticalFovDegrees) * 0.5f);
   _gl.ActiveTexture(GL_TEXTURE1);
   _gl.BindTexture(GL_TEXTURE_2D, _shadowMap->Texture());
   _gl.ActiveTexture(GL_TEXTURE0);
@@ -407,14 +546,35 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
   };
 
-  // 3. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
+  // 2. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
   // a software rasteriser is most of the saving.
-  std::vector<std::pair<float, const MeshDraw*>> nearFirst;
-  for (const MeshDraw* draw : opaque) nearFirst.emplace_back((view * draw->world[3]).z, draw);
-  std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, draw] : nearFirst) {
-    DrawMesh(*draw, shadeOf(*draw), receives(*draw));
-    ++_stats.meshDraws;
+  // Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
+  // stood, so the order stays roughly near to far while the draw calls shrink to a handful.
+  auto drawAlike = [&](const std::vector<const MeshDraw*>& draws, bool receiveShadows) {
+    std::vector<std::pair<float, const MeshDraw*>> nearFirst;
+    for (const MeshDraw* draw : draws) nearFirst.emplace_back((view * draw->world[3]).z, draw);
+    std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<MeshItem> items;
+    for (const auto& [depth, draw] : nearFirst) items.push_back({draw, shadeOf(*draw), receiveShadows && receives(*draw)});
+    GatherAlike(items);
+    DrawMeshes(items);
+    _stats.meshDraws += static_cast<int>(items.size());
+  };
+  drawAlike(opaque, true);
+
+  // 3. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
+  // It goes before anything blended, since glass and see-through bodies mix with it.
+  if (!clearColour) {
+    _gl.DepthMask(GL_FALSE);
+    _gl.Disable(GL_CULL_FACE);
+    _skyProgram->Use();
+    _current = _skyProgram.get();
+    _skyProgram->Set("uTop", frame.skyTop);
+    _skyProgram->Set("uBottom", frame.skyBottom);
+    _gl.BindVertexArray(_emptyVertexArray);
+    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    _gl.Enable(GL_CULL_FACE);
+    _gl.DepthMask(GL_TRUE);
   }
 
   // 4. Blob shadows.
@@ -425,6 +585,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.Enable(GL_POLYGON_OFFSET_FILL);
     _gl.PolygonOffset(-1.0f, -2.0f);
     const float ground = frame.shadows.groundHeight;
+    std::vector<MeshDraw> blobs;
     for (const MeshDraw* caster : casters) {
       const WorldBounds b = BoundsOf(*caster);
       const float height = b.lo.y - ground;
@@ -439,8 +600,11 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
       blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
                    glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
       blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
-      DrawMesh(blob, ModeOf(MeshShading::Blob), false);
+      blobs.push_back(blob);
     }
+    std::vector<MeshItem> items;
+    for (const MeshDraw& blob : blobs) items.push_back({&blob, ModeOf(MeshShading::Blob), false});
+    DrawMeshes(items);
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
     _gl.DepthMask(GL_TRUE);
   }
@@ -455,7 +619,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     // The lens's own colour, by its alpha, is the backdrop what it reveals is seen against.
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const MeshDraw* lens : lenses) DrawMesh(*lens, ModeOf(MeshShading::Unlit), false);
+    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
     _gl.Disable(GL_BLEND);
     _gl.DepthMask(GL_TRUE);
     _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -463,17 +627,11 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     // 6. Lens windows: what the lens takes away, then what it shows; see-through ones of either kind
     // join the blended pass below.
     _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    for (const MeshDraw* draw : outsideLens) {
-      DrawMesh(*draw, shadeOf(*draw), receives(*draw));
-      ++_stats.meshDraws;
-    }
+    drawAlike(outsideLens, true);
     _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     // Revealed things are lit as if the shell around them were not there: the shell's shadow would
     // otherwise dim exactly what the lens is there to show.
-    for (const MeshDraw* draw : insideLens) {
-      DrawMesh(*draw, shadeOf(*draw), false);
-      ++_stats.meshDraws;
-    }
+    drawAlike(insideLens, false);
     _gl.Disable(GL_STENCIL_TEST);
     _gl.Enable(GL_BLEND);
   }
@@ -493,26 +651,24 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), shadowed);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
     } else if (!lenses.empty()) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), shadowed);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
       _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-      DrawMesh(*draw, shadeOf(*draw), shadowed, LensThinning);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed, LensThinning}});
     } else {
       _gl.Disable(GL_STENCIL_TEST);
-      DrawMesh(*draw, shadeOf(*draw), shadowed);
+      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
     }
     ++_stats.meshDraws;
   }
   _gl.Disable(GL_STENCIL_TEST);
 
   // 8. Lens glass.
-  for (const MeshDraw* lens : lenses) {
-    DrawMesh(*lens, ModeOf(MeshShading::Lens), false);
-    ++_stats.meshDraws;
-  }
+  DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Lens)));
+  _stats.meshDraws += static_cast<int>(lenses.size());
   _gl.DepthMask(GL_TRUE);
   _gl.Disable(GL_CULL_FACE);
   _gl.FrontFace(GL_CCW);

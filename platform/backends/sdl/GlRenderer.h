@@ -12,6 +12,7 @@
 #include "platform/render/IFrameRenderer.h"
 #include "platform/render/SpriteRegistry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,9 +24,10 @@ namespace Platform::Sdl {
 
 // Pass order within a frame, and why:
 //   1. shadow map       depth of every caster from the light (InsideLens draws and lenses cast none,
-//                       or hidden things would give themselves away)
-//   2. sky              gradient, no depth
-//   3. opaque           ordinary draws, depth written
+//                       or hidden things would give themselves away); skipped while no caster moved
+//   2. opaque           ordinary draws, depth written; alike ones instanced (see DrawMeshes)
+//   3. sky              gradient on the far plane, after the opaque draws so that only the pixels
+//                       it shows are shaded, and before anything blended over it
 //   4. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
 //   5. lens stencil     lens draws write stencil 1 where they pass the depth test, and lay their
 //                       colour over what is behind them (the X-ray screen's backdrop)
@@ -39,8 +41,11 @@ namespace Platform::Sdl {
 class GlRenderer : public IFrameRenderer {
  public:
   struct Statistics {
-    int meshDraws = 0;    // colour draws of meshes (shadow and stencil passes not counted)
+    int meshDraws = 0;    // meshes drawn in colour (shadow and stencil passes not counted)
+    int meshBatches = 0;  // draw calls for meshes in colour and stencil: meshes drawn alike share one
+    int culled = 0;       // meshes left out of the camera's passes: wholly outside the view
     int shadowCasters = 0;
+    bool shadowMapRendered = false;  // false when the casters and light were as last time and the map was kept
     int uiDraws = 0;
     int uiBatches = 0;  // draw calls for the UI's quads: a run sharing program and sprite is one
   };
@@ -79,12 +84,18 @@ class GlRenderer : public IFrameRenderer {
   static constexpr float MinimumRenderScale = 0.25f;
   void SetRenderScale(float scale);
   float RenderScale() const { return _renderScale; }
+  // Frames that may pass between shadow map redraws while the casters only move within the same light
+  // box (1, the default: every frame something moved). Meant for software rasterisers, where the map's
+  // geometry is main-thread time; a shadow a frame behind an idle sway is not seen.
+  void SetShadowRedrawInterval(int frames) { _shadowRedrawInterval = std::max(frames, 1); }
   GlSpriteCache& Sprites() { return *_sprites; }
   GlTextRenderer& Text() { return *_text; }
 
  private:
   void Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
               const glm::vec4* clearColour);
+  // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget.
+  void StretchScene(glm::ivec2 size);
   // Passes 1 to 8, into whatever bindTarget binds, at `size`.
   void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                    const glm::vec4* clearColour);
@@ -111,10 +122,28 @@ class GlRenderer : public IFrameRenderer {
   // The variant under `key`, built from the sources and defines when first asked for, and made the
   // current program; null (reported once) when it does not build.
   GlShaderProgram* UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment, const std::string& defines);
+  // The key of the mesh program a mode and shadowing use (shadowing matters to lit modes only).
+  static int MeshVariant(int mode, bool shadowed);
   GlShaderProgram* MeshProgram(int mode, bool shadowed);
   GlShaderProgram* UiProgram(const UiQuad& quad, bool shadowPass);
   bool SlicedQuad(const UiQuad& quad) const;
-  void DrawMesh(const MeshDraw& draw, int mode, bool receiveShadows, float alphaScale = 1.0f);
+  // One mesh to draw in a pass, with the shading it gets there.
+  struct MeshItem {
+    const MeshDraw* draw;
+    int mode;
+    bool receiveShadows;
+    float alphaScale = 1.0f;
+  };
+  static std::vector<MeshItem> ItemsOf(const std::vector<const MeshDraw*>& draws, int mode);
+  // Moves items drawn alike next to each other, each run where its first member was.
+  void GatherAlike(std::vector<MeshItem>& items) const;
+  // Whether the mesh is small enough on screen this frame to be drawn with the coarsest round shapes.
+  bool Small(const MeshDraw& draw) const;
+  static MeshInstance InstanceOf(const MeshItem& item);
+  void UploadInstances();
+  // Draws the items in order; neighbours sharing shape, program and winding go as one instanced draw.
+  void DrawMeshes(const std::vector<MeshItem>& items);
+  void DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection);
   // One corner of a UI quad, carrying the quad's whole look so that quads drawn alike share a draw.
   struct UiVertex {
     glm::vec2 position;  // reference pixels, turned about the quad's centre
@@ -146,23 +175,29 @@ class GlRenderer : public IFrameRenderer {
   DiagnosticSink _log;
   glm::ivec2 _viewport{720, 1280};
   float _renderScale = 1.0f;
+  int _shadowRedrawInterval = 1;
   std::unique_ptr<GlRenderTarget> _sceneTarget;  // the scene at a reduced scale, made when first needed
   Statistics _stats;
 
   std::unique_ptr<GlMeshLibrary> _meshes;
+  std::unique_ptr<GlMeshLibrary> _lowDetailMeshes;  // shadow casters, and meshes small on screen
   std::unique_ptr<GlSpriteCache> _sprites;
   std::unique_ptr<GlTextRenderer> _text;
   std::unique_ptr<GlShadowMap> _shadowMap;
   std::unique_ptr<GlShaderProgram> _depthProgram;
   std::unique_ptr<GlShaderProgram> _skyProgram;
+  std::unique_ptr<GlShaderProgram> _stretchProgram;
   VariantSet _meshPrograms;
   VariantSet _uiPrograms;
   MeshFrameUniforms _meshFrame;
+  float _pixelsPerRadian = 1.0f;  // this frame's target height over the view's angle, for Small
   std::uint64_t _renderCount = 0;
   const GlShaderProgram* _current = nullptr;  // the program in use, so switching happens only on a change
   GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;
+  GLuint _instanceBuffer = 0;
+  std::vector<MeshInstance> _instances;  // kept between draws so the storage is reused
   std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
   std::vector<UiBatch> _uiBatches;
 };

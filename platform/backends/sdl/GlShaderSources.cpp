@@ -17,18 +17,25 @@ const char* const GlShaderSources::MeshVertex = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uWorld;
-uniform mat3 uNormalMatrix;
+// Per instance: each copy in a draw brings its own placement and colour.
+layout(location = 2) in mat4 aWorld;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColour;
+layout(location = 10) in vec4 aBaseAndAlphaScale;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec4 vShadowPosition;
 out vec3 vLocal;
+flat out vec4 vColour;
+flat out vec4 vBaseAndAlphaScale;
 void main() {
-  vec4 world = uWorld * vec4(aPosition, 1.0);
+  vec4 world = aWorld * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = aNormalMatrix * aNormal;
+  vColour = aColour;
+  vBaseAndAlphaScale = aBaseAndAlphaScale;
   vShadowPosition = uLightViewProjection * world;
   vLocal = aPosition;
   gl_Position = uViewProjection * world;
@@ -47,8 +54,8 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vShadowPosition;
 in vec3 vLocal;
-uniform vec4 uColour;
-uniform vec3 uBase;  // uColour's rgb in linear light, converted once per draw rather than per pixel
+flat in vec4 vColour;
+flat in vec4 vBaseAndAlphaScale;  // the colour's rgb in linear light (converted once per draw), alpha scale
 uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
@@ -59,7 +66,6 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec3 uHazeColour;
 uniform vec2 uHazeRange;
-uniform float uAlphaScale;
 out vec4 fragColour;
 
 // Gamma 1/2.2 from a square root, within about 1% of pow() above a twentieth of full light:
@@ -99,17 +105,19 @@ float ShadowLight(vec3 n) {
 }
 
 void main() {
+  vec4 colour = vColour;
+  float alphaScale = vBaseAndAlphaScale.a;
 #if MODE == 1
-  fragColour = uColour;
+  fragColour = colour;
 #elif MODE == 4
   float r = length(vLocal.xz) * 2.0;  // the unit plane: 1 at its edge
   float a = 1.0 - smoothstep(0.15, 1.0, r);
-  fragColour = vec4(0.0, 0.0, 0.0, a * uColour.a);
+  fragColour = vec4(0.0, 0.0, 0.0, a * colour.a);
 #else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uCameraPosition - vWorldPosition);
-  vec3 base = uBase;
+  vec3 base = vBaseAndAlphaScale.rgb;
   float facing = max(dot(n, v), 0.0);
   vec3 h = normalize(uToLight + v);
 #if MODE == 3
@@ -120,7 +128,7 @@ void main() {
   float edge = max(pow(1.0 - facing, 2.0), radial);
   float glint = smoothstep(0.16, 0.0, length(vLocal.xz - vec2(-0.2, 0.22))) * 0.5;
   vec3 c = mix(base, vec3(1.0), edge * 0.6 + glint);
-  fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.14 + edge * 0.55 + glint + spec * 0.5, 0.0, 0.85));
+  fragColour = vec4(ToSrgb(c), clamp(colour.a * 0.14 + edge * 0.55 + glint + spec * 0.5, 0.0, 0.85));
 #else
   vec3 hemi = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   float wrapped = clamp((dot(n, uToLight) + 0.3) / 1.3, 0.0, 1.0);
@@ -133,7 +141,7 @@ void main() {
   // The rim glows in the body's own colour, lifted a little: white rims vanish on light floors.
   vec3 glow = mix(base, vec3(1.0), 0.2) * 1.15;
   vec3 c = mix(body, glow, edge) + uLightColour * spec * 0.35;
-  fragColour = vec4(ToSrgb(c), clamp(uColour.a * 0.4 + edge * 0.7 + spec * 0.3, 0.0, 0.92) * uAlphaScale);
+  fragColour = vec4(ToSrgb(c), clamp(colour.a * 0.4 + edge * 0.7 + spec * 0.3, 0.0, 0.92) * alphaScale);
 #else
   vec3 c = base * (hemi + uLightColour * wrapped * shadow);
   c += uLightColour * spec * 0.16;
@@ -141,7 +149,7 @@ void main() {
   c += uSkyAmbient * (rim * rim * rim) * 0.22;  // a cool rim separates shapes from the background
   float haze = smoothstep(uHazeRange.x, uHazeRange.y, distance(uCameraPosition, vWorldPosition));
   c = mix(c, uHazeColour, haze * 0.7);
-  fragColour = vec4(ToSrgb(c), uColour.a * uAlphaScale);
+  fragColour = vec4(ToSrgb(c), colour.a * alphaScale);
 #endif
 #endif
 #endif
@@ -151,8 +159,9 @@ void main() {
 const char* const GlShaderSources::DepthVertex = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uLightWorldViewProjection;
-void main() { gl_Position = uLightWorldViewProjection * vec4(aPosition, 1.0); }
+layout(location = 2) in mat4 aWorld;  // per instance
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (aWorld * vec4(aPosition, 1.0)); }
 )";
 
 const char* const GlShaderSources::DepthFragment = R"(#version 300 es
@@ -182,6 +191,26 @@ void main() {
   float t = smoothstep(0.0, 1.0, vHeight);
   fragColour = vec4(mix(uBottom.rgb, uTop.rgb, t), 1.0);
 }
+)";
+
+const char* const GlShaderSources::StretchVertex = R"(#version 300 es
+precision highp float;
+out vec2 vUv;
+void main() {
+  // Four vertices as a strip: the screen's own rectangle, which a software rasteriser fills by a
+  // path for axis-aligned rectangles, far cheaper than a general triangle.
+  vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const GlShaderSources::StretchFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColour;
+void main() { fragColour = texture(uScene, vUv); }
 )";
 
 const char* const GlShaderSources::UiVertex = R"(#version 300 es
@@ -285,8 +314,12 @@ void main() {
   vec4 texel = vec4(0.0);
   if (all(greaterThanEqual(uv, -margin)) && all(lessThanEqual(uv, vec2(1.0) + margin))) {
     uv = clamp(uv, 0.0, 1.0);
+#if TEXTURED
     if (spriteFlipY) uv.y = 1.0 - uv.y;
     texel = texture(uSprite, uv);
+#else
+    texel = vec4(1.0);
+#endif
   }
   vec4 body = texel * vec4(colour.rgb * colour.a, colour.a);
 #if OUTLINED

@@ -18,6 +18,9 @@ class GlShaderSources {
   // The sky gradient behind the scene, a single triangle covering the screen.
   static const char* const SkyVertex;
   static const char* const SkyFragment;
+  // The scene drawn at a reduced scale, stretched over the whole target with one triangle.
+  static const char* const StretchVertex;
+  static const char* const StretchFragment;
   // UI quads: sprites, rounded corners, outlines, fills and drop shadows; defines SHADOW_PASS, FILL
   // (a FillMode value), SLICED and OUTLINED pick what one program draws.
   static const char* const UiVertex;

@@ -1,10 +1,11 @@
-// A directional-light shadow map: a depth texture fitted each frame around whatever casts shadows.
+// A directional-light shadow map: a depth texture fitted around whatever casts shadows, redrawn when they move.
 #include "platform/backends/sdl/GlShadowMap.h"
 
 #include "platform/render/PrimitiveMeshBuilder.h"
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -70,6 +71,34 @@ std::optional<glm::mat4> GlShadowMap::FitLight(glm::vec3 lightDirection, const s
   const glm::mat4 projection = glm::orthoLH_NO(centre.x - halfExtent, centre.x + halfExtent, centre.y - halfExtent,
                                                centre.y + halfExtent, lo.z - 1.0f, hi.z + extent + 20.0f);
   return projection * view;
+}
+
+bool GlShadowMap::CloseTo(const glm::mat4& drawn, const glm::mat4& fitted) const {
+  // The rows giving the map's x and y: equal turn and scale, and an offset within four texels (a
+  // texel is 2 / size in clip units). Depth may differ: receivers look the map up as it was drawn.
+  const float slack = 8.0f / static_cast<float>(_size);
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 3; ++column)
+      if (drawn[column][row] != fitted[column][row]) return false;
+    if (std::abs(drawn[3][row] - fitted[3][row]) > slack) return false;
+  }
+  return true;
+}
+
+bool GlShadowMap::NeedsRender(const glm::mat4& lightViewProjection, const std::vector<const MeshDraw*>& casters,
+                              int interval) {
+  _casters.clear();
+  for (const MeshDraw* draw : casters) _casters.push_back({draw->primitive, draw->world});
+  if (_drawnLight == lightViewProjection && _casters == _drawnCasters) return false;
+  // Only the same casters, in a box of the same size that moved a few texels at most, may be kept:
+  // after a cut to another scene the old map would put shadows where nothing stands.
+  if (_drawnLight && _casters.size() == _drawnCasters.size() && CloseTo(*_drawnLight, lightViewProjection) &&
+      ++_framesKept < interval)
+    return false;
+  _framesKept = 0;
+  _drawnLight = lightViewProjection;
+  std::swap(_casters, _drawnCasters);
+  return true;
 }
 
 void GlShadowMap::Begin() const {

@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 namespace Platform::Sdl {
 
@@ -18,6 +21,7 @@ struct GlSprite {
   int height = 0;
   bool flipY = false;  // rows stored bottom-up (rendered captures)
   int border = 0;      // nine-slice border in pixels (SpriteDefinition::border)
+  bool plainWhite = false;  // every texel opaque white: the UI draws it without reading the texture
 };
 
 class GlSpriteCache {
@@ -32,6 +36,10 @@ class GlSpriteCache {
   const GlSprite& Get(std::string_view name);
   // Takes ownership of a texture rendered elsewhere.
   void Adopt(const std::string& name, const GlSprite& sprite);
+  // A mipmapped texture of premultiplied RGBA rows, top first, of `size`.
+  GlSprite UploadPremultiplied(std::vector<std::uint8_t> rgba, glm::ivec2 size) const;
+  // The next mipmap level of premultiplied RGBA rows of `size`.
+  static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, glm::ivec2 size);
   bool Has(std::string_view name) const;
 
  private:

@@ -40,13 +40,13 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
                                                               : 1.0f;
   // Before the renderer starts, so its shadow map is made at the size the scale calls for.
   if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
+  if (backend->_window->SoftwareRenderer()) backend->_renderer->SetShadowRedrawInterval(SoftwareShadowRedrawInterval);
   std::string error;
   if (!backend->_renderer->Initialise(&error)) {
     result.error = WindowError::NoContext;
     result.message = "the renderer cannot start: " + error;
     return result;
   }
-  if (options.sound) backend->_audio.Open();
   result.backend = std::move(backend);
   return result;
 }
@@ -189,15 +189,20 @@ void SdlBackend::Render(World& world) {
 
 void SdlBackend::Present() {
   _window->Present();
-  if (!_clipsToPreload.empty() && _presented > 0) {
-    _audioOutput.Preload(*_clipsToPreload.back());
-    _clipsToPreload.pop_back();
+  if (_presented++ > 0) {
+    if (!_clipsToPreload.empty()) {
+      _audioOutput.Preload(*_clipsToPreload.back());
+      _clipsToPreload.pop_back();
+    }
+    return;
   }
-  if (_presented++ > 0) return;
   // Start-up time as the player feels it, loader and content included (bench/window compares it).
   if (const auto seconds = ProcessClock::SecondsSinceStart())
     Report(_log, "window: first frame presented " + std::to_string(static_cast<int>(*seconds * 1000.0)) +
                      " ms after the process started");
+  // The sound device opens once the first frame is up: finding it through a desktop's sound server
+  // took about 100 ms, which the player spent looking at nothing. The first frame makes no sound.
+  if (_options.sound) _audio.Open();
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& pngFile) {

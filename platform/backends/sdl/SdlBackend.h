@@ -36,6 +36,9 @@ struct SdlBackendOptions {
 // On a CPU rasteriser the scene's pixels are most of a frame; half the width and height is a quarter
 // of them, and the bilinear stretch keeps the soft look of the game's shapes.
 inline constexpr float SoftwareRenderScale = 0.5f;
+// On a software rasteriser the shadow map follows moving casters every other frame (see
+// GlRenderer::SetShadowRedrawInterval).
+inline constexpr int SoftwareShadowRedrawInterval = 2;
 
 // A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
 // F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
