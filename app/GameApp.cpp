@@ -133,7 +133,9 @@ int GameApp::Run() {
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed).Run();
+    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed,
+                              [&] { signals.PostQuitIfRequested(session.GetEngine()); })
+                             .Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }

@@ -46,8 +46,13 @@ T& FromProject(GameSession& session) {
 }  // namespace
 
 Tour::Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
-           uint32_t seed)
-    : _session(session), _window(window), _folder(std::move(folder)), _log(log), _seed(seed) {
+           uint32_t seed, std::function<void()> betweenFrames)
+    : _session(session),
+      _window(window),
+      _folder(std::move(folder)),
+      _log(log),
+      _seed(seed),
+      _betweenFrames(std::move(betweenFrames)) {
   _window.Script().SetDriver([this](int64_t, std::vector<Platform::InputEvent>& events) {
     if (_bot && !_holdBot) _bot->Drive(events);
   });
@@ -74,7 +79,7 @@ void Tour::PlayScene(int scene) {
   }
   FromProject<GameProgress>(_session).Data.Env = static_cast<int>(slot - sequence.begin());
   _session.GetWorld().LoadScene(SceneList::Passenger);
-  _session.Run(2);
+  Step(2);
   UseBot(Bot::BotPolicy::Perfect);
   _sceneStartedAt = _session.GetWorld().GetTime().time;
   for (Moment& moment : _moments) moment.since = -1.0;
@@ -98,7 +103,7 @@ void Tour::Frame() {
   const bool startDue = !Captured("start") && !BriefingUp();
   _holdBot = Watch() || startDue;
   CloseFinishedAd();
-  _session.Run(1);
+  Step(1);
   if (startDue && !BriefingUp() && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
   // Once a win has been seen, wrong verdicts bring up the fail screen.
   if (Captured("win") && !_arresting && !_holdBot) {
@@ -186,7 +191,7 @@ void Tour::StageMissingMoments() {
 
 void Tour::StageAndCapture(const std::string& moment) {
   const double until = _session.GetWorld().GetTime().time + 3.5;
-  while (_session.GetWorld().GetTime().time < until && !_session.GetEngine().QuitRequested()) _session.Run(1);
+  while (_session.GetWorld().GetTime().time < until && !_session.GetEngine().QuitRequested()) Step(1);
   if (Capture(moment)) _log.Info("tour", _scenePrefix + moment + ": staged through the UI root");
 }
 

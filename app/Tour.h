@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -24,8 +25,9 @@ class Tour {
  public:
   static constexpr double SecondsPerScene = 180.0;  // game time the bot gets before the tour stages the rest
 
+  // `betweenFrames` runs between any two frames, as in ordinary play (a quit signal becomes the quit event there).
   Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
-       uint32_t seed);
+       uint32_t seed, std::function<void()> betweenFrames);
   ~Tour();
 
   // Plays every scene and returns how many pictures were written.
@@ -38,6 +40,7 @@ class Tour {
     double since = -1.0;   // game time it was first seen, -1 while it is not up
   };
 
+  void Step(int64_t frames) { _session.Run(frames, _betweenFrames); }
   void PlayScene(int scene);
   bool Finished() const;
   void Frame();
@@ -59,6 +62,7 @@ class Tour {
   std::filesystem::path _folder;
   Platform::Log& _log;
   uint32_t _seed;
+  std::function<void()> _betweenFrames;
   std::unique_ptr<Bot::Bot> _bot;
   std::ostringstream _botReports;  // the bot's attempt lines; the tour logs its own
   bool _holdBot = false;

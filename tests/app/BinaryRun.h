@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class BinaryRun {
@@ -39,12 +42,23 @@ class BinaryRun {
   int Wait() const {
     int status = 0;
     if (waitpid(_pid, &status, 0) != _pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return ExitCode(status);
+  }
+  // The exit code as Wait gives it, or nothing when the process still runs after `limit`.
+  std::optional<int> WaitAtMost(std::chrono::milliseconds limit) const {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+      int status = 0;
+      if (waitpid(_pid, &status, WNOHANG) == _pid) return ExitCode(status);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (std::chrono::steady_clock::now() < until);
+    return std::nullopt;
   }
   std::string Stdout() const { return Read(_out); }
   std::string Stderr() const { return Read(_err); }
 
  private:
+  static int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status); }
   static void Redirect(const std::filesystem::path& file, int fd) {
     const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(opened, fd);

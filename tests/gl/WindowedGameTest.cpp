@@ -59,6 +59,23 @@ TEST(WindowedGameTest, ASignalDuringWindowedPlayQuitsAndSavesTheProgress) {
   EXPECT_TRUE(Platform::SqlitePreferenceStore::Open(folder / "prefs.sqlite", quiet)->HasKey("_progress0002"));
 }
 
+TEST(WindowedGameTest, ASignalDuringTheScreenshotTourEndsIt) {
+  PlatformTests::TempFolder folder;
+  ScopedEnv driver("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? nullptr : "offscreen");
+  ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
+  BinaryRun tour({"--tour", (folder / "pictures").string(), "--data-dir", folder.Path().string(), "--window", "360x640"},
+                 folder.Path());
+  ASSERT_TRUE(WaitFor(tour, "app activated")) << tour.Stderr();
+  tour.Signal(SIGTERM);
+  const std::optional<int> exit = tour.WaitAtMost(std::chrono::seconds(30));
+  if (!exit) {
+    tour.Signal(SIGKILL);
+    tour.Wait();
+  }
+  ASSERT_TRUE(exit) << "the tour went on playing after SIGTERM";
+  EXPECT_GE(*exit, 0) << "the tour did not end by itself: " << tour.Stderr();
+}
+
 TEST(WindowedGameTest, ClosingTheWindowQuitsTheSessionAndSavesTheProgress) {
   Platform::Sdl::Testing::GlTestContext::PreferOffscreenWithoutDisplay();
   PlatformTests::TempFolder data;
