@@ -1,7 +1,7 @@
 // Window benchmarks, run on demand: start-up against a bare SDL program, inspection frame rates under
 // llvmpipe with two threads and with all cores, and peak memory. Prints one table; no pass or fail.
 //
-//   checkpoint_window_bench [--runs N]        everything (each figure from fresh child processes)
+//   checkpoint_window_bench [--runs N]        everything, medians of N runs (each in a fresh child process)
 //   checkpoint_window_bench --fps WxH         one frame-rate measurement in this process (the children)
 //
 // Without a display it draws through SDL's offscreen driver. The machine's load is printed with the
@@ -138,19 +138,25 @@ int MeasureFps(glm::ivec2 size) {
   double seconds = 0.0;
   double cpu = 0.0;
   int counted = 0;
-  while (counted < Frames && session.GetWorld().GetTime().time < GiveUpSeconds && !session.GetEngine().QuitRequested()) {
-    const bool inspecting = Inspecting(session.GetWorld());
+  // The game's own loop: each present waits for the frame before it, so while the rasteriser draws
+  // one frame the next is built, and no counted frame is left undrawn by more than one frame.
+  auto timed = [&](const auto& work) {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = CpuSeconds();
-    session.Run(1);
-    // A frame counts once its pixels are done: an offscreen swap waits for nothing, and a software
-    // rasteriser would otherwise still be drawing this frame while the next one is timed.
-    window.Window().Gl().Finish();
-    if (!inspecting) continue;
+    work();
     cpu += CpuSeconds() - cpuStart;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  while (counted < Frames && session.GetWorld().GetTime().time < GiveUpSeconds && !session.GetEngine().QuitRequested()) {
+    if (!Inspecting(session.GetWorld())) {
+      session.Run(1);
+      continue;
+    }
+    timed([&] { session.Run(1); });
     ++counted;
   }
+  // The last frame counts once its pixels are done too.
+  timed([&] { window.Window().Gl().Finish(); });
   window.Script().SetDriver({});
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -185,24 +191,35 @@ void Startup(int runs, const std::vector<std::pair<std::string, std::string>>& e
               Median(gameMemory));
 }
 
-void FrameRates(const char* self, std::vector<std::pair<std::string, std::string>> environment) {
+void FrameRates(int runs, const char* self, std::vector<std::pair<std::string, std::string>> environment) {
   const std::string cores = std::to_string(std::thread::hardware_concurrency()) + " (all cores)";
   std::string renderer;
   for (const char* size : {"1280x720", "720x1280"}) {
     for (const std::string& threads : {std::string("2"), std::string()}) {
       environment.emplace_back("LP_NUM_THREADS", threads);
-      const Run run = RunChild({self, "--fps", size}, environment);
+      std::vector<double> rates, cpus, peaks;
+      std::string failure;
+      for (int i = 0; i < runs; ++i) {
+        const Run run = RunChild({self, "--fps", size}, environment);
+        const auto fps = NumberAfter(run.output, "fps=");
+        if (!fps) {
+          failure = run.output;
+          continue;
+        }
+        rates.push_back(*fps);
+        cpus.push_back(NumberAfter(run.output, "cpu_ms=").value_or(0.0));
+        peaks.push_back(NumberAfter(run.output, "peak_kb=").value_or(0.0) / 1024.0);
+        if (const size_t at = run.output.find("renderer="); at != std::string::npos)
+          renderer = run.output.substr(at + 9, run.output.find('\n', at) - at - 9);
+      }
       environment.pop_back();
-      const auto fps = NumberAfter(run.output, "fps=");
-      const auto cpu = NumberAfter(run.output, "cpu_ms=");
-      const auto peak = NumberAfter(run.output, "peak_kb=");
-      if (const size_t at = run.output.find("renderer="); at != std::string::npos)
-        renderer = run.output.substr(at + 9, run.output.find('\n', at) - at - 9);
-      char value[64] = "failed";
-      if (fps) std::snprintf(value, sizeof value, "%.1f fps (CPU %.0f ms a frame)", *fps, cpu.value_or(0.0));
+      char value[96] = "failed";
+      if (!rates.empty())
+        std::snprintf(value, sizeof value, "%.1f fps, median of %zu (CPU %.0f ms a frame)", Median(rates), rates.size(),
+                      Median(cpus));
       std::printf("| inspection at %s, llvmpipe threads %s | %s | peak %.1f MiB |\n", size,
-                  threads.empty() ? cores.c_str() : threads.c_str(), value, peak ? *peak / 1024.0 : 0.0);
-      if (!fps) std::printf("\n%s\n", run.output.c_str());
+                  threads.empty() ? cores.c_str() : threads.c_str(), value, rates.empty() ? 0.0 : Median(peaks));
+      if (!failure.empty()) std::printf("\n%s\n", failure.c_str());
     }
   }
   std::printf("\nrenderer: %s\n", renderer.c_str());
@@ -227,6 +244,6 @@ int main(int argc, char** argv) {
   std::printf("load average at start: %s; %u cores\n\n| Measure | Value | Memory |\n| --- | --- | --- |\n", Load().c_str(),
               std::thread::hardware_concurrency());
   Startup(runs, environment);
-  FrameRates(argv[0], environment);
+  FrameRates(runs, argv[0], environment);
   return 0;
 }

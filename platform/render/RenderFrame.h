@@ -71,6 +71,7 @@ struct UiRect {
   float y = 0.0f;
   float width = 0.0f;
   float height = 0.0f;
+  friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
 enum class FillMode {
@@ -92,6 +93,7 @@ struct UiQuad {
   float outlineWidth = 0.0f;     // inside the edge, in reference pixels
   glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
   float shadow = 0.0f;  // soft drop shadow spread in reference pixels (0 = none)
+  friend bool operator==(const UiQuad&, const UiQuad&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -109,6 +111,7 @@ struct UiText {
   float outlineWidth = 0.0f;  // reference pixels, at most about a tenth of `size`
   glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
   bool shadow = true;  // a soft shadow just below the glyphs, for legibility on busy backgrounds
+  friend bool operator==(const UiText&, const UiText&) = default;
 };
 
 using UiDraw = std::variant<UiQuad, UiText>;

@@ -14,6 +14,7 @@ void SpriteRegistry::Register(std::string name, int width, int height, SpritePai
   definition.painter = std::move(painter);
   definition.border = border;
   ++definition.revision;
+  ++_revision;
 }
 
 const SpriteDefinition* SpriteRegistry::Find(std::string_view name) const {

@@ -34,9 +34,12 @@ class SpriteRegistry {
   // Paints the sprite into a fresh canvas; a 1 x 1 transparent canvas for an unknown name.
   SpriteCanvas Paint(std::string_view name) const;
   std::vector<std::string> Names() const;
+  // Bumped on every registration: something drawn from these sprites may now look different.
+  int Revision() const { return _revision; }
 
  private:
   std::map<std::string, SpriteDefinition, std::less<>> _sprites;
+  int _revision = 0;
 };
 
 }  // namespace Platform

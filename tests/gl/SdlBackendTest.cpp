@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GlTestContext.h"
 #include "platform/engine/Engine.h"
@@ -32,9 +35,10 @@ using Pixels = Testing::Image;
 
 constexpr glm::vec4 Red{0.9f, 0.1f, 0.1f, 1.0f};
 
-std::unique_ptr<SdlBackend> OpenBackend(glm::ivec2 size) {
+std::unique_ptr<SdlBackend> OpenBackend(glm::ivec2 size, float renderScale = 0.0f) {
   GlTestContext::PreferOffscreenWithoutDisplay();
   SdlBackendOptions options;
+  options.renderScale = renderScale;
   options.window.width = size.x;
   options.window.height = size.y;
   options.window.hidden = true;
@@ -50,6 +54,22 @@ Pixels Screen(SdlBackend& backend) {
   Pixels image;
   image.size = backend.Window().DrawableSize();
   image.rgba = backend.Renderer().RenderPixels(backend.LastFrame(), image.size);
+  return image;
+}
+
+// What the window itself holds after the frame's draw: its back buffer, before the swap.
+Pixels WindowPixels(SdlBackend& backend) {
+  const GlFunctions& gl = backend.Window().Gl();
+  Pixels image;
+  image.size = backend.Window().DrawableSize();
+  const size_t row = static_cast<size_t>(image.size.x) * 4;
+  std::vector<std::uint8_t> bottomUp(row * static_cast<size_t>(image.size.y));
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl.ReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  for (int y = image.size.y - 1; y >= 0; --y)
+    image.rgba.insert(image.rgba.end(), bottomUp.begin() + static_cast<std::ptrdiff_t>(row) * y,
+                      bottomUp.begin() + static_cast<std::ptrdiff_t>(row) * (y + 1));
   return image;
 }
 
@@ -75,9 +95,22 @@ class SdlBackendTest : public ::testing::Test {};
 
 // A clothed passenger around an X-ray body with two hidden items; the lens sits over the right one
 // only. Under the lens the clothes give way to the X-ray; elsewhere the passenger is as dressed.
+void ExpectTheLensRevealsOnlyTheItemUnderIt(SdlBackend& backend, const Pixels& image) {
+  const auto pixelOf = [&](glm::vec3 at) {
+    return image.At(glm::vec2(CameraMath::WorldToScreenPoint(backend.LastFrame().camera, at, glm::vec2(image.size))));
+  };
+  const glm::vec3 hidden{-0.25f, 1.0f, 0.0f};
+  const glm::vec3 shown{0.25f, 1.0f, 0.0f};
+  EXPECT_LT(ColourDistance(pixelOf(shown), Red), 0.25f) << "the item under the lens shows through the coat";
+  EXPECT_GT(ColourDistance(pixelOf(hidden), Red), 0.4f) << "the item outside the lens stays hidden";
+  const glm::vec4 coat = pixelOf(hidden);
+  EXPECT_GT(coat.y, coat.x + 0.2f) << "outside the lens the passenger wears the coat";
+  EXPECT_GT(ColourDistance(pixelOf(shown + glm::vec3(0, 0.13f, 0)), coat), 0.2f) << "under the lens the coat is gone";
+}
+
+// In the window itself as well as in a screenshot, at the scale chosen for the renderer and at full
+// scale: a software renderer's window has no depth or stencil buffer, so the scene must go offscreen.
 TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
-  auto backend = OpenBackend({360, 640});
-  ASSERT_NE(backend, nullptr);
   World world;
   auto& cameraObject = world.CreateGameObject("camera");
   cameraObject.GetTransform().SetPosition({0, 1, -3});
@@ -85,26 +118,29 @@ TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
   constexpr glm::vec4 Coat{0.2f, 0.7f, 0.3f, 1.0f};
   AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.2f, 2.2f, 0.7f}, MaterialOf(Coat, MaterialSurface::Opaque, 6));
   AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.0f, 2.0f, 0.5f}, MaterialOf({0.35f, 0.7f, 1.0f, 0.45f}, MaterialSurface::XRay, 3));
-  const glm::vec3 hidden{-0.25f, 1.0f, 0.0f};
-  const glm::vec3 shown{0.25f, 1.0f, 0.0f};
-  for (glm::vec3 at : {hidden, shown}) AddMesh(world, PrimitiveMesh::Box, at, glm::vec3(0.2f), MaterialOf(Red, MaterialSurface::Opaque, 3));
+  for (glm::vec3 at : {glm::vec3(-0.25f, 1.0f, 0.0f), glm::vec3(0.25f, 1.0f, 0.0f)})
+    AddMesh(world, PrimitiveMesh::Box, at, glm::vec3(0.2f), MaterialOf(Red, MaterialSurface::Opaque, 3));
   auto& lens = AddMesh(world, PrimitiveMesh::Cylinder, {0.25f, 1.0f, -0.8f}, {0.35f, 0.02f, 0.35f},
                        MaterialOf({0.8f, 0.95f, 1.0f, 0.5f}, MaterialSurface::Lens));
   lens.GetTransform().SetEulerAngles({90, 0, 0});  // the disc faces the camera
 
-  backend->Render(world);
-  const Pixels image = Screen(*backend);
-  if (const char* dir = std::getenv("CHECKPOINT_SCREENSHOT_DIR")) {
-    EXPECT_TRUE(backend->SaveScreenshot(std::string(dir) + "/backend-inspection.png"));
+  for (const float renderScale : {0.0f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << "render scale " << renderScale);
+    auto backend = OpenBackend({360, 640}, renderScale);
+    ASSERT_NE(backend, nullptr);
+    backend->Render(world);
+    {
+      SCOPED_TRACE("the window");
+      ExpectTheLensRevealsOnlyTheItemUnderIt(*backend, WindowPixels(*backend));
+    }
+    {
+      SCOPED_TRACE("a screenshot");
+      ExpectTheLensRevealsOnlyTheItemUnderIt(*backend, Screen(*backend));
+    }
+    if (const char* dir = std::getenv("CHECKPOINT_SCREENSHOT_DIR"); dir && renderScale == 0.0f) {
+      EXPECT_TRUE(backend->SaveScreenshot(std::string(dir) + "/backend-inspection.png"));
+    }
   }
-  const auto pixelOf = [&](glm::vec3 at) {
-    return image.At(glm::vec2(CameraMath::WorldToScreenPoint(backend->LastFrame().camera, at, glm::vec2(image.size))));
-  };
-  EXPECT_LT(ColourDistance(pixelOf(shown), Red), 0.25f) << "the item under the lens shows through the coat";
-  EXPECT_GT(ColourDistance(pixelOf(hidden), Red), 0.4f) << "the item outside the lens stays hidden";
-  const glm::vec4 coat = pixelOf(hidden);
-  EXPECT_GT(coat.y, coat.x + 0.2f) << "outside the lens the passenger wears the coat";
-  EXPECT_GT(ColourDistance(pixelOf(shown + glm::vec3(0, 0.13f, 0)), coat), 0.2f) << "under the lens the coat is gone";
 }
 
 // The pointer goes in as SDL mouse events at the centre of the red pixels the frame shows, through

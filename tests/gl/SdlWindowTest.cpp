@@ -33,7 +33,8 @@ TEST(SdlWindowTest, NoDisplayComesBackAsAnError) {
   EXPECT_FALSE(result.message.empty());
 }
 
-TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencil) {
+// A software renderer draws its scene offscreen, so its window is made without depth or stencil.
+TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencilWhereTheSceneIsDrawn) {
   ScopedEnv driver("SDL_VIDEODRIVER", DriverForAWindow());
   std::vector<std::string> lines;
   WindowOptions options;
@@ -50,7 +51,8 @@ TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencil) {
       << window.ContextDescription();
   int stencil = 0;
   SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
-  EXPECT_GE(stencil, 8);
+  EXPECT_EQ(window.HasDepthStencil(), stencil >= 8);
+  EXPECT_EQ(window.HasDepthStencil(), !SdlWindow::ExpectSoftwareRenderer());
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("window:"), std::string::npos);
 }

@@ -265,6 +265,38 @@ TEST_F(UiRenderTest, ScaledSceneKeepsTheUiSharp) {
   EXPECT_EQ(renderer.RenderScale(), 1.0f);
 }
 
+// Over a scaled scene the UI comes from a kept layer: it must follow every change to the UI or to the
+// sprites it draws, and blend over the scene exactly as quads drawn straight onto it do.
+TEST_F(UiRenderTest, ScaledSceneUiLayerFollowsTheUiAndBlendsLikeDirectDrawing) {
+  GlRenderer& renderer = GlTestContext::Renderer();
+  RenderFrame frame;
+  frame.skyTop = frame.skyBottom = glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+  frame.ui.emplace_back(Quad({0, 0, 1080, 960}, glm::vec4(1.0f, 0.0f, 0.0f, 0.5f)));
+  UiQuad icon = Quad({0, 960, 1080, 960}, glm::vec4(1.0f));
+  icon.sprite = "layer-test";
+  frame.ui.emplace_back(icon);
+  GlTestContext::Sprites().Register("layer-test", 4, 4, [](SpriteCanvas& c) { c.Clear({0, 1, 0, 1}); });
+  const glm::vec4 halfRedOverBlue = GlTestContext::Render(frame, {540, 960}).At(270, 240);
+
+  renderer.SetRenderScale(0.5f);
+  const Image first = GlTestContext::Render(frame, {540, 960});
+  EXPECT_FALSE(renderer.LastFrame().uiLayerKept);
+  EXPECT_LT(ColourDistance(first.At(270, 240), halfRedOverBlue), 0.02f) << "blends as drawn directly";
+  GlTestContext::Render(frame, {540, 960});
+  EXPECT_TRUE(renderer.LastFrame().uiLayerKept) << "an unchanged UI is not drawn again";
+
+  std::get<UiQuad>(frame.ui[0]).colour = Red;
+  const Image recoloured = GlTestContext::Render(frame, {540, 960});
+  EXPECT_FALSE(renderer.LastFrame().uiLayerKept);
+  EXPECT_LT(ColourDistance(recoloured.At(270, 240), Red), 0.05f) << "a changed quad shows";
+
+  GlTestContext::Sprites().Register("layer-test", 4, 4, [](SpriteCanvas& c) { c.Clear({1, 1, 0, 1}); });
+  const Image repainted = GlTestContext::Render(frame, {540, 960});
+  renderer.SetRenderScale(1.0f);
+  EXPECT_LT(ColourDistance(repainted.At(270, 720), glm::vec4(1.0f, 1.0f, 0.0f, 1.0f)), 0.05f)
+      << "a sprite painted anew shows under an unchanged UI";
+}
+
 TEST_F(UiRenderTest, UnknownSpriteDrawsWhiteAndIsReportedOnce) {
   GlTestContext::Diagnostics().clear();
   RenderFrame frame = Blank();

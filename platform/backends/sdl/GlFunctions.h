@@ -45,6 +45,9 @@ namespace Platform::Sdl {
   X(void, DrawElementsInstanced, (GLenum, GLsizei, GLenum, const void*, GLsizei))                       \
   X(void, Enable, (GLenum))                                                                             \
   X(void, EnableVertexAttribArray, (GLuint))                                                            \
+  X(GLenum, ClientWaitSync, (GLsync, GLbitfield, GLuint64))                                             \
+  X(void, DeleteSync, (GLsync))                                                                         \
+  X(GLsync, FenceSync, (GLenum, GLbitfield))                                                            \
   X(void, Finish, ())                                                                                   \
   X(void, Flush, ())                                                                                    \
   X(void, FramebufferRenderbuffer, (GLenum, GLenum, GLenum, GLuint))                                    \

@@ -16,7 +16,7 @@ void GlRenderTarget::Destroy() {
   _texture = _drawFramebuffer = _resolveFramebuffer = _colourBuffer = _depthStencil = 0;
 }
 
-bool GlRenderTarget::Create(glm::ivec2 size, int samples, std::string* error) {
+bool GlRenderTarget::Create(glm::ivec2 size, int samples, std::string* error, Attachments attachments) {
   Destroy();
   _size = glm::max(size, glm::ivec2(1));
   GLint maxSamples = 0;
@@ -34,8 +34,7 @@ bool GlRenderTarget::Create(glm::ivec2 size, int samples, std::string* error) {
   _gl.BindFramebuffer(GL_FRAMEBUFFER, _resolveFramebuffer);
   _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
 
-  _gl.GenRenderbuffers(1, &_depthStencil);
-  _gl.BindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+  _drawFramebuffer = _resolveFramebuffer;
   if (samples > 1) {
     _gl.GenFramebuffers(1, &_drawFramebuffer);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer);
@@ -43,13 +42,16 @@ bool GlRenderTarget::Create(glm::ivec2 size, int samples, std::string* error) {
     _gl.BindRenderbuffer(GL_RENDERBUFFER, _colourBuffer);
     _gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _size.x, _size.y);
     _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colourBuffer);
-    _gl.BindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
-    _gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, _size.x, _size.y);
-  } else {
-    _drawFramebuffer = _resolveFramebuffer;
-    _gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _size.x, _size.y);
   }
-  _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+  if (attachments == Attachments::ColourDepthStencil) {
+    _gl.GenRenderbuffers(1, &_depthStencil);
+    _gl.BindRenderbuffer(GL_RENDERBUFFER, _depthStencil);
+    if (samples > 1)
+      _gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, _size.x, _size.y);
+    else
+      _gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _size.x, _size.y);
+    _gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil);
+  }
   const GLenum status = _gl.CheckFramebufferStatus(GL_FRAMEBUFFER);
   _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {

@@ -1,4 +1,4 @@
-// An offscreen colour + depth/stencil surface, multisampled when asked, readable as a texture or pixels.
+// An offscreen colour (+ depth/stencil) surface, multisampled when asked, readable as a texture or pixels.
 #pragma once
 
 #include "platform/backends/sdl/GlFunctions.h"
@@ -18,8 +18,10 @@ class GlRenderTarget {
   GlRenderTarget(const GlRenderTarget&) = delete;
   GlRenderTarget& operator=(const GlRenderTarget&) = delete;
 
+  enum class Attachments { ColourDepthStencil, ColourOnly };
   // Depth is 24 bits and stencil 8, as on screen. False with a reason when the driver refuses.
-  bool Create(glm::ivec2 size, int samples, std::string* error);
+  bool Create(glm::ivec2 size, int samples, std::string* error,
+              Attachments attachments = Attachments::ColourDepthStencil);
   glm::ivec2 Size() const { return _size; }
   // Makes this the draw target and sets the viewport to cover it.
   void Bind() const;

@@ -212,7 +212,7 @@ bool GlRenderer::Initialise(std::string* error) {
 }
 
 void GlRenderer::Draw(const RenderFrame& frame) {
-  Render(frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr);
+  Render(frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
 }
 
 void GlRenderer::DrawTo(const RenderFrame& frame, GlRenderTarget& target) {
@@ -408,13 +408,16 @@ void GlRenderer::SetRenderScale(float scale) {
 }
 
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
-                        const glm::vec4* clearColour) {
+                        const glm::vec4* clearColour, bool targetDepthStencil) {
   _stats = {};
+  _stats.uiDraws = static_cast<int>(frame.ui.size());
   size = glm::max(size, glm::ivec2(1));
   // Captured sprites are small and kept, so they always draw at full size.
   const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(size) * _renderScale + 0.5f), glm::ivec2(1));
-  if (clearColour || sceneSize == size) {
+  if (clearColour || (sceneSize == size && targetDepthStencil)) {
     RenderScene(frame, size, bindTarget, clearColour);
+    _gl.Viewport(0, 0, size.x, size.y);
+    DrawUi(frame, size);
   } else {
     if (!_sceneTarget || _sceneTarget->Size() != sceneSize) {
       _sceneTarget = std::make_unique<GlRenderTarget>(_gl);
@@ -422,12 +425,31 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
       if (!_sceneTarget->Create(sceneSize, 0, &error)) Report(_log, "renderer: no scaled scene target: " + error);
     }
     RenderScene(frame, sceneSize, [this] { _sceneTarget->Bind(); }, nullptr);
+    UpdateUiLayer(frame, size);
     bindTarget();
     StretchScene(size);
   }
-  _gl.Viewport(0, 0, size.x, size.y);
-  DrawUi(frame, size);
   _gl.BindVertexArray(0);
+}
+
+void GlRenderer::UpdateUiLayer(const RenderFrame& frame, glm::ivec2 size) {
+  // The UI changes a few times a second (a clock's digit, a button pressed, a panel sliding in), while
+  // drawing its quads costs a software renderer about a quarter of the frame.
+  _stats.uiLayerKept = _uiLayer && _uiLayer->Size() == size && _uiLayerSprites == _sprites->Revision() &&
+                       _uiInLayer == frame.ui;
+  if (_stats.uiLayerKept) return;
+  if (!_uiLayer || _uiLayer->Size() != size) {
+    _uiLayer = std::make_unique<GlRenderTarget>(_gl);
+    std::string error;
+    if (!_uiLayer->Create(size, 0, &error, GlRenderTarget::Attachments::ColourOnly))
+      Report(_log, "renderer: no UI layer: " + error);
+  }
+  _uiLayer->Bind();
+  _gl.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  _gl.Clear(GL_COLOR_BUFFER_BIT);
+  DrawUi(frame, size);
+  _uiInLayer = frame.ui;
+  _uiLayerSprites = _sprites->Revision();
 }
 
 void GlRenderer::StretchScene(glm::ivec2 size) {
@@ -442,6 +464,9 @@ void GlRenderer::StretchScene(glm::ivec2 size) {
   _stretchProgram->Use();
   _current = _stretchProgram.get();
   _stretchProgram->Set("uScene", 0);
+  _stretchProgram->Set("uUi", 1);
+  _gl.ActiveTexture(GL_TEXTURE1);
+  _gl.BindTexture(GL_TEXTURE_2D, _uiLayer->Texture());
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.BindTexture(GL_TEXTURE_2D, _sceneTarget->Texture());
   _gl.BindVertexArray(_emptyVertexArray);
@@ -690,7 +715,6 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
       AddUiQuad(*quad, pixel);
     else if (const auto* text = std::get_if<UiText>(&draw))
       _uiBatches.push_back(UiBatch{.text = text});
-    ++_stats.uiDraws;
   }
 
   _gl.Disable(GL_DEPTH_TEST);

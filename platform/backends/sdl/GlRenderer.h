@@ -48,6 +48,7 @@ class GlRenderer : public IFrameRenderer {
     bool shadowMapRendered = false;  // false when the casters and light were as last time and the map was kept
     int uiDraws = 0;
     int uiBatches = 0;  // draw calls for the UI's quads: a run sharing program and sprite is one
+    bool uiLayerKept = false;  // a scaled scene's UI was as last frame, so its layer was not redrawn
   };
 
   GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log = {});
@@ -88,13 +89,19 @@ class GlRenderer : public IFrameRenderer {
   // box (1, the default: every frame something moved). Meant for software rasterisers, where the map's
   // geometry is main-thread time; a shadow a frame behind an idle sway is not seen.
   void SetShadowRedrawInterval(int frames) { _shadowRedrawInterval = std::max(frames, 1); }
+  // Whether the window has depth and stencil buffers (true by default); without them Draw renders the
+  // scene offscreen even at full scale.
+  void SetScreenDepthStencil(bool present) { _screenDepthStencil = present; }
   GlSpriteCache& Sprites() { return *_sprites; }
   GlTextRenderer& Text() { return *_text; }
 
  private:
   void Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
-              const glm::vec4* clearColour);
-  // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget.
+              const glm::vec4* clearColour, bool targetDepthStencil = true);
+  // Brings _uiLayer up to this frame's UI at `size`, redrawing it only when the UI changed.
+  void UpdateUiLayer(const RenderFrame& frame, glm::ivec2 size);
+  // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget
+  // under _uiLayer.
   void StretchScene(glm::ivec2 size);
   // Passes 1 to 8, into whatever bindTarget binds, at `size`.
   void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
@@ -176,7 +183,13 @@ class GlRenderer : public IFrameRenderer {
   glm::ivec2 _viewport{720, 1280};
   float _renderScale = 1.0f;
   int _shadowRedrawInterval = 1;
+  bool _screenDepthStencil = true;
   std::unique_ptr<GlRenderTarget> _sceneTarget;  // the scene at a reduced scale, made when first needed
+  // Over a scaled scene the UI is drawn into a layer of its own, kept while the UI, the target's size
+  // and the sprites stay as they were.
+  std::unique_ptr<GlRenderTarget> _uiLayer;
+  std::vector<UiDraw> _uiInLayer;
+  int _uiLayerSprites = -1;  // GlSpriteCache::Revision() when the layer was drawn
   Statistics _stats;
 
   std::unique_ptr<GlMeshLibrary> _meshes;

@@ -197,20 +197,25 @@ const char* const GlShaderSources::StretchVertex = R"(#version 300 es
 precision highp float;
 out vec2 vUv;
 void main() {
-  // Four vertices as a strip: the screen's own rectangle, which a software rasteriser fills by a
-  // path for axis-aligned rectangles, far cheaper than a general triangle.
+  // Four vertices as a strip, no buffer: the target's own rectangle.
   vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
   vUv = p * 0.5 + 0.5;
   gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
+// The scene, drawn at a reduced scale, stretched over the target with the UI's layer on top: one
+// pass writes every pixel once, where drawing the UI's quads over it blended each of theirs again.
 const char* const GlShaderSources::StretchFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
-uniform sampler2D uScene;
+uniform sampler2D uScene;  // filtered as it stretches
+uniform sampler2D uUi;     // premultiplied, at the target's size: one texel a pixel
 out vec4 fragColour;
-void main() { fragColour = texture(uScene, vUv); }
+void main() {
+  vec4 ui = texelFetch(uUi, ivec2(gl_FragCoord.xy), 0);
+  fragColour = ui + texture(uScene, vUv) * (1.0 - ui.a);
+}
 )";
 
 const char* const GlShaderSources::UiVertex = R"(#version 300 es

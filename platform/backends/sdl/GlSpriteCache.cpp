@@ -108,6 +108,7 @@ const GlSprite& GlSpriteCache::Get(std::string_view name) {
 }
 
 void GlSpriteCache::Adopt(const std::string& name, const GlSprite& sprite) {
+  ++_adoptions;
   auto it = _captured.find(name);
   if (it != _captured.end()) {
     Release(it->second);

@@ -41,6 +41,8 @@ class GlSpriteCache {
   // The next mipmap level of premultiplied RGBA rows of `size`.
   static std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, glm::ivec2 size);
   bool Has(std::string_view name) const;
+  // Changes whenever a name may now give a different image (a registration or a capture).
+  int Revision() const { return _registry.Revision() + _adoptions; }
 
  private:
   struct Entry {
@@ -57,6 +59,7 @@ class GlSpriteCache {
   std::map<std::string, GlSprite, std::less<>> _captured;
   std::set<std::string, std::less<>> _reportedMissing;
   GlSprite _fallback;
+  int _adoptions = 0;
 };
 
 }  // namespace Platform::Sdl

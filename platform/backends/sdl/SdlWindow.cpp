@@ -12,6 +12,7 @@ namespace {
 struct ContextAttempt {
   bool es;
   int samples;
+  bool depthStencil;
 };
 
 void SetContextAttributes(const ContextAttempt& attempt) {
@@ -28,8 +29,8 @@ void SetContextAttributes(const ContextAttempt& attempt) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attempt.depthStencil ? 24 : 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attempt.depthStencil ? 8 : 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attempt.samples > 1 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attempt.samples > 1 ? attempt.samples : 0);
@@ -90,12 +91,15 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   // multisampling is the first thing to give up because some drivers have no such pixel format.
   // When the driver is sure to be a software one, a multisampled context would only be made to be
   // thrown away (a context costs a software renderer tens of milliseconds of start-up).
-  const bool msaa = options.msaaSamples > 1 && (options.softwareMsaa || !ExpectSoftwareRenderer());
+  // A software renderer draws the scene at a reduced scale offscreen, so the window itself needs no
+  // depth or stencil buffer: 4 bytes a pixel the CPU would otherwise clear every frame, never used.
+  const bool software = ExpectSoftwareRenderer();
+  const bool msaa = options.msaaSamples > 1 && (options.softwareMsaa || !software);
   std::vector<ContextAttempt> attempts;
   for (bool es : {true, false}) {
     if (es && !options.allowEs) continue;
-    if (msaa) attempts.push_back({es, options.msaaSamples});
-    attempts.push_back({es, 0});
+    if (msaa) attempts.push_back({es, options.msaaSamples, true});
+    attempts.push_back({es, 0, !software});
   }
   std::string lastError = "no attempt made";
   for (const ContextAttempt& attempt : attempts) {
@@ -142,9 +146,13 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
 
   const GlFunctions& gl = self->_gl;
   self->_description = std::string(Text(gl.GetString(GL_VERSION))) + " on " + Text(gl.GetString(GL_RENDERER));
+  int depth = 0;
   int stencil = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
   SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
-  if (stencil < 8) Report(self->_log, "window: no stencil buffer on screen; lens reveals only work offscreen");
+  self->_depthStencil = depth > 0 && stencil >= 8;
+  if (!self->_depthStencil && !software)
+    Report(self->_log, "window: no depth and stencil buffer on screen; the scene is drawn offscreen");
 
   // Adaptive vsync tears instead of stalling when a frame runs late; not every driver has it.
   if (!options.vsync) {
@@ -166,6 +174,7 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
 }
 
 SdlWindow::~SdlWindow() {
+  if (_frameDrawn) _gl.DeleteSync(_frameDrawn);
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -205,11 +214,25 @@ int SdlWindow::PacingRate() const {
   return refresh + refresh / 10;
 }
 
-void SdlWindow::Present() {
-  // Swapping an offscreen surface hands nothing to the driver, which would then queue frame after
-  // frame of commands (hundreds of megabytes on a software rasteriser); flushing bounds that.
+void SdlWindow::WaitForFrameBefore() {
+#ifndef __EMSCRIPTEN__
+  // Swapping an offscreen surface or a software renderer's window waits for nothing, so the driver
+  // would queue frame after frame of commands (hundreds of megabytes on a software rasteriser).
+  // Waiting for the frame before this one bounds that as a GPU's swap chain does, and still lets
+  // the rasteriser draw one frame while the next is being built. (A browser paces frames itself.)
+  constexpr GLuint64 OneSecond = 1'000'000'000;
+  if (_frameDrawn) {
+    _gl.ClientWaitSync(_frameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, OneSecond);
+    _gl.DeleteSync(_frameDrawn);
+  }
+  _frameDrawn = _gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   _gl.Flush();
+#endif
+}
+
+void SdlWindow::Present() {
   SDL_GL_SwapWindow(_window);
+  WaitForFrameBefore();
   const int rate = PacingRate();
   if (rate <= 0) return;
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();

@@ -65,6 +65,9 @@ class SdlWindow {
   // to render in software, or no GPU device at all). A wrong "false" costs one context made twice.
   static bool ExpectSoftwareRenderer();
   VsyncMode Vsync() const { return _vsync; }
+  // False when the window has no depth buffer or 8-bit stencil (left out for a software renderer):
+  // the scene must then be drawn offscreen.
+  bool HasDepthStencil() const { return _depthStencil; }
 
   glm::ivec2 WindowSize() const;    // logical points: what mouse and touch events use
   glm::ivec2 DrawableSize() const;  // pixels: what the renderer draws into
@@ -82,6 +85,8 @@ class SdlWindow {
   SdlWindow() = default;
   // Frames per second Present holds the loop to (0: unpaced).
   int PacingRate() const;
+  // Waits until the frame before the one just swapped is drawn, so at most one frame is queued.
+  void WaitForFrameBefore();
 
   SDL_Window* _window = nullptr;
   SDL_GLContext _context = nullptr;
@@ -89,9 +94,11 @@ class SdlWindow {
   std::string _description;
   int _msaaSamples = 0;
   bool _software = false;
+  bool _depthStencil = false;
   VsyncMode _vsync = VsyncMode::Off;
   int _frameCap = 60;
   std::uint64_t _nextFrame = 0;  // performance-counter tick the next frame may start at
+  GLsync _frameDrawn = nullptr;  // signalled when the last presented frame's commands are done
   DiagnosticSink _log;
 };
 
