@@ -116,9 +116,15 @@ TEST_F(SceneRenderTest, CastersDarkenTheGroundInBothShadowModes) {
   const Image map = GlTestContext::Render(scene(ShadowMode::Map, true), FrameSize);
   const Image blob = GlTestContext::Render(scene(ShadowMode::Blob, true), FrameSize);
   const Image notReceiving = GlTestContext::Render(scene(ShadowMode::Map, false), FrameSize);
+  GlRenderer& renderer = GlTestContext::Renderer();
+  renderer.SetShadowTaps(1);  // as on a software renderer
+  const Image oneTap = GlTestContext::Render(scene(ShadowMode::Map, true), FrameSize);
+  renderer.SetShadowTaps(4);
   // The probe must not be covered by the box itself, or this test measures the box.
   ASSERT_LT(ColourDistance(none.At(probe), none.At(open)), 0.02f);
   EXPECT_LT(map.At(probe).x, none.At(probe).x - 0.1f);
+  EXPECT_LT(oneTap.At(probe).x, none.At(probe).x - 0.1f) << "one filtered tap shadows as well";
+  EXPECT_LT(ColourDistance(oneTap.At(open), none.At(open)), 0.02f);
   EXPECT_LT(blob.At(probe).x, none.At(probe).x - 0.05f);
   EXPECT_LT(ColourDistance(notReceiving.At(probe), none.At(probe)), 0.02f);
   EXPECT_LT(ColourDistance(map.At(open), none.At(open)), 0.02f) << "shadow spread far from the caster";

@@ -288,7 +288,8 @@ GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
   const int key = MeshVariant(mode, shadowed);
   shadowed = key % 2 == 1;
   const std::string defines =
-      "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n";
+      "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n#define SHADOW_TAPS " +
+      std::to_string(_shadowTaps) + "\n";
   GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, defines);
   // Uniforms shared by the whole frame go to each program once, the first time the frame uses it.
   if (p && _meshPrograms[key].preparedFor != _renderCount) {
@@ -393,6 +394,13 @@ void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::ma
     UploadInstances();
     _lowDetailMeshes->Draw(primitive, static_cast<int>(_instances.size()));
   }
+}
+
+void GlRenderer::SetShadowTaps(int taps) {
+  taps = taps <= 1 ? 1 : 4;
+  if (taps == _shadowTaps) return;
+  _shadowTaps = taps;
+  _meshPrograms.clear();  // built with the old count; each is built again when next used
 }
 
 void GlRenderer::SetRenderScale(float scale) {

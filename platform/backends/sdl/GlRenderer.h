@@ -89,6 +89,9 @@ class GlRenderer : public IFrameRenderer {
   // box (1, the default: every frame something moved). Meant for software rasterisers, where the map's
   // geometry is main-thread time; a shadow a frame behind an idle sway is not seen.
   void SetShadowRedrawInterval(int frames) { _shadowRedrawInterval = std::max(frames, 1); }
+  // Filtered shadow-map reads per lit pixel: 4 (the default) soften a shadow's edge over a few texels,
+  // 1 over one texel, at a quarter of the reads.
+  void SetShadowTaps(int taps);
   // Whether the window has depth and stencil buffers (true by default); without them Draw renders the
   // scene offscreen even at full scale.
   void SetScreenDepthStencil(bool present) { _screenDepthStencil = present; }
@@ -183,6 +186,7 @@ class GlRenderer : public IFrameRenderer {
   glm::ivec2 _viewport{720, 1280};
   float _renderScale = 1.0f;
   int _shadowRedrawInterval = 1;
+  int _shadowTaps = 4;
   bool _screenDepthStencil = true;
   std::unique_ptr<GlRenderTarget> _sceneTarget;  // the scene at a reduced scale, made when first needed
   // Over a scaled scene the UI is drawn into a layer of its own, kept while the UI, the target's size

@@ -90,6 +90,9 @@ float ShadowLight(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   // Surfaces turned away from the light need more bias or they shadow themselves in stripes.
   float bias = mix(0.0015, 0.004, 1.0 - clamp(dot(n, uToLight), 0.0, 1.0));
+#if SHADOW_TAPS == 1
+  float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
   // Four filtered taps, each itself a 2 x 2 comparison, give a soft edge as wide as a 4 x 4 kernel at
   // a sixth of the lookups: shading on a software renderer is where the frame's time goes.
   float lit = 0.0;
@@ -98,6 +101,7 @@ float ShadowLight(vec3 n) {
     lit += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
   }
   lit *= 0.25;
+#endif
   return mix(1.0, lit, uShadowStrength);
 #else
   return 1.0;

@@ -40,7 +40,10 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
                                                               : 1.0f;
   // Before the renderer starts, so its shadow map is made at the size the scale calls for.
   if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
-  if (backend->_window->SoftwareRenderer()) backend->_renderer->SetShadowRedrawInterval(SoftwareShadowRedrawInterval);
+  if (backend->_window->SoftwareRenderer()) {
+    backend->_renderer->SetShadowRedrawInterval(SoftwareShadowRedrawInterval);
+    backend->_renderer->SetShadowTaps(SoftwareShadowTaps);
+  }
   backend->_renderer->SetScreenDepthStencil(backend->_window->HasDepthStencil());
   std::string error;
   if (!backend->_renderer->Initialise(&error)) {

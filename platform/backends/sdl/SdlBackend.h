@@ -39,6 +39,9 @@ inline constexpr float SoftwareRenderScale = 0.5f;
 // On a software rasteriser the shadow map follows moving casters every other frame (see
 // GlRenderer::SetShadowRedrawInterval).
 inline constexpr int SoftwareShadowRedrawInterval = 2;
+// And each lit pixel reads the shadow map once, filtered, instead of four times: harder shadow edges
+// for about a twelfth of the frame (see GlRenderer::SetShadowTaps).
+inline constexpr int SoftwareShadowTaps = 1;
 
 // A real frame clock (clamped by the engine), pointer and keys from SDL (see SdlEventTranslator),
 // F1 for the developer overlay and F11 for fullscreen. Each frame is the scene as SceneFrameExtractor
