@@ -579,7 +579,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
   };
 
-  // 2. Opaque, near to far: what is hidden then fails the depth test before it is shaded, which on
+  // Opaque draws go near to far: what is hidden then fails the depth test before it is shaded, which on
   // a software rasteriser is most of the saving.
   // Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
   // stood, so the order stays roughly near to far while the draw calls shrink to a handful.
@@ -593,9 +593,29 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     DrawMeshes(items);
     _stats.meshDraws += static_cast<int>(items.size());
   };
+
+  // 3. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
+  // takes away (the clothes) goes first, so the scenery behind it fails the depth test rather than
+  // being shaded and covered. Scenery in front of a lens hides what the lens would show in any case.
+  if (!lenses.empty()) {
+    _gl.Enable(GL_STENCIL_TEST);
+    _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    _gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    _gl.DepthMask(GL_FALSE);
+    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
+    _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    _gl.DepthMask(GL_TRUE);
+    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    drawAlike(outsideLens, true);
+    _gl.Disable(GL_STENCIL_TEST);
+  }
+
+  // 4. Everything else opaque.
   drawAlike(opaque, true);
 
-  // 3. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
+  // 5. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
   // It goes before anything blended, since glass and see-through bodies mix with it.
   if (!clearColour) {
     _gl.DepthMask(GL_FALSE);
@@ -610,7 +630,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.DepthMask(GL_TRUE);
   }
 
-  // 4. Blob shadows.
+  // 6. Blob shadows.
   _gl.Enable(GL_BLEND);
   _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (frame.shadows.mode == ShadowMode::Blob) {
@@ -642,25 +662,15 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.DepthMask(GL_TRUE);
   }
 
-  // 5. Lens stencil: where a lens is visible (not behind opaque scenery) becomes stencil 1.
+  // 7. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
+  // against; then what it shows. See-through things of either kind join the blended pass below.
   if (!lenses.empty()) {
-    _gl.Disable(GL_BLEND);
-    _gl.Enable(GL_STENCIL_TEST);
-    _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
-    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    _gl.DepthMask(GL_FALSE);
-    // The lens's own colour, by its alpha, is the backdrop what it reveals is seen against.
-    _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _gl.DepthMask(GL_FALSE);
     DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
     _gl.Disable(GL_BLEND);
     _gl.DepthMask(GL_TRUE);
-    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-
-    // 6. Lens windows: what the lens takes away, then what it shows; see-through ones of either kind
-    // join the blended pass below.
-    _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    drawAlike(outsideLens, true);
+    _gl.Enable(GL_STENCIL_TEST);
     _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
     // Revealed things are lit as if the shell around them were not there: the shell's shadow would
     // otherwise dim exactly what the lens is there to show.
@@ -669,7 +679,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.Enable(GL_BLEND);
   }
 
-  // 7. See-through bodies, far to near so nearer glass blends over farther.
+  // 8. See-through bodies, far to near so nearer glass blends over farther.
   std::vector<std::pair<float, const MeshDraw*>> sorted;
   for (const MeshDraw* draw : blended) {
     if (IsInsideLens(*draw) && lenses.empty()) continue;
@@ -699,7 +709,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   }
   _gl.Disable(GL_STENCIL_TEST);
 
-  // 8. Lens glass.
+  // 9. Lens glass.
   DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Lens)));
   _stats.meshDraws += static_cast<int>(lenses.size());
   _gl.DepthMask(GL_TRUE);

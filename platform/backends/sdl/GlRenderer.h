@@ -106,7 +106,7 @@ class GlRenderer : public IFrameRenderer {
   // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget
   // under _uiLayer.
   void StretchScene(glm::ivec2 size);
-  // Passes 1 to 8, into whatever bindTarget binds, at `size`.
+  // Passes 1 to 9, into whatever bindTarget binds, at `size`.
   void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                    const glm::vec4* clearColour);
   // One program per shader variant, built on first use; the value keeps the frame whose shared
