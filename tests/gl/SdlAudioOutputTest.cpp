@@ -61,5 +61,15 @@ TEST(SdlAudioOutputTest, VoicesPlayTheirRecipesAndAReusedChannelBelongsToTheNewe
   EXPECT_NE(lines[0].find("/segments/0/hz"), std::string::npos) << lines[0];
 }
 
+// Before the device opens (the first frame, or no device at all) a voice cannot sound, so its clip is
+// not made then either: synthesising an ambience loop held up the first frame.
+TEST(SdlAudioOutputTest, NothingIsMadeForAVoiceBeforeTheDeviceOpens) {
+  SdlAudio audio({}, 2);
+  SdlAudioOutput output(audio, {});
+  output.Play(1, ClipOf("blip", R"({"segments": [{"hz": 880, "duration": 0.05}]})"), 1.0f, false);
+  EXPECT_FALSE(audio.HasClip("blip"));
+  EXPECT_EQ(output.ChannelOf(1), -1);
+}
+
 }  // namespace
 }  // namespace Platform::Sdl

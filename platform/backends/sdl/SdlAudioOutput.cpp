@@ -21,6 +21,10 @@ void SdlAudioOutput::Preload(const AudioClip& clip) {
 }
 
 void SdlAudioOutput::Play(int playbackId, const AudioClip& clip, float volume, bool loop) {
+  // Nothing sounds before the device is open (during the first frame, or with no device at all):
+  // making the clip then only held up the first frame, by 15 to 20 ms for an ambience loop. It is
+  // made when it is preloaded, once the first frame is up.
+  if (_audio.IsSilent()) return;
   Preload(clip);
   const int channel = _audio.Play(clip.Name(), volume, loop);
   if (channel < 0) return;
