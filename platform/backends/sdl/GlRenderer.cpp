@@ -543,7 +543,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _stats.shadowMapRendered = true;
   }
 
-  // 2. Target and clear.
+  // Target and clear.
   bindTarget();
   _gl.Viewport(0, 0, size.x, size.y);
   const glm::vec4 clear = clearColour ? *clearColour : frame.skyBottom;
@@ -594,7 +594,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _stats.meshDraws += static_cast<int>(items.size());
   };
 
-  // 3. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
+  // 2. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
   // takes away (the clothes) goes first, so the scenery behind it fails the depth test rather than
   // being shaded and covered. Scenery in front of a lens hides what the lens would show in any case.
   if (!lenses.empty()) {
@@ -612,10 +612,10 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.Disable(GL_STENCIL_TEST);
   }
 
-  // 4. Everything else opaque.
+  // 3. Everything else opaque.
   drawAlike(opaque, true);
 
-  // 5. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
+  // 4. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
   // It goes before anything blended, since glass and see-through bodies mix with it.
   if (!clearColour) {
     _gl.DepthMask(GL_FALSE);
@@ -630,7 +630,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.DepthMask(GL_TRUE);
   }
 
-  // 6. Blob shadows.
+  // 5. Blob shadows.
   _gl.Enable(GL_BLEND);
   _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (frame.shadows.mode == ShadowMode::Blob) {
@@ -662,7 +662,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.DepthMask(GL_TRUE);
   }
 
-  // 7. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
+  // 6. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
   // against; then what it shows. See-through things of either kind join the blended pass below.
   if (!lenses.empty()) {
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -679,7 +679,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
     _gl.Enable(GL_BLEND);
   }
 
-  // 8. See-through bodies, far to near so nearer glass blends over farther.
+  // 7. See-through bodies, far to near so nearer glass blends over farther.
   std::vector<std::pair<float, const MeshDraw*>> sorted;
   for (const MeshDraw* draw : blended) {
     if (IsInsideLens(*draw) && lenses.empty()) continue;
@@ -709,7 +709,7 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   }
   _gl.Disable(GL_STENCIL_TEST);
 
-  // 9. Lens glass.
+  // 8. Lens glass.
   DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Lens)));
   _stats.meshDraws += static_cast<int>(lenses.size());
   _gl.DepthMask(GL_TRUE);

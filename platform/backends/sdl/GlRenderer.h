@@ -25,19 +25,20 @@ namespace Platform::Sdl {
 // Pass order within a frame, and why:
 //   1. shadow map       depth of every caster from the light (InsideLens draws and lenses cast none,
 //                       or hidden things would give themselves away); skipped while no caster moved
-//   2. opaque           ordinary draws, depth written; alike ones instanced (see DrawMeshes)
-//   3. sky              gradient on the far plane, after the opaque draws so that only the pixels
+//   2. lens stencil     lens draws write stencil 1 and nothing else, before anything is drawn; then
+//                       OutsideLens draws only where stencil != 1, first among the opaque ones so
+//                       the scenery they cover fails the depth test instead of being shaded
+//   3. opaque           ordinary draws, depth written; alike ones instanced (see DrawMeshes)
+//   4. sky              gradient on the far plane, after the opaque draws so that only the pixels
 //                       it shows are shaded, and before anything blended over it
-//   4. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
-//   5. lens stencil     lens draws write stencil 1 where they pass the depth test, and lay their
-//                       colour over what is behind them (the X-ray screen's backdrop)
-//   6. lens windows     OutsideLens draws only where stencil != 1 (after the stencil, so a body in
-//                       front of the lens does not hide it), then InsideLens draws only where
-//                       stencil == 1, unshadowed
+//   5. blob shadows     when ShadowMode::Blob: soft ellipses on the ground under casters
+//   6. lens windows     lens draws lay their colour over what is behind them (the X-ray screen's
+//                       backdrop), then InsideLens draws only where stencil == 1, unshadowed
 //   7. see-through      transparent and xray draws, far to near, blended, no depth write; thinned
 //                       where a lens looks through them
 //   8. lens glass       the lenses' faint tint and rim, last so the glass sits over what it reveals
-//   9. UI               in reference space, premultiplied alpha, painter's order
+//   9. UI               in reference space, premultiplied alpha, painter's order; over a scene drawn
+//                       at a reduced scale, from a kept layer that the stretch lays over the scene
 class GlRenderer : public IFrameRenderer {
  public:
   struct Statistics {
@@ -106,7 +107,7 @@ class GlRenderer : public IFrameRenderer {
   // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget
   // under _uiLayer.
   void StretchScene(glm::ivec2 size);
-  // Passes 1 to 9, into whatever bindTarget binds, at `size`.
+  // Passes 1 to 8, into whatever bindTarget binds, at `size`.
   void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                    const glm::vec4* clearColour);
   // One program per shader variant, built on first use; the value keeps the frame whose shared

@@ -92,7 +92,7 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   // When the driver is sure to be a software one, a multisampled context would only be made to be
   // thrown away (a context costs a software renderer tens of milliseconds of start-up).
   // A software renderer draws the scene at a reduced scale offscreen, so the window itself needs no
-  // depth or stencil buffer: 4 bytes a pixel the CPU would otherwise clear every frame, never used.
+  // depth or stencil buffer: 4 bytes a pixel that would be held and never used.
   const bool software = ExpectSoftwareRenderer();
   const bool msaa = options.msaaSamples > 1 && (options.softwareMsaa || !software);
   std::vector<ContextAttempt> attempts;
