@@ -20,13 +20,36 @@ target_link_options(checkpoint PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[UTF8ToString]
   -lidbfs.js
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserStorage.js"
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserGraphics.js"
   "SHELL:--shell-file ${web_dir}/shell.html"
   # The game reads its content and the font from the same paths it would on a desktop.
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
 set_property(TARGET checkpoint APPEND PROPERTY LINK_DEPENDS
-  ${web_dir}/shell.html ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserStorage.js)
+  ${web_dir}/shell.html ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserStorage.js
+  ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserGraphics.js)
 # The packed content is part of the link, so a changed content file relinks.
 file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 set_property(TARGET checkpoint APPEND PROPERTY LINK_DEPENDS ${web_content})
+
+# The home-screen icons, painted by the game's sprite code in a small program run under node at build time.
+add_executable(web_icons app/web/WebIcons.cpp app/GameSprites.cpp)
+target_link_libraries(web_icons PRIVATE checkpoint_platform checkpoint_warnings)
+# Compiled at once from the file: this compiler's asynchronous start would ask node's fetch for a local path.
+target_link_options(web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
+add_dependencies(checkpoint web_icons)
+
+# Beside the page: its manifest and icons, then the service worker that keeps all of them offline (last,
+# since it is named after the contents of the others).
+set(web_offline_files checkpoint.html checkpoint.js checkpoint.wasm checkpoint.data manifest.webmanifest
+    icon-192.png icon-512.png)
+add_custom_command(TARGET checkpoint POST_BUILD
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:web_icons> $<TARGET_FILE_DIR:checkpoint>
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/manifest.webmanifest $<TARGET_FILE_DIR:checkpoint>
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=$<TARGET_FILE_DIR:checkpoint> -DTEMPLATE=${web_dir}/service-worker.js.in
+          "-DFILES=${web_offline_files}" -P ${web_dir}/ServiceWorker.cmake
+  COMMENT "Writing the web app's icons, manifest and service worker"
+  VERBATIM)
+set_property(TARGET checkpoint APPEND PROPERTY LINK_DEPENDS ${web_dir}/manifest.webmanifest
+  ${web_dir}/service-worker.js.in ${web_dir}/ServiceWorker.cmake)

@@ -26,6 +26,9 @@ Platform::Sdl::SdlBackendOptions WindowOptions() {
     options.window.height = static_cast<int>(height);
   }
   options.window.resizable = true;
+  // Past the scene's pixel-ratio cap the scene is drawn offscreen and stretched, so a multisampled canvas
+  // would only cost memory.
+  if (emscripten_get_device_pixel_ratio() > Platform::Sdl::MaxScenePixelRatio) options.window.msaaSamples = 0;
   // The browser paces frames itself (one per display refresh); the window must not wait on top of it.
   options.window.vsync = false;
   options.window.frameCap = 0;
@@ -35,18 +38,21 @@ Platform::Sdl::SdlBackendOptions WindowOptions() {
 
 }  // namespace
 
-std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, Platform::Log& log, std::function<void()> persist) {
+std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, Platform::Log& log, std::function<void()> persist,
+                                       std::string& failure) {
   std::unique_ptr<GameContent> content;
   try {
     content = std::make_unique<GameContent>(folders.content);
   } catch (const Platform::ContentError& error) {
     log.Error("app", error.what());
+    failure = std::string("its content is damaged (") + error.what() + ")";
     return nullptr;
   }
   auto store = Platform::SqlitePreferenceStore::Open(std::filesystem::path(folders.data) / StoreFileName, log);
   auto opened = Platform::Sdl::SdlBackend::Open(WindowOptions(), [&log](std::string_view line) { log.Info("window", line); });
   if (!opened.backend) {
     log.Error("app", "cannot open the game window: " + opened.message);
+    failure = "no drawing surface (" + opened.message + ")";
     return nullptr;
   }
   return std::unique_ptr<WebGame>(

@@ -24,8 +24,10 @@ class WebGame {
     std::string data;     // the store lives here; the page keeps it between visits
   };
 
-  // Null, with the reason in the log, when the content is unusable or the canvas gives no WebGL 2.
-  static std::unique_ptr<WebGame> Open(const Folders& folders, Platform::Log& log, std::function<void()> persist);
+  // Null, with the reason in the log and in `failure` (one line for the player), when the content is
+  // unusable or the canvas gives no WebGL 2.
+  static std::unique_ptr<WebGame> Open(const Folders& folders, Platform::Log& log, std::function<void()> persist,
+                                       std::string& failure);
   ~WebGame();
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;

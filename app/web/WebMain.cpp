@@ -48,13 +48,17 @@ const char* Unloading(int, const void*, void*) {
   return nullptr;
 }
 
+// The page shows the reason, and what to try, in place of the game (web/shell.html).
+EM_JS(void, ShowStartFailure, (const char* reason), { Module.startFailed(UTF8ToString(reason)); });
+
 void Launch(bool loaded) {
   Page& page = ThePage();
   if (!loaded) page.log.Warning("storage", "the saved data could not be read; starting afresh");
+  std::string failure;
   page.game = Tarvello::WebGame::Open({.content = "/content", .data = page.storage->Folder()}, page.log,
-                                      [&page] { page.storage->Persist(); });
+                                      [&page] { page.storage->Persist(); }, failure);
   if (!page.game) {
-    EM_ASM(document.body.setAttribute('data-state', 'failed'));
+    ShowStartFailure(failure.c_str());
     return;
   }
   page.probe = std::make_unique<Tarvello::WebProbe>(page.game->Session(), page.game->Store());

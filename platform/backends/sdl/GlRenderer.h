@@ -79,8 +79,8 @@ class GlRenderer : public IFrameRenderer {
 
   // The share of the target's width and height the 3D scene is drawn at before it is stretched over
   // the target (bilinear); the UI always draws at full size, so text stays crisp. 1 draws the scene
-  // at full size. Meant for software rasterisers, where the scene's pixels are the frame's cost; only
-  // for targets without multisampling (the copy cannot go into a multisampled one). The shadow map
+  // at full size. Meant for software rasterisers and screens of high pixel ratios, where the scene's
+  // pixels are the frame's cost; the scene itself is then drawn without multisampling. The shadow map
   // shrinks with the scale, and round meshes are cut more coarsely below 0.75. May be called before
   // Initialise.
   static constexpr float MinimumRenderScale = 0.25f;

@@ -35,11 +35,8 @@ SdlBackend::OpenResult SdlBackend::Open(const SdlBackendOptions& options, Diagno
     return result;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(window.window), options, log));
-  const float scale = options.renderScale > 0.0f ? options.renderScale
-                      : backend->_window->SoftwareRenderer() ? SoftwareRenderScale
-                                                              : 1.0f;
   // Before the renderer starts, so its shadow map is made at the size the scale calls for.
-  if (backend->_window->MsaaSamples() <= 1) backend->_renderer->SetRenderScale(scale);
+  backend->FollowPixelRatio();
   if (backend->_window->SoftwareRenderer()) {
     backend->_renderer->SetShadowRedrawInterval(SoftwareShadowRedrawInterval);
     backend->_renderer->SetShadowTaps(SoftwareShadowTaps);
@@ -67,6 +64,20 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOption
 SdlBackend::~SdlBackend() {
   // GL objects go before the context that owns them; the window (and context) is released last.
   _renderer.reset();
+}
+
+float SdlBackend::SceneScale(float asked, bool software, float pixelRatio) {
+  if (asked > 0.0f) return asked;
+  const float scale = software ? SoftwareRenderScale : 1.0f;
+  return pixelRatio > 0.0f ? std::min(scale, MaxScenePixelRatio / pixelRatio) : scale;
+}
+
+void SdlBackend::FollowPixelRatio() {
+  const glm::vec2 points = WindowSize();
+  const float ratio = points.x > 0.0f ? static_cast<float>(_window->DrawableSize().x) / points.x : 1.0f;
+  const float scale = SceneScale(_options.renderScale, _window->SoftwareRenderer(), ratio);
+  // Changing the scale may remake the shadow map and the meshes, so only a real change does.
+  if (scale != _sceneScale) _renderer->SetRenderScale(_sceneScale = scale);
 }
 
 double SdlBackend::Now() const {
@@ -185,6 +196,7 @@ void SdlBackend::Render(World& world) {
   if (_developerPanel && _developer.Visible()) _developer.DrawPanel(*_developerPanel);
   _developer.AppendDraws(_stats, _developerSettings, WindowSize(), frame.ui);
   _icons.CaptureShown(frame, *_renderer);
+  FollowPixelRatio();
   _renderer->SetViewportSize(_window->DrawableSize());
   _renderer->Draw(frame);
   frame.ui.resize(gameUi);

@@ -27,15 +27,17 @@ struct SdlBackendOptions {
   bool sound = true;
   // Where the developer overlay's screenshot key (F3) writes.
   std::filesystem::path screenshotFolder = ".";
-  // The 3D scene's size as a share of the window's (the UI is always drawn at full size, so text
-  // stays crisp); 0 picks it: full size on a GPU, SoftwareRenderScale on a software rasteriser.
-  // Only a window without multisampling draws a scaled scene.
+  // The 3D scene's size as a share of the window's pixels (the UI is always drawn at full size, so text
+  // stays crisp); 0 picks it from the renderer and the screen's pixel ratio (see SceneScale).
   float renderScale = 0.0f;
 };
 
 // On a CPU rasteriser the scene's pixels are most of a frame; half the width and height is a quarter
 // of them, and the bilinear stretch keeps the soft look of the game's shapes.
 inline constexpr float SoftwareRenderScale = 0.5f;
+// Scene pixels per window point, at most: past two a player sees no sharper picture, while a screen with
+// a pixel ratio of 3 would pay 2.25 times the pixels of one with 2 (and nine times one with 1).
+inline constexpr float MaxScenePixelRatio = 2.0f;
 // On a software rasteriser the shadow map follows moving casters every other frame (see
 // GlRenderer::SetShadowRedrawInterval).
 inline constexpr int SoftwareShadowRedrawInterval = 2;
@@ -86,6 +88,11 @@ class SdlBackend : public IWindowBackend {
   SdlAudio& Audio() { return _audio; }
   SpriteRegistry& Sprites() override { return _sprites; }
 
+  // The share of the window's pixels the scene is drawn at: `asked` when positive, else SoftwareRenderScale
+  // on a software rasteriser (full size on a GPU), and never more than MaxScenePixelRatio scene pixels per
+  // window point. `pixelRatio` is drawable pixels per window point.
+  static float SceneScale(float asked, bool software, float pixelRatio);
+
  private:
   // An icon is built from its template at once, but drawn on the first frame that shows it: a game
   // has dozens of items, a screen shows a few, and every capture costs a render pass.
@@ -100,6 +107,8 @@ class SdlBackend : public IWindowBackend {
   };
 
   SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log);
+  // Brings the renderer's scene scale up to the window's pixel ratio, which can change with the screen.
+  void FollowPixelRatio();
   double Now() const;
   void Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app);
   void Offer(const InputEvent& event, std::vector<InputEvent>& input);
@@ -135,6 +144,7 @@ class SdlBackend : public IWindowBackend {
   int _statsFrames = 0;
   int _screenshots = 0;
   int64_t _presented = 0;
+  float _sceneScale = 0.0f;  // the scale last given to the renderer (0: none yet)
   // Clips still to synthesise: one after each presented frame, so sound is never on the path to the
   // first picture and no later frame stalls on all of them at once. A clip played sooner is made then.
   std::vector<std::shared_ptr<const AudioClip>> _clipsToPreload;

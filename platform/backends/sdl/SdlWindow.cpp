@@ -5,6 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/BrowserGraphics.h"
+#endif
+
 namespace Platform::Sdl {
 
 namespace {
@@ -38,9 +42,25 @@ void SetContextAttributes(const ContextAttempt& attempt) {
 
 const char* Text(const GLubyte* s) { return s ? reinterpret_cast<const char*>(s) : "?"; }
 
+// The rasteriser behind the current context. A browser masks WebGL's GL_RENDERER ("WebKit WebGL"), so
+// there the page is asked for the real one.
+std::string RendererName(const GlFunctions& gl) {
+#ifdef __EMSCRIPTEN__
+  (void)gl;
+  return Web::BrowserGraphics::RendererName();
+#else
+  return Text(gl.GetString(GL_RENDERER));
+#endif
+}
+
 }  // namespace
 
 bool SdlWindow::ExpectSoftwareRenderer() {
+#ifdef __EMSCRIPTEN__
+  // A canvas keeps the attributes of its first context, so a multisampled one could not be traded for a
+  // plain one afterwards: the page's renderer is known before any context of the game's exists.
+  return IsSoftwareRenderer(Web::BrowserGraphics::RendererName());
+#else
   const char* always = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
   if (always && std::string_view(always) != "0" && std::string_view(always) != "") return true;
   const char* gallium = SDL_getenv("GALLIUM_DRIVER");
@@ -51,6 +71,7 @@ bool SdlWindow::ExpectSoftwareRenderer() {
   return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidia0", ignored);
 #else
   return false;
+#endif
 #endif
 }
 
@@ -125,7 +146,7 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
       result.message = "the OpenGL context has no " + missing;
       return result;  // the destructor releases the window and context
     }
-    self->_software = IsSoftwareRenderer(Text(self->_gl.GetString(GL_RENDERER)));
+    self->_software = IsSoftwareRenderer(RendererName(self->_gl));
     // On a CPU rasteriser every sample is shaded and resolved in software: the next attempt asks
     // for the same context without it.
     if (self->_software && attempt.samples > 1 && !options.softwareMsaa) {
@@ -145,7 +166,7 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   }
 
   const GlFunctions& gl = self->_gl;
-  self->_description = std::string(Text(gl.GetString(GL_VERSION))) + " on " + Text(gl.GetString(GL_RENDERER));
+  self->_description = std::string(Text(gl.GetString(GL_VERSION))) + " on " + RendererName(gl);
   int depth = 0;
   int stencil = 0;
   SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);

@@ -1,0 +1,23 @@
+// The browser side of BrowserGraphics.
+mergeInto(LibraryManager.library, {
+  // A context of its own, dropped at once: browsers allow only a few at a time.
+  platform_browser_renderer_name__deps: ['$stringToNewUTF8'],
+  platform_browser_renderer_name: function () {
+    var gl = document.createElement('canvas').getContext('webgl2');
+    if (!gl) return 0;
+    var debug = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = String(gl.getParameter(debug ? debug.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '');
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return stringToNewUTF8(name);
+  },
+
+  // The page's #safe-area element is padded by the env(safe-area-inset-*) values; without it, none.
+  platform_browser_safe_area: function (insets) {
+    var element = document.getElementById('safe-area');
+    if (!element) return;
+    var style = getComputedStyle(element);
+    var sides = ['paddingTop', 'paddingRight', 'paddingBottom', 'paddingLeft'];
+    for (var i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = parseFloat(style[sides[i]]) || 0;
+  },
+});

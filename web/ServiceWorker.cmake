@@ -1,0 +1,16 @@
+# Writes the build's service worker beside the build's files: cmake -DFOLDER=... -DTEMPLATE=... -DFILES=a;b -P
+# The build's name is made of the files' contents, so any change to any of them makes a new worker.
+set(hashes "")
+foreach(file IN LISTS FILES)
+  if(NOT EXISTS "${FOLDER}/${file}")
+    message(FATAL_ERROR "the web build has no ${FOLDER}/${file} to keep offline")
+  endif()
+  file(SHA256 "${FOLDER}/${file}" hash)
+  string(APPEND hashes "${file} ${hash}\n")
+endforeach()
+string(SHA256 build "${hashes}")
+string(SUBSTRING "${build}" 0 16 BUILD)
+list(TRANSFORM FILES PREPEND "'")
+list(TRANSFORM FILES APPEND "'")
+list(JOIN FILES ", " FILES)
+configure_file("${TEMPLATE}" "${FOLDER}/service-worker.js" @ONLY)
