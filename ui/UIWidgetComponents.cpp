@@ -47,32 +47,39 @@ glm::vec2 Fraction(const ContentNode& entry, std::string_view key, glm::vec2 fal
 
 // {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "position": [x, y], "size": [w, h]}, each
 // optional. "anchor" sets both anchors at once: a point, or "stretch" for the whole parent.
+Platform::RectTransform::Placement ReadPlacement(const ContentNode& entry) {
+  const Platform::RectTransform::Placement defaults;
+  glm::vec2 anchorMin = defaults.anchorMin;
+  glm::vec2 anchorMax = defaults.anchorMax;
+  if (auto anchor = entry.Optional("anchor")) {
+    if (anchor->IsString()) {
+      if (anchor->AsString() != "stretch") anchor->Fail("expected [x, y] or \"stretch\"");
+      anchorMin = {0.0f, 0.0f};
+      anchorMax = {1.0f, 1.0f};
+    } else {
+      anchorMin = anchorMax = Fraction(entry, "anchor", defaults.anchorMin);
+    }
+  }
+  anchorMin = Fraction(entry, "anchorMin", anchorMin);
+  anchorMax = Fraction(entry, "anchorMax", anchorMax);
+  if (anchorMin.x > anchorMax.x || anchorMin.y > anchorMax.y) entry.Fail("anchorMin lies beyond anchorMax");
+  const glm::vec2 pivot = Fraction(entry, "pivot", defaults.pivot);
+  const glm::vec2 position = entry.Vec2("position", defaults.anchoredPosition);
+  // Stretched rectangles default to the anchor area itself; a point anchor needs a size.
+  const glm::vec2 size = entry.Vec2("size", anchorMin == anchorMax ? defaults.sizeDelta : glm::vec2(0.0f));
+  return {anchorMin, anchorMax, pivot, position, size};
+}
+
+// A placement as above, and optionally "landscape": a second placement of the same form for canvases
+// wider than tall.
 void RegisterRectTransform(Platform::ComponentRegistry& registry) {
   registry.Register<Platform::RectTransform>("RectTransform", [](const ContentNode& entry, TemplateScope&) {
-    const Platform::RectTransform defaults;
-    glm::vec2 anchorMin = defaults.AnchorMin();
-    glm::vec2 anchorMax = defaults.AnchorMax();
-    if (auto anchor = entry.Optional("anchor")) {
-      if (anchor->IsString()) {
-        if (anchor->AsString() != "stretch") anchor->Fail("expected [x, y] or \"stretch\"");
-        anchorMin = {0.0f, 0.0f};
-        anchorMax = {1.0f, 1.0f};
-      } else {
-        anchorMin = anchorMax = Fraction(entry, "anchor", defaults.AnchorMin());
-      }
-    }
-    anchorMin = Fraction(entry, "anchorMin", anchorMin);
-    anchorMax = Fraction(entry, "anchorMax", anchorMax);
-    if (anchorMin.x > anchorMax.x || anchorMin.y > anchorMax.y) entry.Fail("anchorMin lies beyond anchorMax");
-    const glm::vec2 pivot = Fraction(entry, "pivot", defaults.Pivot());
-    const glm::vec2 position = entry.Vec2("position", defaults.AnchoredPosition());
-    // Stretched rectangles default to the anchor area itself; a point anchor needs a size.
-    const glm::vec2 size = entry.Vec2("size", anchorMin == anchorMax ? defaults.SizeDelta() : glm::vec2(0.0f));
+    const Platform::RectTransform::Placement placement = ReadPlacement(entry);
+    std::optional<Platform::RectTransform::Placement> landscape;
+    if (auto side = entry.Optional("landscape")) landscape = ReadPlacement(*side);
     return [=](Platform::RectTransform& rect, const InstanceContext&) {
-      rect.SetAnchors(anchorMin, anchorMax);
-      rect.SetPivot(pivot);
-      rect.SetAnchoredPosition(position);
-      rect.SetSizeDelta(size);
+      rect.SetPlacement(placement);
+      rect.SetLandscapePlacement(landscape);
     };
   });
 }

@@ -1,6 +1,7 @@
 // The game in a browser page: content, the saved store, the SDL window on the page's canvas, one session.
 #include "app/web/WebGame.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <utility>
@@ -65,7 +66,8 @@ WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform:
       _content(std::move(content)),
       _store(std::move(store)),
       _observed(*_store, [this] { _persist(); }),
-      _window(std::move(window)) {
+      _window(std::move(window)),
+      _pixelRatio(emscripten_get_device_pixel_ratio()) {
   // Analytics and the remote-configuration file would live in the page's memory only, where nobody
   // reads them, so the session keeps them in a scratch folder and writes no analytics.
   GameSession::Options options{.dataDir = "/tmp",
@@ -85,7 +87,20 @@ WebGame::~WebGame() {
   _persist();
 }
 
-void WebGame::Step() { _session->GetEngine().RunFrame(); }
+void WebGame::Step() {
+  FollowPixelRatio();
+  _session->GetEngine().RunFrame();
+}
+
+void WebGame::FollowPixelRatio() {
+  // A change of pixel ratio alone (the window moved to another screen, the page zoomed) fires no resize
+  // event, and not every browser tells media queries of it either: the ratio is read each frame, and SDL
+  // is sent the resize it would otherwise miss, so the canvas is sized for the new ratio.
+  const double ratio = emscripten_get_device_pixel_ratio();
+  if (ratio == _pixelRatio) return;
+  _pixelRatio = ratio;
+  EM_ASM(window.dispatchEvent(new Event('resize')));
+}
 
 void WebGame::SendFocus(bool focused) {
   SDL_Event event{};

@@ -46,6 +46,8 @@ class WebGame {
  private:
   WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform::SqlitePreferenceStore> store,
           std::unique_ptr<Platform::Sdl::SdlBackend> window, Platform::Log& log, std::function<void()> persist);
+  // Resizes the canvas when the device pixel ratio changed since the last frame.
+  void FollowPixelRatio();
   // The same window event the desktop window sends when it loses or regains the focus.
   void SendFocus(bool focused);
 
@@ -54,6 +56,7 @@ class WebGame {
   std::unique_ptr<Platform::SqlitePreferenceStore> _store;
   Platform::NotifyingPreferenceStore _observed;
   std::unique_ptr<Platform::Sdl::SdlBackend> _window;
+  double _pixelRatio;
   std::unique_ptr<GameSession> _session;
   std::unique_ptr<DeveloperTools> _tools;
 };

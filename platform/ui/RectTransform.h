@@ -1,6 +1,8 @@
 // The rectangle of a UI element: anchors in its parent's rectangle, pivot, position and size.
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
@@ -19,8 +21,21 @@ class Canvas;
 //   the pivot. Transform position and rotation are not used by UI layout.
 // The parent rectangle is that of the nearest ancestor with a RectTransform, or the canvas rectangle
 // when a Canvas comes first; with neither, the reference-resolution rectangle.
+//
+// An element may have a second placement for landscape canvases (wider than tall), used there instead
+// of its own: a screen on its side has room at the sides and little above and below. The setters change
+// the element's own (portrait) placement only.
 class RectTransform : public Component {
  public:
+  // Anchors, pivot, position and size: where the rectangle sits in its parent.
+  struct Placement {
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+  };
+
   glm::vec2 AnchorMin() const { return _anchorMin; }
   glm::vec2 AnchorMax() const { return _anchorMax; }
   glm::vec2 Pivot() const { return _pivot; }
@@ -35,6 +50,10 @@ class RectTransform : public Component {
   void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
   void SetAnchoredPosition(glm::vec2 position) { _anchoredPosition = position; }
   void SetSizeDelta(glm::vec2 size) { _sizeDelta = size; }
+  Placement OwnPlacement() const { return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta}; }
+  void SetPlacement(const Placement& placement);
+  void SetLandscapePlacement(std::optional<Placement> placement) { _landscape = placement; }
+  const std::optional<Placement>& LandscapePlacement() const { return _landscape; }
 
   // Size before scaling, in the parent's units.
   glm::vec2 Size() const { return LayOut().local.Size(); }
@@ -51,6 +70,7 @@ class RectTransform : public Component {
     glm::vec2 origin{0.0f};
     glm::vec2 scale{1.0f};
     Rect local;
+    bool landscape = false;  // of the canvas this lays out in
   };
   Layout LayOut() const;
   Layout ParentLayout() const;
@@ -60,6 +80,7 @@ class RectTransform : public Component {
   glm::vec2 _pivot{0.5f};
   glm::vec2 _anchoredPosition{0.0f};
   glm::vec2 _sizeDelta{100.0f};
+  std::optional<Placement> _landscape;
 };
 
 }  // namespace Platform

@@ -8,6 +8,30 @@ const ContentTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+};
+
+// The phone the tests play on: a portrait screen at pixel ratio 2, touch.
+export const Phone = { width: 390, height: 844, deviceScaleFactor: 2 };
+
+// WebGL 2 without a GPU: Chromium's software GL. Nothing in the browser talks to the network.
+export const ChromiumArgs = [
+  '--use-angle=swiftshader',
+  '--enable-unsafe-swiftshader',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--no-default-browser-check',
+];
+
+// The browser options of a phone-sized page.
+export const PhoneContext = {
+  viewport: { width: Phone.width, height: Phone.height },
+  deviceScaleFactor: Phone.deviceScaleFactor,
+  isMobile: true,
+  hasTouch: true,
 };
 
 // Serves the files of one folder on 127.0.0.1 at a free port; nothing outside the folder.

@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
-import { findChromium, serveFolder } from './harness.mjs';
+import { ChromiumArgs, Phone, PhoneContext, findChromium, serveFolder } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '..', '..');
@@ -16,7 +16,7 @@ const buildFolder = process.env.CHECKPOINT_WEB_BUILD ?? path.join(repo, 'build',
 // The picture goes beside the build, so a test run leaves the work tree as it was; the README's copy is
 // refreshed with CHECKPOINT_WEB_SCREENSHOT=docs/screenshots/web-phone.png web/test/run.
 const screenshotFile = path.resolve(repo, process.env.CHECKPOINT_WEB_SCREENSHOT ?? path.join(buildFolder, 'web-phone.png'));
-const phone = { width: 390, height: 844, deviceScaleFactor: 2 };
+const phone = Phone;
 
 // Game frames run at the software renderer's pace, so waits are generous; none is a fixed sleep.
 const StartSeconds = 90;
@@ -93,20 +93,8 @@ before(async () => {
   context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
     headless: true,
-    // WebGL 2 without a GPU: Chromium's software GL. Nothing in the browser talks to the network.
-    args: [
-      '--use-angle=swiftshader',
-      '--enable-unsafe-swiftshader',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--no-first-run',
-      '--no-default-browser-check',
-    ],
-    viewport: { width: phone.width, height: phone.height },
-    deviceScaleFactor: phone.deviceScaleFactor,
-    isMobile: true,
-    hasTouch: true,
+    args: ChromiumArgs,
+    ...PhoneContext,
   });
   page = context.pages()[0] ?? (await context.newPage());
   page.on('console', (message) => consoleLines.push(message.text()));
@@ -128,6 +116,26 @@ describe('the game on a phone', { concurrency: false }, () => {
     assert.deepEqual(state.window, { x: phone.width, y: phone.height });
     const canvas = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height }));
     assert.deepEqual(canvas, { width: phone.width * phone.deviceScaleFactor, height: phone.height * phone.deviceScaleFactor });
+  });
+
+  test('on a software WebGL, draws without multisampling', async () => {
+    const window = consoleLines.find((line) => line.includes('window: ') && line.includes('WebGL 2.0')) ?? '';
+    assert.match(window, /SwiftShader/, 'the real renderer is named, not the browser\'s mask');
+    assert.match(window, /no msaa/);
+  });
+
+  test('follows a change of pixel ratio alone', async () => {
+    const ratio = 3;
+    await touch.send('Emulation.setDeviceMetricsOverride', {
+      width: phone.width, height: phone.height, deviceScaleFactor: ratio, mobile: true,
+    });
+    const canvasSize = () => page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height }));
+    await page.waitForFunction((width) => Module.canvas.width === width, phone.width * ratio, { timeout: StepSeconds * 1000 });
+    assert.deepEqual(await canvasSize(), { width: phone.width * ratio, height: phone.height * ratio });
+    await touch.send('Emulation.setDeviceMetricsOverride', {
+      width: phone.width, height: phone.height, deviceScaleFactor: phone.deviceScaleFactor, mobile: true,
+    });
+    await page.waitForFunction((width) => Module.canvas.width === width, phone.width * phone.deviceScaleFactor);
   });
 
   test('follows the screen when it changes size', async () => {
@@ -168,6 +176,22 @@ describe('the game on a phone', { concurrency: false }, () => {
     assert.ok(moved.detector, 'the scene has a detector');
   });
 
+  test('in landscape the verdict buttons stand clear of the passenger in the middle', async () => {
+    const landscape = { width: phone.height, height: phone.width };
+    await page.setViewportSize(landscape);
+    const state = await waitFor('the landscape layout', (shown) =>
+      shown.window.x === landscape.width && shown.pass?.visible && shown.arrest?.visible && shown);
+    // The passenger stands in the middle of the screen, head to feet: the middle third is theirs.
+    for (const button of [state.pass, state.arrest]) {
+      const fromMiddle = Math.abs(button.x - landscape.width / 2);
+      assert.ok(fromMiddle > landscape.width / 3, `a verdict button at x=${button.x} covers the passenger`);
+      assert.ok(button.pressable, 'a verdict button is covered');
+    }
+    assert.ok(state.freeReachesScene, 'a drag in the middle still reaches the scene');
+    await page.setViewportSize({ width: phone.width, height: phone.height });
+    await waitFor('the phone size again', (shown) => shown.window.x === phone.width);
+  });
+
   test('a tap on Pass gives the verdict, and the buttons go until the next passenger', async () => {
     const pass = await waitFor('Pass to take a tap', (state) => state.pass?.pressable && state.pass);
     // The picture for the README: the lens on the passenger, the verdict buttons waiting.
@@ -200,5 +224,43 @@ describe('the game on a phone', { concurrency: false }, () => {
     const state = await waitForStart();
     assert.equal(state.progress, saved);
     assert.ok(!consoleLines.some((line) => line.includes('cannot read the saved data')), consoleLines.join('\n'));
+  });
+
+  test('the web app manifest names the game, its icons, a portrait full screen', async () => {
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const response = await fetch(link.href);
+      const body = await response.json();
+      const icons = await Promise.all(body.icons.map((icon) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve({ ...icon, drawn: `${image.naturalWidth}x${image.naturalHeight}` });
+        image.onerror = () => resolve({ ...icon, drawn: 'not an image' });
+        image.src = new URL(icon.src, link.href).href;
+      })));
+      return { type: response.headers.get('Content-Type'), ...body, icons };
+    });
+    assert.match(manifest.type, /manifest\+json/);
+    assert.equal(manifest.name, 'Checkpoint');
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'portrait');
+    assert.ok(manifest.start_url);
+    assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'), 'an icon large enough for a splash screen');
+    for (const icon of manifest.icons) assert.equal(icon.drawn, icon.sizes, `icon ${icon.src}`);
+  });
+
+  test('once loaded, a reload with the network off starts the game', async () => {
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true }));
+    });
+    await storageIdle();
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await waitForStart();
+    } finally {
+      await context.setOffline(false);
+    }
   });
 });

@@ -116,3 +116,34 @@ TEST(RectTransformTest, SizeIsTheAnchorSpanPlusSizeDeltaBeforeScaling) {
 }
 
 }  // namespace
+
+// An element with a landscape placement uses it in a window wider than tall, and its children lay out in
+// that rectangle; in a portrait or square window the element keeps its own placement.
+TEST(RectTransformTest, ALandscapePlacementRulesOnlyWideCanvases) {
+  struct Case {
+    const char* what;
+    glm::vec2 window;
+    Platform::Rect child;
+  } cases[] = {
+      {"portrait: its own placement, top-centre", {1080, 1920}, {{440, 1720}, {640, 1820}}},
+      {"square: still its own", {1920, 1920}, {{860, 1720}, {1060, 1820}}},
+      {"landscape: the bottom-left corner instead", {1920, 1080}, {{50, 50}, {250, 150}}},
+  };
+  for (const Case& c : cases) {
+    UIScene ui;
+    ui.canvas.SetWindowSize(c.window);
+    auto& panel = AddRect(ui, nullptr);
+    panel.SetPlacement({.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                        .anchoredPosition = {0, -50}, .sizeDelta = {300, 200}});
+    panel.SetLandscapePlacement(RectTransform::Placement{
+        .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .anchoredPosition = {0, 0}, .sizeDelta = {300, 200}});
+    auto& child = AddRect(ui, &panel.GetTransform());
+    child.SetAnchors({0, 0}, {1, 1});
+    child.SetSizeDelta({-100, -100});
+    const Platform::Rect rect = child.WorldRect();
+    EXPECT_NEAR(rect.min.x, c.child.min.x, 1e-2f) << c.what;
+    EXPECT_NEAR(rect.min.y, c.child.min.y, 1e-2f) << c.what;
+    EXPECT_NEAR(rect.max.x, c.child.max.x, 1e-2f) << c.what;
+    EXPECT_NEAR(rect.max.y, c.child.max.y, 1e-2f) << c.what;
+  }
+}

@@ -1,0 +1,124 @@
+// The page before the game runs, each in a fresh browser profile: what it shows while the files arrive, and
+// when the game cannot start.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { ChromiumArgs, PhoneContext, findChromium, serveFolder } from './harness.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildFolder = process.env.CHECKPOINT_WEB_BUILD ?? path.join(here, '..', '..', 'build', 'web');
+const StartSeconds = 90;
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(buildFolder, 'checkpoint.html')), `no web build in ${buildFolder}: run ./dev web`);
+  server = await serveFolder(buildFolder);
+  browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: ChromiumArgs });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh phone page; `prepare` runs on it (routes, scripts) before the game's page is opened.
+async function openPage(prepare) {
+  const context = await browser.newContext(PhoneContext);
+  const page = await context.newPage();
+  if (prepare) await prepare(page, context);
+  await page.goto(`${server.url}/checkpoint.html`);
+  return { context, page };
+}
+
+async function settle(page) {
+  await page.waitForFunction(() => ['running', 'failed'].includes(document.body.dataset.state), null, {
+    timeout: StartSeconds * 1000,
+  });
+  return page.evaluate(() => ({ state: document.body.dataset.state, text: document.getElementById('status').innerText }));
+}
+
+describe('the page before the game', { concurrency: false }, () => {
+  test('one bar moves over the whole download, then the game starts', async () => {
+    const { context, page } = await openPage(async (opened, openedContext) => {
+      // Slow enough for the bar to be seen moving: about a second for the 5 MB.
+      const network = await openedContext.newCDPSession(opened);
+      await network.send('Network.enable');
+      await network.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 20, downloadThroughput: 6 * 1024 * 1024, uploadThroughput: -1,
+      });
+      // Every value the bar shows and every state the page goes through, in order.
+      await opened.addInitScript(() => {
+        window.seen = [];
+        new MutationObserver((changes) => {
+          for (const change of changes) {
+            if (change.attributeName === 'value') window.seen.push(Number(change.target.getAttribute('value')));
+            if (change.attributeName === 'data-state') window.seen.push(change.target.dataset.state);
+          }
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: ['value', 'data-state'] });
+      });
+    });
+    try {
+      assert.equal((await settle(page)).state, 'running');
+      const seen = await page.evaluate(() => window.seen);
+      const bar = seen.filter((value) => typeof value === 'number');
+      assert.ok(bar.length >= 10, `the bar moved only ${bar.length} times`);
+      assert.ok(bar[0] < 0.2, `the bar started at ${bar[0]}`);
+      assert.equal(bar.at(-1), 1);
+      assert.ok(bar.every((value, i) => i === 0 || value >= bar[i - 1]), `the bar went back: ${bar}`);
+      // The bar counts every file: the script and the code arrive with the data, not before the bar starts.
+      const sizes = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => /checkpoint\.(js|wasm|data)$/.test(entry.name)).map((entry) => entry.name.split('.').pop()).sort());
+      assert.deepEqual(sizes, ['data', 'js', 'wasm']);
+      const states = seen.filter((value) => typeof value === 'string');
+      assert.deepEqual(states.slice(-2), ['starting', 'running']);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Each way the game can fail to start shows what is missing and what to try.
+  const failures = [
+    {
+      name: 'a browser without WebGL 2',
+      prepare: (page) => page.addInitScript(() => {
+        const original = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
+        };
+      }),
+      shows: /no WebGL 2[\s\S]*hardware acceleration/,
+    },
+    {
+      name: 'a failed download',
+      prepare: (page) => page.route('**/checkpoint.wasm', (route) => route.fulfill({ status: 404 })),
+      shows: /could not be downloaded \(HTTP 404[\s\S]*connection/,
+    },
+    {
+      name: 'an out-of-memory abort',
+      prepare: (page) => page.addInitScript(() => {
+        document.addEventListener('DOMContentLoaded', () => Module.onAbort('Cannot enlarge memory arrays'));
+      }),
+      shows: /ran out of memory[\s\S]*Close other tabs/,
+    },
+  ];
+  for (const failure of failures) {
+    test(`${failure.name} gets a message on the page`, async () => {
+      const { context, page } = await openPage(failure.prepare);
+      try {
+        const shown = await settle(page);
+        assert.equal(shown.state, 'failed');
+        assert.match(shown.text, failure.shows);
+        assert.ok(await page.isVisible('#status'), 'the message is on screen');
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
