@@ -51,6 +51,9 @@ const char* Unloading(int, const void*, void*) {
 // The page shows the reason, and what to try, in place of the game (web/shell.html).
 EM_JS(void, ShowStartFailure, (const char* reason), { Module.startFailed(UTF8ToString(reason)); });
 
+// The page takes its loading screen away, unless a failure is already showing.
+EM_JS(void, ShowRunning, (), { Module.started(); });
+
 void Launch(bool loaded) {
   Page& page = ThePage();
   if (!loaded) page.log.Warning("storage", "the saved data could not be read; starting afresh");
@@ -64,7 +67,7 @@ void Launch(bool loaded) {
   page.probe = std::make_unique<Tarvello::WebProbe>(page.game->Session(), page.game->Store());
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, VisibilityChanged);
   emscripten_set_beforeunload_callback(nullptr, Unloading);
-  EM_ASM(document.body.setAttribute('data-state', 'running'));
+  ShowRunning();
   // 0 frames per second: one frame per display refresh, as the browser schedules them.
   emscripten_set_main_loop(Frame, 0, EM_FALSE);
 }
