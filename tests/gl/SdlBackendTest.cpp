@@ -110,6 +110,26 @@ void ExpectTheLensRevealsOnlyTheItemUnderIt(SdlBackend& backend, const Pixels& i
 
 // In the window itself as well as in a screenshot, at the scale chosen for the renderer and at full
 // scale: a software renderer's window has no depth or stencil buffer, so the scene must go offscreen.
+// The scene's share of the window's pixels: a screen's pixel ratio is capped for every renderer, a software
+// one draws half a pixel per point, and an asked-for scale is kept as it is.
+TEST(SdlBackendSceneScale, CapsScenePixelsPerPointAtEveryRatio) {
+  struct Case {
+    const char* what;
+    float asked;
+    bool software;
+    float pixelRatio;
+    float scale;
+  } cases[] = {
+      {"GPU, ratio 1: full size", 0.0f, false, 1.0f, 1.0f},
+      {"GPU, ratio 2: full size, at the cap", 0.0f, false, 2.0f, 1.0f},
+      {"GPU, ratio 3: two pixels per point", 0.0f, false, 3.0f, 2.0f / 3.0f},
+      {"software, ratio 1: half", 0.0f, true, 1.0f, 0.5f},
+      {"software, ratio 2: a quarter, the same scene pixels as at ratio 1", 0.0f, true, 2.0f, 0.25f},
+      {"asked for: kept at any ratio", 0.75f, true, 3.0f, 0.75f},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(SdlBackend::SceneScale(c.asked, c.software, c.pixelRatio), c.scale) << c.what;
+}
+
 TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
   World world;
   auto& cameraObject = world.CreateGameObject("camera");

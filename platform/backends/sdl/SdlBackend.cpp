@@ -68,8 +68,8 @@ SdlBackend::~SdlBackend() {
 
 float SdlBackend::SceneScale(float asked, bool software, float pixelRatio) {
   if (asked > 0.0f) return asked;
-  const float scale = software ? SoftwareRenderScale : 1.0f;
-  return pixelRatio > 0.0f ? std::min(scale, MaxScenePixelRatio / pixelRatio) : scale;
+  const float cap = software ? SoftwareScenePixelRatio : MaxScenePixelRatio;
+  return pixelRatio > 0.0f ? std::min(1.0f, cap / pixelRatio) : 1.0f;
 }
 
 void SdlBackend::FollowPixelRatio() {

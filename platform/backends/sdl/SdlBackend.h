@@ -32,12 +32,13 @@ struct SdlBackendOptions {
   float renderScale = 0.0f;
 };
 
-// On a CPU rasteriser the scene's pixels are most of a frame; half the width and height is a quarter
-// of them, and the bilinear stretch keeps the soft look of the game's shapes.
-inline constexpr float SoftwareRenderScale = 0.5f;
-// Scene pixels per window point, at most: past two a player sees no sharper picture, while a screen with
+// Scene pixels per window point, at most. Past two a player sees no sharper picture, while a screen with
 // a pixel ratio of 3 would pay 2.25 times the pixels of one with 2 (and nine times one with 1).
 inline constexpr float MaxScenePixelRatio = 2.0f;
+// On a CPU rasteriser the scene's pixels are most of a frame: half a pixel per point (a quarter of a
+// window's pixels at a ratio of 1, a sixteenth at 2), and the bilinear stretch keeps the soft look of
+// the game's shapes. The UI still draws at the window's full resolution.
+inline constexpr float SoftwareScenePixelRatio = 0.5f;
 // On a software rasteriser the shadow map follows moving casters every other frame (see
 // GlRenderer::SetShadowRedrawInterval).
 inline constexpr int SoftwareShadowRedrawInterval = 2;
@@ -88,9 +89,9 @@ class SdlBackend : public IWindowBackend {
   SdlAudio& Audio() { return _audio; }
   SpriteRegistry& Sprites() override { return _sprites; }
 
-  // The share of the window's pixels the scene is drawn at: `asked` when positive, else SoftwareRenderScale
-  // on a software rasteriser (full size on a GPU), and never more than MaxScenePixelRatio scene pixels per
-  // window point. `pixelRatio` is drawable pixels per window point.
+  // The share of the window's pixels the scene is drawn at: `asked` when positive, else as many as the
+  // window has up to MaxScenePixelRatio scene pixels per window point (SoftwareScenePixelRatio on a
+  // software rasteriser). `pixelRatio` is drawable pixels per window point.
   static float SceneScale(float asked, bool software, float pixelRatio);
 
  private:
