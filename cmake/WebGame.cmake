@@ -7,7 +7,7 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   endif()
 endforeach()
 
-add_executable(checkpoint app/web/WebMain.cpp app/web/WebGame.cpp app/web/WebProbe.cpp)
+add_executable(checkpoint program/web/WebMain.cpp program/web/WebGame.cpp program/web/WebProbe.cpp)
 target_link_libraries(checkpoint PRIVATE checkpoint_game checkpoint_sdl checkpoint_warnings)
 set_target_properties(checkpoint PROPERTIES SUFFIX ".html")
 target_link_options(checkpoint PRIVATE
@@ -34,8 +34,8 @@ file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 set_property(TARGET checkpoint APPEND PROPERTY LINK_DEPENDS ${web_content})
 
 # The home-screen icons, painted by the game's sprite code in a small program run under node at build time.
-add_executable(web_icons app/web/WebIcons.cpp app/GameSprites.cpp)
-target_link_libraries(web_icons PRIVATE checkpoint_platform checkpoint_warnings)
+add_executable(web_icons program/web/WebIcons.cpp)
+target_link_libraries(web_icons PRIVATE checkpoint_app checkpoint_warnings)
 # Compiled at once from the file: this compiler's asynchronous start would ask node's fetch for a local path.
 target_link_options(web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0)
 add_dependencies(checkpoint web_icons)

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameControllerSettings.h"
+#include "level/LevelAnalytics.h"
 #include "platform/core/Ref.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/scene/Template.h"
-#include "screening/LevelAnalytics.h"
 #include "screening/scan/ILevelQueue.h"
 
 // Everything below is only named here: this header is included wherever the tuning record is read.
@@ -66,36 +67,8 @@ namespace Tarvello {
 // one level. Its start-up is also the router: a slot of another mode leaves for that mode's scene.
 class GameController : public Platform::IInitializable, public Platform::ITickable, public Characters::ILevelQueue {
  public:
-  // Tuning values of every mode, authored in content/records/GameControllerSettings.json, bound once per
-  // process and never written at run time. Positions are world units, angles degrees about the vertical.
-  struct Settings {
-    struct Rank {
-      std::string icon;  // sprite name
-      std::string name;
-    };
-
-    glm::vec3 spawnPoint{0.0f};
-    glm::vec3 walkThroughFramePoint{0.0f};
-    glm::vec3 lookupPoint{0.0f};
-    float characterSpawnAgnleAngle = 0.0f;
-    glm::vec3 copSpawnPoint{0.0f};
-    float copSpawnPointAngle = 0.0f;
-    glm::vec3 copTarget{0.0f};
-    glm::vec3 copOutTarget{0.0f};
-    glm::vec3 charOutTarget{0.0f};
-    float arrestCharAngle = 0.0f;
-    float arrestCopAngle = 0.0f;
-    float characterMovingSpeed = 0.0f;    // units per second
-    float characterRotationSpeed = 0.0f;  // degrees per second
-    int charactersPerLevel = 0;
-    float timePerCharacter = 0.0f;    // seconds at Level 0
-    float timeDecreaseAmount = 0.0f;  // seconds taken off per completed level
-    std::vector<Rank> ranks;
-    Platform::TemplateRef handcuffsPrefab;
-    // Level kind of each slot: 3, 4, 5 the baggage, vehicle and dog modes; any other value a passenger
-    // level in the environment of that number.
-    std::vector<int> levelsSequence;
-  };
+  // The tuning record every mode reads; declared below the modes so the UI and the routing see it too.
+  using Settings = GameControllerSettings;
 
   static constexpr int VerdictReward = 250;   // money per correct verdict
   static constexpr float PassAngle = 45.0f;   // heading of a passenger let through

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/scan/PrefabView.h"
+#include "level/LevelAnalytics.h"
 #include "platform/scene/World.h"
-#include "screening/LevelAnalytics.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello {
 

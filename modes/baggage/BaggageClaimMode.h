@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
 #include "core/services/AsyncService.h"
+#include "level/LevelCompletion.h"
 #include "modes/baggage/CarouselController.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/baggage/ItemSets.h"
@@ -17,7 +18,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/services/IAnalytics.h"
-#include "screening/LevelCompletion.h"
 #include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 

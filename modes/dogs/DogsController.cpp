@@ -6,9 +6,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "level/LevelAnalytics.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Transform.h"
-#include "screening/LevelAnalytics.h"
 
 namespace Tarvello {
 

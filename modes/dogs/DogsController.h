@@ -8,9 +8,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
+#include "level/LevelCompletion.h"
 #include "modes/baggage/DogsCameraController.h"
 #include "modes/dogs/Bags.h"
 #include "modes/dogs/DogDetector.h"
@@ -25,7 +26,6 @@
 #include "platform/services/IAnalytics.h"
 #include "platform/ui/Text.h"
 #include "screening/GameController.h"
-#include "screening/LevelCompletion.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {

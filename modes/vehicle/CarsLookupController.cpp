@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/scan/PrefabView.h"
+#include "core/scan/ScanTargetItem.h"
+#include "level/LevelAnalytics.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
-#include "screening/LevelAnalytics.h"
-#include "screening/scan/PrefabView.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
-#include "screening/scan/ScanTargetItem.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello {
 

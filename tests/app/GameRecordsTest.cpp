@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameContent.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 #include "platform/TempFolder.h"
 #include "platform/content/ContentError.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
 #include "platform/scene/World.h"
 #include "screening/NamedTemplate.h"
 #include "screening/scan/CharItemSet.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace {
 
