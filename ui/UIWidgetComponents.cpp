@@ -70,16 +70,18 @@ Platform::RectTransform::Placement ReadPlacement(const ContentNode& entry) {
   return {anchorMin, anchorMax, pivot, position, size};
 }
 
-// A placement as above, and optionally "landscape": a second placement of the same form for canvases
-// wider than tall.
+// A placement as above; optionally "landscape", a second placement of the same form for canvases wider
+// than tall, and "safeArea": true to lay out in the canvas's safe area (for rectangles right under it).
 void RegisterRectTransform(Platform::ComponentRegistry& registry) {
   registry.Register<Platform::RectTransform>("RectTransform", [](const ContentNode& entry, TemplateScope&) {
     const Platform::RectTransform::Placement placement = ReadPlacement(entry);
     std::optional<Platform::RectTransform::Placement> landscape;
     if (auto side = entry.Optional("landscape")) landscape = ReadPlacement(*side);
+    const bool safeArea = entry.Bool("safeArea", false);
     return [=](Platform::RectTransform& rect, const InstanceContext&) {
       rect.SetPlacement(placement);
       rect.SetLandscapePlacement(landscape);
+      rect.SetWithinSafeArea(safeArea);
     };
   });
 }

@@ -23,6 +23,13 @@ glm::vec2 Canvas::ReferenceToScreen(glm::vec2 referencePoint, glm::vec2 windowSi
   return {referencePoint.x * scale, windowSize.y - referencePoint.y * scale};
 }
 
+Rect Canvas::SafeRect() const {
+  // Canvas space has y up, so the top inset lowers the top edge and the bottom one raises the bottom.
+  const glm::vec4 insets = _safeArea / ScaleFactor(_windowSize);
+  const Rect whole = CanvasRect();
+  return {{whole.min.x + insets.w, whole.min.y + insets.z}, {whole.max.x - insets.y, whole.max.y - insets.x}};
+}
+
 void Canvas::SetWindowSize(glm::vec2 windowSize) {
   assert(windowSize.x > 0.0f && windowSize.y > 0.0f && "a canvas needs a window of positive size");
   _windowSize = windowSize;

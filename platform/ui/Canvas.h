@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Rect.h"
@@ -37,12 +38,17 @@ class Canvas : public Component {
   glm::vec2 WindowSize() const { return _windowSize; }
   void SetWindowSize(glm::vec2 windowSize);
   Rect CanvasRect() const { return {{0.0f, 0.0f}, SizeFor(_windowSize)}; }
+  // Insets of the screen's safe area in window pixels (top, right, bottom, left), set with the window
+  // size; SafeRect is the canvas rectangle without them, where rectangles that ask for it lay out.
+  void SetSafeArea(glm::vec4 windowInsets) { _safeArea = windowInsets; }
+  Rect SafeRect() const;
 
   int SortOrder() const { return _sortOrder; }
   void SetSortOrder(int order) { _sortOrder = order; }
 
  private:
   glm::vec2 _windowSize = ReferenceResolution();
+  glm::vec4 _safeArea{0.0f};
   int _sortOrder = 0;
 };
 

@@ -28,7 +28,10 @@ void EventSystem::Tick() {
 }
 
 void EventSystem::SyncCanvasWindows() {
-  for (Canvas* canvas : _world.FindObjectsOfType<Canvas>(true)) canvas->SetWindowSize(_pointer.WindowSize());
+  for (Canvas* canvas : _world.FindObjectsOfType<Canvas>(true)) {
+    canvas->SetWindowSize(_pointer.WindowSize());
+    canvas->SetSafeArea(_pointer.SafeArea());
+  }
 }
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/common.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/input/InputState.h"
 
@@ -23,10 +25,15 @@ class PointerService {
   glm::vec2 WindowSize() const { return _windowSize; }
   // A window reported with no area (minimised) keeps the last real size, so layout never divides by zero.
   void SetWindowSize(glm::vec2 windowSize);
+  // The screen's safe area as insets from the window's edges in window pixels: top, right, bottom, left
+  // (notches, rounded corners, a home indicator); zero where the backend knows of none.
+  glm::vec4 SafeArea() const { return _safeArea; }
+  void SetSafeArea(glm::vec4 insets) { _safeArea = glm::max(insets, glm::vec4(0.0f)); }
 
  private:
   const InputState& _input;
   glm::vec2 _windowSize;
+  glm::vec4 _safeArea{0.0f};
 };
 
 }  // namespace Platform

@@ -10,7 +10,7 @@ RectTransform::Layout RectTransform::ParentLayout() const {
   for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
     const GameObject& go = t->GetGameObject();
     if (const Canvas* canvas = go.GetComponent<Canvas>()) {
-      const Rect area = canvas->CanvasRect();
+      const Rect area = _withinSafeArea ? canvas->SafeRect() : canvas->CanvasRect();
       return {{0.0f, 0.0f}, {1.0f, 1.0f}, area, area.Size().x > area.Size().y};
     }
     if (const RectTransform* rect = go.GetComponent<RectTransform>()) return rect->LayOut();

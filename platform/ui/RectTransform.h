@@ -25,6 +25,9 @@ class Canvas;
 // An element may have a second placement for landscape canvases (wider than tall), used there instead
 // of its own: a screen on its side has room at the sides and little above and below. The setters change
 // the element's own (portrait) placement only.
+//
+// A rectangle directly under a canvas can lay out in the canvas's safe area instead of the whole of it
+// (see Canvas::SafeRect): the controls keep clear of notches while backdrops still cover the screen.
 class RectTransform : public Component {
  public:
   // Anchors, pivot, position and size: where the rectangle sits in its parent.
@@ -54,6 +57,8 @@ class RectTransform : public Component {
   void SetPlacement(const Placement& placement);
   void SetLandscapePlacement(std::optional<Placement> placement) { _landscape = placement; }
   const std::optional<Placement>& LandscapePlacement() const { return _landscape; }
+  bool WithinSafeArea() const { return _withinSafeArea; }
+  void SetWithinSafeArea(bool within) { _withinSafeArea = within; }
 
   // Size before scaling, in the parent's units.
   glm::vec2 Size() const { return LayOut().local.Size(); }
@@ -81,6 +86,7 @@ class RectTransform : public Component {
   glm::vec2 _anchoredPosition{0.0f};
   glm::vec2 _sizeDelta{100.0f};
   std::optional<Placement> _landscape;
+  bool _withinSafeArea = false;
 };
 
 }  // namespace Platform

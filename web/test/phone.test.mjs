@@ -192,6 +192,21 @@ describe('the game on a phone', { concurrency: false }, () => {
     await waitFor('the phone size again', (shown) => shown.window.x === phone.width);
   });
 
+  test('keeps the controls inside the screen\'s safe area', async () => {
+    const before = await waitFor('the verdict buttons', (state) => state.pass?.pressable && state);
+    const homeBar = 34;
+    await touch.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: homeBar } });
+    try {
+      // The verdict buttons stand on the bottom edge: they rise by the inset, and still take a tap.
+      const raised = await waitFor('the buttons to rise', (state) => state.pass && before.pass.y - state.pass.y > homeBar / 2 && state);
+      assert.ok(Math.abs(before.pass.y - raised.pass.y - homeBar) < 1, `Pass rose ${before.pass.y - raised.pass.y} px`);
+      assert.ok(raised.pass.pressable);
+    } finally {
+      await touch.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+    }
+    await waitFor('the buttons back down', (state) => Math.abs(state.pass.y - before.pass.y) < 1);
+  });
+
   test('a tap on Pass gives the verdict, and the buttons go until the next passenger', async () => {
     const pass = await waitFor('Pass to take a tap', (state) => state.pass?.pressable && state.pass);
     // The picture for the README: the lens on the passenger, the verdict buttons waiting.

@@ -10,6 +10,10 @@
 #include "platform/scene/World.h"
 #include "platform/ui/PointerService.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/BrowserGraphics.h"
+#endif
+
 namespace Platform::Sdl {
 
 namespace {
@@ -80,6 +84,13 @@ void SdlBackend::FollowPixelRatio() {
   if (scale != _sceneScale) _renderer->SetRenderScale(_sceneScale = scale);
 }
 
+void SdlBackend::FollowSafeArea() {
+  // A browser tells of notches and rounded corners; SDL 2 tells of no safe area on the desktops it runs on.
+#ifdef __EMSCRIPTEN__
+  if (_pointer && Web::BrowserGraphics::SafeAreaChanged()) _pointer->SetSafeArea(Web::BrowserGraphics::SafeAreaInsets());
+#endif
+}
+
 double SdlBackend::Now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -95,6 +106,7 @@ double SdlBackend::FrameSeconds() {
 void SdlBackend::Attach(PointerService& pointer, LocalAdsProvider& ads) {
   _pointer = &pointer;
   _pointer->SetWindowSize(WindowSize());
+  FollowSafeArea();
   _ads = std::make_unique<AdOverlay>(ads);
 }
 
@@ -150,6 +162,7 @@ void SdlBackend::PollEvents(int64_t frame, std::vector<InputEvent>& input, std::
   if (_paused && SDL_WaitEventTimeout(&event, PausedWaitMilliseconds)) Handle(event, input, app);
 #endif
   while (SDL_PollEvent(&event)) Handle(event, input, app);
+  FollowSafeArea();
   _polled.clear();
   _script.Collect(frame, _polled);
   for (const InputEvent& scripted : _polled) Offer(scripted, input);

@@ -110,6 +110,8 @@ class SdlBackend : public IWindowBackend {
   SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOptions& options, DiagnosticSink log);
   // Brings the renderer's scene scale up to the window's pixel ratio, which can change with the screen.
   void FollowPixelRatio();
+  // Tells the pointer service (and so the UI) of a change in the screen's safe area.
+  void FollowSafeArea();
   double Now() const;
   void Handle(const SDL_Event& event, std::vector<InputEvent>& input, std::vector<AppEvent>& app);
   void Offer(const InputEvent& event, std::vector<InputEvent>& input);

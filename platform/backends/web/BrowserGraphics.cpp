@@ -7,6 +7,7 @@
 extern "C" {
 char* platform_browser_renderer_name();
 void platform_browser_safe_area(float* insets);
+int platform_browser_safe_area_changed();
 }
 
 namespace Platform::Web {
@@ -24,5 +25,7 @@ glm::vec4 BrowserGraphics::SafeAreaInsets() {
   platform_browser_safe_area(insets);
   return {insets[0], insets[1], insets[2], insets[3]};
 }
+
+bool BrowserGraphics::SafeAreaChanged() { return platform_browser_safe_area_changed() != 0; }
 
 }  // namespace Platform::Web

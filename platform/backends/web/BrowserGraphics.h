@@ -17,6 +17,9 @@ class BrowserGraphics {
   // The screen's safe area as insets from the canvas's edges in CSS pixels: top, right, bottom, left
   // (notches, rounded corners, a home indicator). Zero where the browser reports none.
   static glm::vec4 SafeAreaInsets();
+  // True when the safe area may have changed since the last call (and on the first): cheap enough to
+  // ask every frame, unlike SafeAreaInsets.
+  static bool SafeAreaChanged();
 };
 
 }  // namespace Platform::Web

@@ -12,6 +12,22 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8(name);
   },
 
+  // Whether the safe area may have changed since the last call (true the first time). The page's
+  // #safe-area element fills the screen inside its padding, so its content box changes with the insets;
+  // a rotation or a new screen changes them without a resize of the window.
+  platform_browser_safe_area_changed: function () {
+    var element = document.getElementById('safe-area');
+    if (!element || typeof ResizeObserver === 'undefined') return 0;
+    if (!Module['safeAreaWatch']) {
+      var watch = { changed: true };
+      new ResizeObserver(function () { watch.changed = true; }).observe(element);
+      Module['safeAreaWatch'] = watch;
+    }
+    var changed = Module['safeAreaWatch'].changed;
+    Module['safeAreaWatch'].changed = false;
+    return changed ? 1 : 0;
+  },
+
   // The page's #safe-area element is padded by the env(safe-area-inset-*) values; without it, none.
   platform_browser_safe_area: function (insets) {
     var element = document.getElementById('safe-area');

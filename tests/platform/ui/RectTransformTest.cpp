@@ -147,3 +147,38 @@ TEST(RectTransformTest, ALandscapePlacementRulesOnlyWideCanvases) {
     EXPECT_NEAR(rect.max.y, c.child.max.y, 1e-2f) << c.what;
   }
 }
+
+// With the screen's safe area set, a rectangle that asks for it lays out inside it and one that does not
+// (a backdrop) still covers the whole canvas. Insets are window pixels: in a half-size window each is
+// twice as many reference pixels.
+TEST(RectTransformTest, ARectangleWithinTheSafeAreaKeepsClearOfTheInsets) {
+  struct Case {
+    const char* what;
+    glm::vec2 window;
+    glm::vec4 insets;  // top, right, bottom, left
+    Platform::Rect safe;
+  } cases[] = {
+      {"no insets", {1080, 1920}, {0, 0, 0, 0}, {{0, 0}, {1080, 1920}}},
+      {"a notch on top and a home bar below", {1080, 1920}, {100, 0, 50, 0}, {{0, 50}, {1080, 1820}}},
+      {"half the window's size: twice the reference pixels", {540, 960}, {0, 30, 0, 20}, {{40, 0}, {1020, 1920}}},
+  };
+  for (const Case& c : cases) {
+    UIScene ui;
+    ui.canvas.SetWindowSize(c.window);
+    ui.canvas.SetSafeArea(c.insets);
+    auto& controls = AddRect(ui, nullptr);
+    controls.SetAnchors({0, 0}, {1, 1});
+    controls.SetSizeDelta({0, 0});
+    controls.SetWithinSafeArea(true);
+    auto& backdrop = AddRect(ui, nullptr);
+    backdrop.SetAnchors({0, 0}, {1, 1});
+    backdrop.SetSizeDelta({0, 0});
+    const Platform::Rect rect = controls.WorldRect();
+    EXPECT_NEAR(rect.min.x, c.safe.min.x, 1e-2f) << c.what;
+    EXPECT_NEAR(rect.min.y, c.safe.min.y, 1e-2f) << c.what;
+    EXPECT_NEAR(rect.max.x, c.safe.max.x, 1e-2f) << c.what;
+    EXPECT_NEAR(rect.max.y, c.safe.max.y, 1e-2f) << c.what;
+    EXPECT_EQ(backdrop.WorldRect().max, ui.canvas.CanvasRect().max) << c.what;
+    EXPECT_EQ(backdrop.WorldRect().min, ui.canvas.CanvasRect().min) << c.what;
+  }
+}
