@@ -2,6 +2,11 @@
 // the page's start to the first game frame, and the frame rate and CPU per frame of an inspection over 10 s,
 // beside the desktop build's figures for the same scene and size on llvmpipe with two threads.
 //   node bench/web/web_bench.mjs [--runs N]     (bench/web/run builds what it needs first)
+// Each run is a fresh browser and profile (no service worker, nothing cached). The first frame is timed in the
+// page from the navigation's start to the first frame the game reports. The inspection is the first passenger
+// with the detector swept up and down by touch; its CPU time is that of every process of the browser (the
+// page's, and the GPU process where SwiftShader rasterises). The desktop figure is bench/window's inspection
+// at the same size in points (pixel ratio 1 there), in a fresh process. Figures: the median of the runs.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -131,6 +136,7 @@ function desktopRun() {
   return { fps: number('fps'), cpuMsPerFrame: number('cpu_ms') };
 }
 
+const browserVersion = execFileSync(findChromium(), ['--version'], { encoding: 'utf8' }).trim();
 const server = await serveFolder(buildFolder);
 const web = [];
 const desktop = [];
@@ -158,8 +164,14 @@ if (desktop.length) {
   const ratio = pick(web, 'cpuMsPerFrame') / pick(desktop, 'cpuMsPerFrame');
   rows.push(['web CPU per frame / desktop CPU per frame', ratio.toFixed(2), '<= 2', ratio <= 2]);
 }
-console.log(`Median of ${runs} runs; load average at the end: ${load}.\n`);
-console.log('| Measure | Figure | Goal | Met |\n| --- | --- | --- | --- |');
-for (const [measure, figure, goal, met] of rows)
-  console.log(`| ${measure} | ${figure} | ${goal} | ${met === null ? '' : met ? 'yes' : 'no'} |`);
-if (!desktop.length) console.log(`\n(no desktop figure: build ${path.relative(repo, desktopBench)} first)`);
+const report = [
+  `Median of ${runs} runs; load average at the end: ${load}; ${browserVersion}.`,
+  '',
+  '| Measure | Figure | Goal | Met |',
+  '| --- | --- | --- | --- |',
+  ...rows.map(([measure, figure, goal, met]) => `| ${measure} | ${figure} | ${goal} | ${met === null ? '' : met ? 'yes' : 'no'} |`),
+];
+if (!desktop.length) report.push('', `(no desktop figure: build ${path.relative(repo, desktopBench)} first)`);
+console.log(report.join('\n'));
+// bench/run puts the last figures into bench/RESULTS.md.
+fs.writeFileSync(path.join(repo, 'build', 'web-bench.md'), `${report.join('\n')}\n`);
