@@ -37,11 +37,16 @@ async function openPage(prepare) {
   return { context, page };
 }
 
+// The page's state and the words it shows.
+function status(page) {
+  return page.evaluate(() => ({ state: document.body.dataset.state, text: document.getElementById('status').innerText }));
+}
+
 async function settle(page) {
   await page.waitForFunction(() => ['running', 'failed'].includes(document.body.dataset.state), null, {
     timeout: StartSeconds * 1000,
   });
-  return page.evaluate(() => ({ state: document.body.dataset.state, text: document.getElementById('status').innerText }));
+  return status(page);
 }
 
 describe('the page before the game', { concurrency: false }, () => {
@@ -107,12 +112,24 @@ describe('the page before the game', { concurrency: false }, () => {
       }),
       shows: /ran out of memory[\s\S]*Close other tabs/,
     },
+    {
+      name: 'a crash during play',
+      // An exception out of a frame, as a trap in the game's code reaches the page.
+      during: (page) => page.evaluate(() => setTimeout(() => { throw new Error('RuntimeError: unreachable'); })),
+      shows: /stopped after an error: .*unreachable[\s\S]*progress up to the last save is kept/,
+    },
   ];
   for (const failure of failures) {
     test(`${failure.name} gets a message on the page`, async () => {
       const { context, page } = await openPage(failure.prepare);
       try {
-        const shown = await settle(page);
+        let shown = await settle(page);
+        if (failure.during) {
+          assert.equal(shown.state, 'running');
+          await failure.during(page);
+          await page.waitForFunction(() => document.body.dataset.state === 'failed');
+          shown = await status(page);
+        }
         assert.equal(shown.state, 'failed');
         assert.match(shown.text, failure.shows);
         assert.ok(await page.isVisible('#status'), 'the message is on screen');
