@@ -2,7 +2,9 @@
 // when the game cannot start.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -11,7 +13,8 @@ import { chromium } from 'playwright-core';
 import { ChromiumArgs, PhoneContext, findChromium, serveFolder } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const buildFolder = process.env.CHECKPOINT_WEB_BUILD ?? path.join(here, '..', '..', 'build', 'web');
+const repo = path.resolve(here, '..', '..');
+const buildFolder = process.env.CHECKPOINT_WEB_BUILD ?? path.join(repo, 'build', 'web');
 const StartSeconds = 90;
 
 let server;
@@ -138,4 +141,47 @@ describe('the page before the game', { concurrency: false }, () => {
       }
     });
   }
+
+  test('a new build replaces the offline copy from the next visit on', async () => {
+    // A copy of the build to change, on a server (an origin) of its own.
+    const worker = fs.readFileSync(path.join(buildFolder, 'service-worker.js'), 'utf8');
+    const files = JSON.parse(worker.match(/const Files = (\[.*\]);/)[1].replaceAll("'", '"'));
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'checkpoint-build-'));
+    for (const file of [...files, 'service-worker.js']) fs.copyFileSync(path.join(buildFolder, file), path.join(copy, file));
+    const copyServer = await serveFolder(copy);
+    const context = await browser.newContext(PhoneContext);
+    const page = await context.newPage();
+    const kept = () => page.evaluate(async () => ({
+      caches: await caches.keys(),
+      page: await (await fetch('checkpoint.html')).text(),
+      controlled: !!navigator.serviceWorker.controller,
+    }));
+    try {
+      await page.goto(`${copyServer.url}/checkpoint.html`);
+      assert.equal((await settle(page)).state, 'running');
+      await page.waitForFunction(() => navigator.serviceWorker.controller);
+      const before = await kept();
+      assert.equal(before.caches.length, 1);
+      // The new build: a changed page, and its worker written the way the build writes it.
+      fs.appendFileSync(path.join(copy, 'checkpoint.html'), '<!-- the new build -->\n');
+      execFileSync('cmake', [`-DFOLDER=${copy}`, `-DTEMPLATE=${path.join(repo, 'web', 'service-worker.js.in')}`,
+        `-DFILES=${files.join(';')}`, '-P', path.join(repo, 'web', 'ServiceWorker.cmake')]);
+      // The next visit finds the new worker, which takes the old build's place.
+      await page.reload();
+      assert.equal((await settle(page)).state, 'running');
+      const replaced = (state) => state.caches.length === 1 && state.caches[0] !== before.caches[0];
+      let after = await kept();
+      for (const deadline = Date.now() + 60000; !replaced(after) && Date.now() < deadline;) {
+        await page.waitForTimeout(100);
+        after = await kept();
+      }
+      assert.ok(replaced(after), `the caches kept: ${after.caches}, before: ${before.caches}`);
+      assert.ok(after.controlled);
+      assert.match(after.page, /the new build/, 'the kept page is the new build\'s');
+    } finally {
+      await context.close();
+      await copyServer.close();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  });
 });
