@@ -12,7 +12,7 @@ namespace {
 // Every fail message comes with a heavy haptic, so the haptics count the fail screens shown.
 struct OutcomeGame : VehicleGame {
   int FailScreensShown() {
-    const auto& played = session->Haptics().Played();
+    const auto& played = backend.Haptics().Played();
     return static_cast<int>(std::count(played.begin(), played.end(), Platform::HapticKind::HeavyImpact));
   }
   // The first car under inspection.
