@@ -1,4 +1,4 @@
-// Exactly one outcome per vehicle level: the timings where a time-out used to add a second failure, or a win.
+// Exactly one outcome per vehicle level: the timings where a time-out could add a second failure, or a win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
