@@ -36,6 +36,7 @@
 #include "screening/environments/EnvironmentController.h"
 #include "screening/environments/PrisonLevel.h"
 #include "screening/scan/CharItemSet.h"
+#include "screening/scan/RestrictedItemRule.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetItemSetsFactory.h"
 #include "ui/UIController.h"
@@ -275,13 +276,7 @@ void GameController::FindRestrictedItems() {
                                : nullptr;
   if (set) _hasRestrictedItems = set->Restricted();
   _log.Info(LogCategory, std::string("restricted: ") + (_hasRestrictedItems ? "true" : "false"));
-  if (!set) return;
-  for (const Platform::Ref<Characters::ScanTargetItem>& item : *items) {
-    if (!item) continue;
-    const std::string& name = item->GetGameObject().Name();
-    for (const Characters::ScanTargetItemPrefab& entry : set->RestrictedItems())
-      if (name.find(entry.name) != std::string::npos) _restrictedItems.push_back(item);
-  }
+  if (set) _restrictedItems = Characters::RestrictedItemRule::CopiesPerEntry(*items, set->RestrictedItems());
 }
 
 void GameController::PassAction(bool pass) {
