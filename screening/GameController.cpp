@@ -22,6 +22,7 @@
 #include "platform/services/IHaptics.h"
 #include "platform/ui/PointerService.h"
 #include "screening/LevelCompletion.h"
+#include "screening/LevelRules.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/CharPassState.h"
@@ -142,10 +143,8 @@ void GameController::Initialize() {
     _analytics.Send(Platform::ProgressionStatus::Start);
   }
 
-  if (auto* failPanel = _world.FindObjectOfType<UI::FailPanel>(true))
-    failPanel->ContinueGame.Subscribe([this] { OnContinueGame(); });
-  _uiController.failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
-  _progress.Data.PrevScore = _progress.Data.Score;
+  LevelRules::BeginLevel(_progress, *_uiController.failPanel, [this] { OnContinueGame(); },
+                         [this] { FailPanelOnTimeAdded(); });
 }
 
 void GameController::SubscribeUi() {
@@ -230,7 +229,7 @@ void GameController::OnPassengerRemoved() {
   } else if (_wrongArrest) {
     FailWith(UI::FailPanel::ArrestedInnocent);
   } else {
-    _progress.Data.EarnScore(VerdictReward);
+    _progress.Data.EarnScore(LevelRules::VerdictReward);
     if (_queue == _settings.charactersPerLevel)
       CompleteLevel();
     else
@@ -382,7 +381,7 @@ void GameController::OnFail() {
 
 // The countdown goes on from the same start with the bonus, for this and every later passenger.
 void GameController::FailPanelOnTimeAdded() {
-  _additionalTime = ExtraTime;
+  _additionalTime = LevelRules::ExtraTime;
   _timeIsUp = false;
   _inputSource.SetEnabled(true);
   _detector.Show(true);

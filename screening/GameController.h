@@ -97,10 +97,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
     std::vector<int> levelsSequence;
   };
 
-  static constexpr int VerdictReward = 250;   // money per correct verdict
   static constexpr float PassAngle = 45.0f;   // heading of a passenger let through
   static constexpr float ArrestDelay = 2.0f;  // the flash of a found item plays first
-  static constexpr int ExtraTime = 120;       // seconds of the extra-time reward
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
   // (those classes read the tuning record above). GameController.cpp checks that the types agree.
