@@ -359,6 +359,7 @@ void GameController::Tick() {
 // The passenger keeps standing at the inspection point behind the fail screen.
 void GameController::TimeUp() {
   _timeIsUp = true;
+  _countdownStoppedAt = Now();
   _inputSource.SetEnabled(false);
   _detector.Show(false);
   _uiController.mainControlsPanel->Show(false);
@@ -379,9 +380,12 @@ void GameController::OnFail() {
   _analytics.Send(Platform::ProgressionStatus::Fail);
 }
 
-// The countdown goes on from the same start with the bonus, for this and every later passenger.
+// The reward's seconds count from now: the inspection's start moves on by the time the fail screen and
+// the ad were up. Each reward adds to the level's bonus, which every later passenger of the level keeps.
 void GameController::FailPanelOnTimeAdded() {
-  _additionalTime = LevelRules::ExtraTime;
+  if (!_timeIsUp) return;
+  _startLookupTime += Now() - _countdownStoppedAt;
+  _additionalTime += LevelRules::ExtraTime;
   _timeIsUp = false;
   _inputSource.SetEnabled(true);
   _detector.Show(true);

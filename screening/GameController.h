@@ -186,7 +186,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   Platform::Ref<Characters::Character> _currentCharacter;
   Platform::Ref<Characters::Character> _cop;
   float _timePerChar = 0.0f;
-  double _startLookupTime = 0.0;  // game time
+  double _startLookupTime = 0.0;     // game time
+  double _countdownStoppedAt = 0.0;  // game time of the last time-out
   bool _charIsReady = false;
   GameProgress& _progress;
   int _queue = 0;
