@@ -6,6 +6,7 @@
 // [SECTION] Failure, rewards and the end of the level
 #include "screening/GameController.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -102,6 +103,11 @@ GameController::GameController(
       _world(world),
       _log(log) {}
 
+float GameController::TimePerCharacterAt(const Settings& settings, int level) {
+  const float shrunk = settings.timePerCharacter - settings.timeDecreaseAmount * static_cast<float>(level);
+  return std::max(shrunk, settings.minTimePerCharacter);
+}
+
 void GameController::ResetProcessFlags() {
   _tmpLogNewLvl = true;
   _init = false;
@@ -119,7 +125,7 @@ void GameController::Initialize() {
   if (_router.LoadModeSceneOfCurrentLevel()) return;
 
   SubscribeUi();
-  _timePerChar = _settings.timePerCharacter - _settings.timeDecreaseAmount * static_cast<float>(_progress.Data.Level);
+  _timePerChar = TimePerCharacterAt(_settings, _progress.Data.Level);
   _cop = _characterFactory.Create(_settings.copSpawnPoint, _settings.copSpawnPointAngle, true, false);
   _environment.ShowEnv(_kind);
 

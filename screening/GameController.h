@@ -66,6 +66,9 @@ namespace Tarvello {
 // one level. Its start-up is also the router: a slot of another mode leaves for that mode's scene.
 class GameController : public Platform::IInitializable, public Platform::ITickable, public Characters::ILevelQueue {
  public:
+  // The floor of the inspection time when the tuning record leaves it out, in seconds.
+  static constexpr float DefaultMinTimePerCharacter = 10.0f;
+
   // Tuning values of every mode, authored in content/records/GameControllerSettings.json, bound once per
   // process and never written at run time. Positions are world units, angles degrees about the vertical.
   struct Settings {
@@ -90,6 +93,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
     int charactersPerLevel = 0;
     float timePerCharacter = 0.0f;    // seconds at Level 0
     float timeDecreaseAmount = 0.0f;  // seconds taken off per completed level
+    // The inspection time never shrinks below this, so every level stays winnable.
+    float minTimePerCharacter = DefaultMinTimePerCharacter;
     std::vector<Rank> ranks;
     Platform::TemplateRef handcuffsPrefab;
     // Level kind of each slot: 3, 4, 5 the baggage, vehicle and dog modes; any other value a passenger
@@ -136,6 +141,9 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   int Queue() const override { return _queue; }
   // The passenger being processed; none before the intro has ended.
   const Platform::Ref<Characters::Character>& CurrentCharacter() const { return _currentCharacter; }
+
+  // The inspection time per passenger at `level` completed levels: shrinking with each, down to the floor.
+  static float TimePerCharacterAt(const Settings& settings, int level);
 
   // A new run of the game: the flags that survive scene loads start over. Each game session is one run.
   static void ResetProcessFlags();
