@@ -38,7 +38,8 @@ std::vector<Platform::Ref<ScanTargetItem>> RestrictedItemRule::SwitchedOnItems(c
 
 bool RestrictedItemRule::Holds(const Platform::GameObject& set, const List& list) {
   const auto items = SwitchedOnItems(set);
-  return std::any_of(items.begin(), items.end(), [&](const Platform::Ref<ScanTargetItem>& item) { return Listed(*item, list); });
+  return std::any_of(items.begin(), items.end(),
+                     [&](const Platform::Ref<ScanTargetItem>& item) { return Listed(*item, list); });
 }
 
 std::vector<Platform::Ref<ScanTargetItem>> RestrictedItemRule::CopiesPerEntry(

@@ -30,8 +30,8 @@ class RestrictedItemRule {
   // One of the switched-on items under `set` is on the list.
   static bool Holds(const Platform::GameObject& set, const List& list);
   // Each of `items` once for every entry of the list it copies, in item order then list order.
-  static std::vector<Platform::Ref<ScanTargetItem>> CopiesPerEntry(const std::vector<Platform::Ref<ScanTargetItem>>& items,
-                                                                   const List& list);
+  static std::vector<Platform::Ref<ScanTargetItem>> CopiesPerEntry(
+      const std::vector<Platform::Ref<ScanTargetItem>>& items, const List& list);
 };
 
 }  // namespace Tarvello::Characters

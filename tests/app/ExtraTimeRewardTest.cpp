@@ -12,16 +12,20 @@ using ScreeningTests::PassengerGame;
 constexpr int FramesPerSecond = 60;
 
 // "mm:ss" back to seconds.
-int ShownSeconds(const std::string& timer) { return std::stoi(timer.substr(0, 2)) * 60 + std::stoi(timer.substr(3, 2)); }
+int ShownSeconds(const std::string& timer) {
+  return std::stoi(timer.substr(0, 2)) * 60 + std::stoi(timer.substr(3, 2));
+}
 
 // Steps until the time has run out, closing the clipboard on the way as a player would.
 bool PlayUntilTimeUp(PassengerGame& game, int limitSeconds) {
-  return game.StepUntil([&] {
-    auto& ui = game.Ui();  // the slot's mode may load a scene of its own first
-    if (game.Showing(*ui.clipboardPanel) && game.View().CanPress(ui.clipboardPanel->closeButton->GetGameObject()))
-      game.Tap(ui.clipboardPanel->closeButton->GetGameObject());
-    return game.Showing(*ui.failPanel) && ui.failPanel->messageLabel->GetText() == "Time is up!";
-  }, limitSeconds * FramesPerSecond);
+  return game.StepUntil(
+      [&] {
+        auto& ui = game.Ui();  // the slot's mode may load a scene of its own first
+        if (game.Showing(*ui.clipboardPanel) && game.View().CanPress(ui.clipboardPanel->closeButton->GetGameObject()))
+          game.Tap(ui.clipboardPanel->closeButton->GetGameObject());
+        return game.Showing(*ui.failPanel) && ui.failPanel->messageLabel->GetText() == "Time is up!";
+      },
+      limitSeconds * FramesPerSecond);
 }
 
 // Half a minute on the fail screen, then the reward and its ad; the seconds shown once play has resumed.

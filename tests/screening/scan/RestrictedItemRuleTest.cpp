@@ -39,13 +39,15 @@ RestrictedItemRule::List ListOf(const std::vector<std::string>& names) {
 
 // Items sit below a holder, as in a pocket; `Set` is any of the set components, or none.
 template <class Set = void>
-Platform::Template SetOf(const std::vector<Item>& items, const std::vector<std::string>& listed, bool setActive = true) {
+Platform::Template SetOf(const std::vector<Item>& items, const std::vector<std::string>& listed,
+                         bool setActive = true) {
   Platform::Template set = ScreeningTests::Named("Set", setActive);
   if constexpr (!std::is_void_v<Set>)
     set.With<Set>([list = ListOf(listed)](Set& s, const Platform::InstanceContext&) { s.restrictedItems = list; });
   for (const Item& item : items) {
     Platform::Template node = ScreeningTests::Named(item.name, item.active);
-    node.With<ScanTargetItem>([type = item.type](ScanTargetItem& i, const Platform::InstanceContext&) { i.itemType = type; });
+    node.With<ScanTargetItem>(
+        [type = item.type](ScanTargetItem& i, const Platform::InstanceContext&) { i.itemType = type; });
     set.Child(ScreeningTests::Named("Pocket", item.pocketActive).Child(std::move(node)));
   }
   return set;
@@ -71,7 +73,11 @@ const std::vector<Case>& Cases() {
        true,
        false},
       {"a listed item that is switched off", {{"Knife", ScanItemType::Restricted, false}}, {"Knife"}, true, false},
-      {"a listed item in a switched-off pocket", {{"Knife", ScanItemType::Allowed, true, false}}, {"Knife"}, true, false},
+      {"a listed item in a switched-off pocket",
+       {{"Knife", ScanItemType::Allowed, true, false}},
+       {"Knife"},
+       true,
+       false},
       {"the set itself switched off", {{"Keys"}, {"Knife"}}, {"Knife"}, false, true},
       {"nothing listed", {{"Knife"}}, {}, true, false},
   };
