@@ -119,8 +119,11 @@ int GameApp::Run() {
                                       .analytics = !_options.noAnalytics && !touring,
                                       .remote = _options.remote,
                                       .playerClosesAds = windowed && _options.autoplay == 0};
-  if (tape) tape->Apply(sessionOptions);
-  if (tape && !(sessionOptions.frameSource = tape->Wrap(*device, error))) return Fail(error);
+  if (tape) {
+    tape->Apply(sessionOptions);
+    sessionOptions.frameSource = tape->Wrap(*device, error);
+    if (!sessionOptions.frameSource) return Fail(error);
+  }
   const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, *device, sessionOptions);
