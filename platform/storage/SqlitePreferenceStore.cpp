@@ -102,6 +102,30 @@ int IntegrityCheck(sqlite3* db, std::string& report) {
     return IsOk(result) ? SQLITE_OK : result;
 }
 
+// The value of one row as the store holds it. The file is only ever written with ints and text, but a
+// hand edit or another tool may leave other types: a whole real (0.0 where 0 was) is that int, and any
+// other real, a blob or an integer past an int is kept as its text, so the reader of the key sees a
+// value it can set aside rather than a missing key it would quietly replace. NULL holds nothing.
+std::optional<MemoryPreferenceStore::Value> RowValue(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(statement, column);
+        const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
+        const bool isWhole = type == SQLITE_INTEGER || static_cast<double>(whole) == number;
+        if (isWhole && whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(whole);
+        }
+    }
+    // Blobs are read as bytes; text and numbers through SQLite's text form.
+    const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(statement, column)
+                                            : static_cast<const void*>(sqlite3_column_text(statement, column));
+    const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+    return std::string(static_cast<const char*>(bytes) != nullptr ? static_cast<const char*>(bytes) : "", size);
+}
+
 int ReadEntries(sqlite3* db, MemoryPreferenceStore::Entries& entries) {
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr);
@@ -112,16 +136,8 @@ int ReadEntries(sqlite3* db, MemoryPreferenceStore::Entries& entries) {
         }
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        // Rows of any other type (a hand edit, say) are skipped rather than guessed at.
-        if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-                entries.insert_or_assign(std::move(key), static_cast<int>(value));
-            }
-        } else if (sqlite3_column_type(statement, 1) == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-            entries.insert_or_assign(std::move(key),
-                                     std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 1))));
+        if (std::optional<MemoryPreferenceStore::Value> value = RowValue(statement, 1)) {
+            entries.insert_or_assign(std::move(key), std::move(*value));
         }
     }
     sqlite3_finalize(statement);

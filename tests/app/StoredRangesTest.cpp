@@ -2,24 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <limits>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameFixture.h"
+#include "platform/json/JsonRecord.h"
 #include "screening/LevelAnalytics.h"
 
 namespace {
 
 using ProgressData = Tarvello::GameProgress::ProgressData;
 
+// A whole record as the game writes it, with the members of `changed` in place of the zeros.
+std::string RecordWith(const std::string& changed) {
+  auto record = nlohmann::ordered_json::parse(Platform::WriteJson(ProgressData{}));
+  const auto members = nlohmann::ordered_json::parse(changed);
+  for (const auto& [name, value] : members.items()) record[name] = value;
+  return record.dump();
+}
+
 struct RangeCase {
   std::string name;
-  std::string record;  // the stored progress record
+  std::string record;  // the members of the stored progress record that differ from zero
   std::string warning;  // what the one warning names: the key and the stored value
   std::function<int(const ProgressData&)> field;  // the value the game then holds
   int expected;
   size_t ranks = 0;  // the rank ladder cut to this many entries (0: as shipped)
 };
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 int EnvOf(const ProgressData& data) { return data.Env; }
 int RankOf(const ProgressData& data) { return data.Rank; }
@@ -50,7 +64,7 @@ TEST_P(StoredRanges, TheGameStartsOnTheValueBroughtIntoRangeAndWarnsOnce) {
   const RangeCase& c = GetParam();
   GameFixture game;
   game.store.SetInt("081021a", 0);
-  game.store.SetString("_progress0002", c.record);
+  game.store.SetString("_progress0002", RecordWith(c.record));
   if (c.ranks > 0) game.content.GameConfig().gameSettings.ranks.resize(c.ranks);
   game.Start();
   game.Step(120);

@@ -151,19 +151,22 @@ TEST_F(SqlitePreferenceStoreTest, FileIsOnePlainTableWithNativeColumnTypes) {
     EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite"});
 }
 
-// Someone may edit the file by hand; rows the store cannot represent are skipped, the rest load.
-TEST_F(SqlitePreferenceStoreTest, HandEditedRowsOfOtherTypesAreSkipped) {
+// Someone may edit the file by hand. No row with a value is dropped, since a reader would take a
+// dropped key for a missing one and overwrite it: a whole real reads as its int, other values as text.
+TEST_F(SqlitePreferenceStoreTest, HandEditedRowsOfOtherTypesAreKeptAsAnIntOrText) {
     Open().reset();
-    Sql(_file, "INSERT INTO prefs VALUES ('int', 7), ('text', 'seven'), ('real', 7.5), ('null', NULL), "
-               "('blob', x'07'), ('big', 4294967296), ('numeric text', '8')");
+    Sql(_file, "INSERT INTO prefs VALUES ('int', 7), ('text', 'seven'), ('whole real', 0.0), ('real', 7.5), "
+               "('null', NULL), ('blob', x'7b7d00ff'), ('big', 4294967296), ('numeric text', '8')");
     auto store = Open();
     EXPECT_EQ(store->GetInt("int"), 7);
     EXPECT_EQ(store->GetString("text"), "seven");
+    EXPECT_EQ(store->GetInt("whole real", -1), 0);
+    EXPECT_EQ(store->GetString("real"), "7.5");
+    EXPECT_EQ(store->GetString("blob"), std::string("{}\0\xff", 4));
+    EXPECT_EQ(store->GetString("big"), "4294967296");
     EXPECT_EQ(store->GetString("numeric text"), "8");
     EXPECT_EQ(store->GetInt("numeric text", -1), -1);
-    for (const char* skipped : {"real", "null", "blob", "big"}) {
-        EXPECT_FALSE(store->HasKey(skipped)) << skipped;
-    }
+    EXPECT_FALSE(store->HasKey("null"));
     EXPECT_EQ(_capture.Problems(), 0) << _capture.Dump();
 }
 
