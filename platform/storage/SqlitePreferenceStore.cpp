@@ -9,6 +9,7 @@
 #include <variant>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 
@@ -182,6 +183,12 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// Whether this process may change the file and create its journal beside it.
+bool MayWrite(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+}
+
 Opened TryOpen(const fs::path& file) {
     Opened opened;
     // SQLite takes a file shorter than its smallest page for an empty database and writes over it
@@ -240,7 +247,10 @@ Opened TryOpen(const fs::path& file) {
         return Fail(std::move(opened), Outcome::Unusable, "it cannot be written: " + Describe(db, result));
     }
     if (const int result = ProbeWrite(db); result != SQLITE_OK) {
-        return Fail(std::move(opened), Outcome::Unusable, "it cannot be written: " + Describe(db, result));
+        // SQLite refusing a file that we are allowed to write means the file itself says "read only" (a
+        // damaged format byte in its header does): that file will never take a change, so it is set aside.
+        const Outcome outcome = (result & 0xff) == SQLITE_READONLY && MayWrite(file) ? Outcome::Corrupt : Outcome::Unusable;
+        return Fail(std::move(opened), outcome, "it cannot be written: " + Describe(db, result));
     }
     opened.outcome = Outcome::Ok;
     return opened;
@@ -300,7 +310,14 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
         store->Disconnect();
         problem = exception.what();
     }
-    if (problem) {
+    if (problem && store->_holdsFileValues) {
+        // As when a write fails in play: memory holds everything the file did, so a later change may
+        // rewrite the file from it once saving works again (space freed, say).
+        store->_state = State::Retrying;
+        log.Error(LogCategory, "Cannot save to " + store->_file.string() + ": " + *problem +
+                                   ". Keeping changes in memory and trying again on the next change.");
+    } else if (problem) {
+        // The file's values were never read: writing memory over it later would lose them.
         store->_state = State::MemoryOnly;
         log.Error(LogCategory, "Cannot save to " + store->_file.string() + ": " + *problem +
                                    ". Changes will only last until the game closes.");
@@ -325,22 +342,31 @@ std::optional<std::string> SqlitePreferenceStore::Connect(bool startup) {
     }
 
     Opened opened = TryOpen(_file);
+    // A file set aside that could still be read hands its values on to the fresh one.
+    bool carriedOver = false;
     if (opened.outcome == Outcome::Corrupt) {
         const std::optional<fs::path> backup = MoveAside(_file);
         if (!backup) {
             return "the file is unreadable (" + opened.problem + ") and could not be moved aside";
         }
-        _log.Warning(LogCategory, _file.string() + " was unreadable (" + opened.problem + "); moved it to " +
-                                      backup->string() + " and started afresh");
+        std::optional<MemoryPreferenceStore::Entries> readable = std::move(opened.entries);
+        _log.Warning(LogCategory, _file.string() + " was unusable (" + opened.problem + "); moved it to " +
+                                      backup->string() +
+                                      (readable ? " and saved its values in a fresh file" : " and started afresh"));
         opened = TryOpen(_file);
+        if (readable && opened.entries) {
+            opened.entries = std::move(readable);
+            carriedOver = true;
+        }
     }
     if (startup && opened.entries) {
         _values.Replace(std::move(*opened.entries));
+        _holdsFileValues = true;
     }
     if (opened.outcome != Outcome::Ok) {
         return opened.problem;
     }
-    if (!startup) {
+    if (!startup || carriedOver) {
         if (const int result = WriteAll(opened.db.get(), _values.AllEntries()); result != SQLITE_OK) {
             return Describe(opened.db.get(), result);
         }

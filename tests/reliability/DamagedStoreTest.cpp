@@ -113,6 +113,12 @@ std::vector<FileDamage> FileDamages() {
     cases.push_back(
         {"TruncatedAt" + std::to_string(offset), [offset](const std::string& good) { return good.substr(0, offset); }});
   }
+  // The header's write-format byte: SQLite then reads the file but refuses to write it.
+  cases.push_back({"WriteFormatByteDamaged", [](const std::string& good) {
+                     std::string damaged = good;
+                     damaged[18] = 7;
+                     return damaged;
+                   }});
   cases.push_back({"TruncatedByOneByte", [](const std::string& good) { return good.substr(0, good.size() - 1); }});
   cases.push_back({"ZeroFilled", [](const std::string& good) { return std::string(good.size(), '\0'); }});
   cases.push_back({"Junk", [](const std::string& good) { return Junk(good.size()); }});

@@ -438,6 +438,12 @@ public:
         const rlimit limit{static_cast<rlim_t>(fs::file_size(file)), RLIM_INFINITY};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
+    // No file may grow at all: not even a journal can be started.
+    static bool FillCompletely() {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{0, RLIM_INFINITY};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
     static bool Free() {
         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -504,6 +510,70 @@ TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileTheDiskWasFullAreSavedOnceTher
     EXPECT_EQ(store->GetString("big"), Big(1));
     EXPECT_EQ(store->GetInt("zone"), 3);
     EXPECT_FALSE(store->HasKey("doomed"));
+}
+
+// A disk already full when the game starts: the file's values are read, and once there is space the
+// next change saves everything, as after a write that fails in play.
+TEST_F(SqlitePreferenceStoreTest, ADiskFullAtStartSavesOnceThereIsSpace) {
+    Open()->SetInt("coins", 250);
+    const int code = ChildProcess::Run([&] {
+        Platform::Log log(false);
+        PlatformTests::LogCapture capture(log);
+        if (!FullDisk::FillCompletely()) {
+            return ChildProcess::CannotRun;
+        }
+        auto store = SqlitePreferenceStore::Open(_file, log);
+        const bool readWhileFull = !store->IsSaving() && store->GetInt("coins") == 250;
+        store->SetInt("zone", 12);
+        const bool stillFull = !store->IsSaving();
+        if (!FullDisk::Free()) {
+            return ChildProcess::CannotRun;
+        }
+        store->SetInt("level", 42);
+        const bool ok = readWhileFull && stillFull && store->IsSaving() && capture.Problems() == 1;
+        if (!ok) {
+            std::fprintf(stderr, "read while full: %d, still full: %d, saving: %d, log:\n%s", readWhileFull, stillFull,
+                         store->IsSaving(), capture.Dump().c_str());
+        }
+        return ok ? 0 : 1;
+    });
+    if (code == ChildProcess::CannotRun) {
+        GTEST_SKIP() << "cannot limit file sizes here";
+    }
+    ASSERT_EQ(code, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 250);
+    EXPECT_EQ(store->GetInt("zone"), 12);
+    EXPECT_EQ(store->GetInt("level"), 42);
+}
+
+// Byte 18 of the header is the file's write format: any value SQLite does not know makes it read the
+// file but refuse every write. Such a file is set aside like a damaged one, and its values live on.
+TEST_F(SqlitePreferenceStoreTest, AFileSqliteWillNotWriteIsSetAsideAndItsValuesKept) {
+    {
+        auto store = Open();
+        store->SetInt("coins", 250);
+        store->SetString("name", "Ana");
+    }
+    std::string bytes = ReadBytes(_file);
+    bytes[18] = 7;
+    WriteBytes(_file, bytes);
+
+    auto store = Open();
+    EXPECT_TRUE(store->IsSaving());
+    EXPECT_EQ(store->GetInt("coins"), 250);
+    EXPECT_EQ(_capture.Problems(), 1) << _capture.Dump();
+    fs::path aside = _file;
+    aside += ".corrupt-1";
+    EXPECT_EQ(ReadBytes(aside), bytes) << "the file set aside is the one as it was";
+    store->SetInt("zone", 3);
+    store.reset();
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("coins"), 250);
+    EXPECT_EQ(reopened->GetString("name"), "Ana");
+    EXPECT_EQ(reopened->GetInt("zone"), 3);
+    EXPECT_EQ(_capture.Problems(), 1) << _capture.Dump();
 }
 
 } // namespace
