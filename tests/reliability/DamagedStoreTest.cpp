@@ -324,7 +324,9 @@ TEST_P(DamagedRecord, GamePlaysSaysOnceAndKeepsTheTextUnderTheBackupKey) {
       EXPECT_TRUE(store->GetString(param.backup.key) == *param.damage.text)
           << "the backup must hold the text as it was";
     }
-    if (param.damage.as == Stored::Real) EXPECT_EQ(store->GetString(param.backup.key), "7.5");
+    if (param.damage.as == Stored::Real) {
+      EXPECT_EQ(store->GetString(param.backup.key), "7.5");
+    }
   }
   ExpectStoreWorksAgain();
 }
