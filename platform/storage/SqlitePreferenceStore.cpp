@@ -327,6 +327,25 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
     return store;
 }
 
+std::unique_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadCopy(const std::filesystem::path& file) {
+    auto copy = std::make_unique<MemoryPreferenceStore>();
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return copy;
+    }
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const Connection connection(db, &sqlite3_close_v2);
+    MemoryPreferenceStore::Entries entries;
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        if (ReadEntries(db, entries) == SQLITE_OK) {
+            copy->Replace(std::move(entries));
+        }
+    }
+    return copy;
+}
+
 std::optional<std::string> SqlitePreferenceStore::Connect(bool startup) {
     std::error_code error;
     if (_file.has_parent_path()) {

@@ -27,6 +27,10 @@ public:
     // (they could not be read) for the whole run. Either way the log gets one line.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file, Log& log);
 
+    // The file's values in a store that never writes: for a run that must not touch the file (another
+    // process is saving to it). Empty when the file cannot be read.
+    static std::unique_ptr<MemoryPreferenceStore> ReadCopy(const std::filesystem::path& file);
+
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
