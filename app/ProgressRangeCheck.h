@@ -1,10 +1,10 @@
 // Brings the stored progress record within the loaded content's tables before the first scene reads it.
 #pragma once
 
+#include "core/GameControllerSettings.h"
 #include "core/GameProgress.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/Injection.h"
-#include "screening/GameController.h"
 
 namespace Tarvello {
 
@@ -12,15 +12,15 @@ namespace Tarvello {
 // index past the end of them at every start, before any save point could rewrite it.
 class ProgressRangeCheck : public Platform::IInitializable {
  public:
-  using Inject = Platform::Inject<GameProgress, GameController::Settings>;
-  ProgressRangeCheck(GameProgress& progress, const GameController::Settings& settings)
+  using Inject = Platform::Inject<GameProgress, GameControllerSettings>;
+  ProgressRangeCheck(GameProgress& progress, const GameControllerSettings& settings)
       : _progress(progress), _settings(settings) {}
 
   void Initialize() override;
 
  private:
   GameProgress& _progress;
-  const GameController::Settings& _settings;
+  const GameControllerSettings& _settings;
 };
 
 }  // namespace Tarvello

@@ -3,12 +3,12 @@
 
 #include "app/ProgressRangeCheck.h"
 #include "app/ProjectConfigInstaller.h"
-#include "app/SceneRouter.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
 
 void ProjectInstaller::InstallBindings(Platform::Container& container) {
   const auto& projectConfig = container.Resolve<ProjectConfigInstaller::ProjectConfig>();

@@ -10,7 +10,7 @@
 
 #include "app/GameFixture.h"
 #include "platform/json/JsonRecord.h"
-#include "screening/LevelAnalytics.h"
+#include "level/LevelAnalytics.h"
 
 namespace {
 
