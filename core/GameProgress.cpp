@@ -28,7 +28,8 @@ GameProgress::GameProgress(Platform::IPreferenceStore& store, Platform::Log& log
 // The line is written after the write: a store whose file has just failed keeps the record only in memory.
 void GameProgress::Save() {
   StoredRecord::Save(_store, PreferenceKeys::Progress, Data);
-  _log.Info("progress", _store.IsSaving() ? "Progress saved" : "Progress kept in memory only: nothing is written to disk");
+  _log.Info("progress",
+            _store.IsSaving() ? "Progress saved" : "Progress kept in memory only: nothing is written to disk");
 }
 
 void GameProgress::Dispose() { Save(); }
@@ -44,8 +45,8 @@ void GameProgress::KeepWithin(const Ranges& ranges) {
 
 void GameProgress::KeepIndexWithin(std::string_view name, int& index, int size) {
   if (index >= 0 && index < size) return;
-  _log.Warning("save", "the progress record's " + std::string(name) + " " + std::to_string(index) +
-                           " is outside 0-" + std::to_string(size - 1) + "; using 0");
+  _log.Warning("save", "the progress record's " + std::string(name) + " " + std::to_string(index) + " is outside 0-" +
+                           std::to_string(size - 1) + "; using 0");
   index = 0;
 }
 
@@ -60,8 +61,7 @@ void GameProgress::KeepLevelWithin() {
 // The bar runs from 0 to 1 (1 only right after a claim); anything else is no bar the game could have saved.
 void GameProgress::KeepBarWithin(std::string_view name, float& value) {
   if (value >= 0.0f && value <= 1.0f) return;
-  _log.Warning("save", "the progress record's " + std::string(name) + " " + Shown(value) +
-                           " is outside 0-1; using 0");
+  _log.Warning("save", "the progress record's " + std::string(name) + " " + Shown(value) + " is outside 0-1; using 0");
   value = 0.0f;
 }
 

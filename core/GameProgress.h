@@ -37,8 +37,8 @@ class GameProgress : public Platform::IDisposable {
     // Money earned (or multiplied by a claim) stops at the largest total an int holds instead of
     // wrapping round into a debt.
     void EarnScore(long long amount) {
-      Score = static_cast<int>(std::clamp<long long>(Score + amount, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+      Score = static_cast<int>(
+          std::clamp<long long>(Score + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     // The level counter stops at MaxLevel rather than overflow.
     void CountCompletedLevel() {

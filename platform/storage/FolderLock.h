@@ -10,9 +10,9 @@ namespace Platform {
 class FolderLock {
  public:
   enum class State {
-    Held,            // this process holds the lock
-    HeldElsewhere,   // another process holds it
-    Unavailable,     // the lock file cannot be opened (a read-only folder, say): nobody can hold it
+    Held,           // this process holds the lock
+    HeldElsewhere,  // another process holds it
+    Unavailable,    // the lock file cannot be opened (a read-only folder, say): nobody can hold it
   };
 
   explicit FolderLock(const std::filesystem::path& lockFile);

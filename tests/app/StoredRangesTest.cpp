@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameFixture.h"
-#include "platform/json/JsonRecord.h"
 #include "level/LevelAnalytics.h"
+#include "platform/json/JsonRecord.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string RecordWith(const std::string& changed) {
 
 struct RangeCase {
   std::string name;
-  std::string record;  // the members of the stored progress record that differ from zero
-  std::string warning;  // what the one warning names: the key and the stored value
+  std::string record;                             // the members of the stored progress record that differ from zero
+  std::string warning;                            // what the one warning names: the key and the stored value
   std::function<int(const ProgressData&)> field;  // the value the game then holds
   int expected;
   size_t ranks = 0;  // the rank ladder cut to this many entries (0: as shipped)
