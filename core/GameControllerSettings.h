@@ -12,6 +12,9 @@ namespace Tarvello {
 // Tuning values of every mode, authored in content/records/GameControllerSettings.json, bound once per
 // process and never written at run time. Positions are world units, angles degrees about the vertical.
 struct GameControllerSettings {
+  // The floor of the inspection time when the record leaves it out, in seconds.
+  static constexpr float DefaultMinTimePerCharacter = 10.0f;
+
   struct Rank {
     std::string icon;  // sprite name
     std::string name;
@@ -33,6 +36,8 @@ struct GameControllerSettings {
   int charactersPerLevel = 0;
   float timePerCharacter = 0.0f;    // seconds at Level 0
   float timeDecreaseAmount = 0.0f;  // seconds taken off per completed level
+  // The inspection time never shrinks below this, so every level stays winnable.
+  float minTimePerCharacter = DefaultMinTimePerCharacter;
   std::vector<Rank> ranks;
   Platform::TemplateRef handcuffsPrefab;
   // Level kind of each slot: 3, 4, 5 the baggage, vehicle and dog modes; any other value a passenger

@@ -70,10 +70,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   // The tuning record every mode reads; declared below the modes so the UI and the routing see it too.
   using Settings = GameControllerSettings;
 
-  static constexpr int VerdictReward = 250;   // money per correct verdict
   static constexpr float PassAngle = 45.0f;   // heading of a passenger let through
   static constexpr float ArrestDelay = 2.0f;  // the flash of a found item plays first
-  static constexpr int ExtraTime = 120;       // seconds of the extra-time reward
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
   // (those classes read the tuning record above). GameController.cpp checks that the types agree.
@@ -111,6 +109,9 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   int Queue() const override { return _queue; }
   // The passenger being processed; none before the intro has ended.
   const Platform::Ref<Characters::Character>& CurrentCharacter() const { return _currentCharacter; }
+
+  // The inspection time per passenger at `level` completed levels: shrinking with each, down to the floor.
+  static float TimePerCharacterAt(const Settings& settings, int level);
 
   // A new run of the game: the flags that survive scene loads start over. Each game session is one run.
   static void ResetProcessFlags();
@@ -161,7 +162,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   Platform::Ref<Characters::Character> _currentCharacter;
   Platform::Ref<Characters::Character> _cop;
   float _timePerChar = 0.0f;
-  double _startLookupTime = 0.0;  // game time
+  double _startLookupTime = 0.0;     // game time
+  double _countdownStoppedAt = 0.0;  // game time of the last time-out
   bool _charIsReady = false;
   GameProgress& _progress;
   int _queue = 0;

@@ -29,12 +29,10 @@ namespace Tarvello {
 class BaggageClaimMode : public Platform::Component {
  public:
   static constexpr int BagsPerLevel = 3;
-  static constexpr int VerdictReward = 250;        // added to Score at every correct verdict
   static constexpr size_t RestrictedIconCount = 3;  // the first set's list fills this many icon slots
   static constexpr float ArrestDelay = 2.0f;        // the flash of the found item plays before the bag leaves
   static constexpr float CompletionDelay = 1.5f;
   static constexpr float FailDelay = 1.5f;
-  static constexpr float ExtraTime = 120.0f;  // the extra-time reward restarts the clock from this, flat
 
   Platform::Ref<CarouselController> carouselController;
   Platform::Ref<UI::UIController> uIController;
@@ -82,7 +80,6 @@ class BaggageClaimMode : public Platform::Component {
   LevelCompletion* _levelCompletion = nullptr;
   SceneRouter* _router = nullptr;
   Platform::IAnalytics* _analytics = nullptr;
-  Platform::Ref<UI::FailPanel> _continuePanel;  // the panel whose skip reward completes the level
 
   Platform::Ref<ItemSet> _itemSet;  // the contents of the bag in place; none before the first
   int _itemSetIndex = 0;            // contents spawned in this level: the index of the next one

@@ -37,8 +37,6 @@ class CarsLookupController : public Platform::Component {
   using LookupCameraPlace = CarLookupCameraController::LookupCameraPlace;
 
   static constexpr int CarsPerLevel = 3;
-  static constexpr float TimeAfterReward = 120.0f;
-  static constexpr int ScorePerVerdict = 250;
   // An arrest while the detector rests on a restricted item flashes it this long before the car moves.
   static constexpr float ArrestHighlightDelay = 2.0f;
   static constexpr float BarrierOpenWait = 1.0f;
