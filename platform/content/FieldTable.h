@@ -169,19 +169,24 @@ std::string Bounds(const Within<N>& range) {
   return text.str();
 }
 
-// Out of range on a number, on any axis of a vector, or on any entry of a list: fails at that number.
+}  // namespace FieldTableDetail
+
+// A number out of range, on any axis of a vector or on any entry of a list, fails at that number. Rows
+// check their own; readers that work out a value themselves call it.
 template <class N, class V>
-void CheckRange(const ContentNode& node, const V& value, const Within<N>& range) {
-  if constexpr (IsVector<V>::value) {
+void CheckWithin(const ContentNode& node, const V& value, const Within<N>& range) {
+  if constexpr (FieldTableDetail::IsVector<V>::value) {
     const std::vector<ContentNode> items = node.Items();
-    for (size_t i = 0; i < value.size(); ++i) CheckRange(items[i], value[i], range);
+    for (size_t i = 0; i < value.size(); ++i) CheckWithin(items[i], value[i], range);
   } else if constexpr (std::is_arithmetic_v<V>) {
-    if (!(value >= range.min && value <= range.max)) node.Fail(Bounds(range));
+    if (!(value >= range.min && value <= range.max)) node.Fail(FieldTableDetail::Bounds(range));
   } else {
     const std::vector<ContentNode> axes = node.Items();
-    for (glm::length_t axis = 0; axis < V::length(); ++axis) CheckRange(axes[static_cast<size_t>(axis)], value[axis], range);
+    for (glm::length_t axis = 0; axis < V::length(); ++axis) CheckWithin(axes[static_cast<size_t>(axis)], value[axis], range);
   }
 }
+
+namespace FieldTableDetail {
 
 // What a row knows about itself once its options are sorted out.
 template <class M>
@@ -201,7 +206,7 @@ struct RowRules {
   }
   template <class N>
   void Take(Within<N> rule) {
-    range = [rule](const ContentNode& node, const M& value) { CheckRange(node, value, rule); };
+    range = [rule](const ContentNode& node, const M& value) { CheckWithin(node, value, rule); };
   }
   template <class Table>
   void Take(Named<Table> rule) {
