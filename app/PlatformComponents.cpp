@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ContentRanges.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -26,63 +28,59 @@ constexpr std::pair<const char*, Platform::PrimitiveMesh> MeshNames[] = {
     {"Cone", Platform::PrimitiveMesh::Cone},       {"Plane", Platform::PrimitiveMesh::Plane},
 };
 
+}  // namespace
+
+}  // namespace Tarvello
+
 // Shared materials are meant to change at run time (stencil operation, tint) for every renderer that
 // holds them; the catalogue hands assets out read-only, so renderers take them back as writable.
-std::shared_ptr<Platform::Material> SharedMaterial(Platform::TemplateScope& scope, const Platform::ContentNode& name) {
-  return std::const_pointer_cast<Platform::Material>(scope.AssetNamed<Platform::Material>(name));
-}
+template <>
+struct Platform::ContentField<std::shared_ptr<Platform::Material>> {
+  static std::shared_ptr<Material> Read(const ContentNode& name, TemplateScope& scope) {
+    return std::const_pointer_cast<Material>(scope.AssetNamed<Material>(name));
+  }
+};
+
+namespace Tarvello {
+
+namespace {
 
 // {"type": "MeshRenderer" or "SkinnedMeshRenderer", "mesh": "Box", "size": [x, y, z], "offset": [x, y, z],
 //  "material": name or "materials": [names], "castShadows": true, "receiveShadows": true}; all optional.
 template <class R>
 void RegisterRenderer(Platform::ComponentRegistry& registry, std::string typeName) {
-  registry.Register<R>(std::move(typeName), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto mesh = entry.Enum("mesh", MeshNames, Platform::PrimitiveMesh::Box);
-    const glm::vec3 size = entry.Vec3("size", glm::vec3(1.0f));
-    const glm::vec3 offset = entry.Vec3("offset", glm::vec3(0.0f));
-    Platform::Renderer::MaterialList materials;
-    if (auto one = entry.Optional("material")) materials.push_back(SharedMaterial(scope, *one));
-    if (auto many = entry.Optional("materials"))
-      for (const Platform::ContentNode& name : many->Items()) materials.push_back(SharedMaterial(scope, name));
-    const bool cast = entry.Bool("castShadows", true);
-    const bool receive = entry.Bool("receiveShadows", true);
-    return [=](R& renderer, const Platform::InstanceContext&) {
-      renderer.SetMesh(mesh);
-      renderer.SetMeshSize(size);
-      renderer.SetMeshOffset(offset);
-      renderer.SetSharedMaterials(materials);
-      renderer.SetCastShadows(cast);
-      renderer.SetReceiveShadows(receive);
-    };
-  });
+  using Platform::Optional;
+  registry.Register<R>(std::move(typeName),
+                       Platform::FieldTable<R>()
+                           .Field("mesh", &R::SetMesh, Optional{}, Platform::Named{MeshNames})
+                           .Field("size", &R::SetMeshSize, Optional{}, ContentRanges::Size)
+                           .Field("offset", &R::SetMeshOffset, Optional{}, ContentRanges::Position)
+                           .Field("material", &R::SetSharedMaterial, Optional{})
+                           .Field("materials", &R::SetSharedMaterials, Optional{})
+                           .Field("castShadows", &R::SetCastShadows, Optional{})
+                           .Field("receiveShadows", &R::SetReceiveShadows, Optional{})
+                           .Check([](const Platform::ContentNode& entry, Platform::TemplateScope&) {
+                             if (entry.Has("material") && entry.Has("materials"))
+                               entry.Fail("expected one of \"material\" and \"materials\"");
+                           }));
 }
 
 void RegisterColliders(Platform::ComponentRegistry& registry) {
+  using Platform::BoxCollider;
+  using Platform::Optional;
+  using Platform::SphereCollider;
   // {"type": "BoxCollider", "center": [x, y, z], "size": [x, y, z], "isTrigger": false}; all optional.
-  registry.Register<Platform::BoxCollider>("BoxCollider", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const glm::vec3 center = entry.Vec3("center", glm::vec3(0.0f));
-    const glm::vec3 size = entry.Vec3("size", glm::vec3(1.0f));
-    if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) entry.Child("size").Fail("a box cannot be smaller than nothing");
-    const bool trigger = entry.Bool("isTrigger", false);
-    return [=](Platform::BoxCollider& box, const Platform::InstanceContext&) {
-      box.SetCenter(center);
-      box.SetSize(size);
-      box.SetIsTrigger(trigger);
-    };
-  });
+  registry.Register<BoxCollider>("BoxCollider",
+                                 Platform::FieldTable<BoxCollider>()
+                                     .Field("center", &BoxCollider::SetCenter, Optional{}, ContentRanges::Position)
+                                     .Field("size", &BoxCollider::SetSize, Optional{}, ContentRanges::Size)
+                                     .Field("isTrigger", &BoxCollider::SetIsTrigger, Optional{}));
   // {"type": "SphereCollider", "center": [x, y, z], "radius": 0.5, "isTrigger": false}; all optional.
-  registry.Register<Platform::SphereCollider>(
-      "SphereCollider", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-        const glm::vec3 center = entry.Vec3("center", glm::vec3(0.0f));
-        const float radius = entry.Float("radius", 0.5f);
-        if (radius < 0.0f) entry.Child("radius").Fail("a sphere cannot be smaller than nothing");
-        const bool trigger = entry.Bool("isTrigger", false);
-        return [=](Platform::SphereCollider& sphere, const Platform::InstanceContext&) {
-          sphere.SetCenter(center);
-          sphere.SetRadius(radius);
-          sphere.SetIsTrigger(trigger);
-        };
-      });
+  registry.Register<SphereCollider>("SphereCollider",
+                                    Platform::FieldTable<SphereCollider>()
+                                        .Field("center", &SphereCollider::SetCenter, Optional{}, ContentRanges::Position)
+                                        .Field("radius", &SphereCollider::SetRadius, Optional{}, ContentRanges::Size)
+                                        .Field("isTrigger", &SphereCollider::SetIsTrigger, Optional{}));
 }
 
 // The node a controller problem's JSON pointer names, or the deepest part of it the file has.
@@ -177,27 +175,23 @@ std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::Con
 
 void PlatformComponents::Register(Platform::ComponentRegistry& registry) {
   // {"type": "Camera", "fieldOfView": degrees, "near": units, "far": units}, each optional.
-  registry.Register<Platform::Camera>("Camera", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const Platform::Camera defaults;
-    const float fieldOfView = entry.Float("fieldOfView", defaults.FieldOfView());
-    const float nearPlane = entry.Float("near", defaults.NearClipPlane());
-    const float farPlane = entry.Float("far", defaults.FarClipPlane());
-    if (fieldOfView <= 0.0f || fieldOfView >= 180.0f) entry.Child("fieldOfView").Fail("expected degrees between 0 and 180");
-    if (nearPlane <= 0.0f || farPlane <= nearPlane) entry.Fail("expected 0 < near < far");
-    return [=](Platform::Camera& camera, const Platform::InstanceContext&) {
-      camera.SetFieldOfView(fieldOfView);
-      camera.SetNearClipPlane(nearPlane);
-      camera.SetFarClipPlane(farPlane);
-    };
-  });
+  using Platform::Camera;
+  registry.Register<Camera>(
+      "Camera", Platform::FieldTable<Camera>()
+                    .Field("fieldOfView", &Camera::SetFieldOfView, Platform::Optional{}, ContentRanges::FieldOfView)
+                    .Field("near", &Camera::SetNearClipPlane, Platform::Optional{}, ContentRanges::ClipDistance)
+                    .Field("far", &Camera::SetFarClipPlane, Platform::Optional{}, ContentRanges::ClipDistance)
+                    .Check([](const Platform::ContentNode& entry, Platform::TemplateScope&) {
+                      const Camera defaults;
+                      if (entry.Float("far", defaults.FarClipPlane()) <= entry.Float("near", defaults.NearClipPlane()))
+                        entry.Fail("expected near < far");
+                    }));
   RegisterRenderer<Platform::MeshRenderer>(registry, "MeshRenderer");
   RegisterRenderer<Platform::SkinnedMeshRenderer>(registry, "SkinnedMeshRenderer");
   RegisterColliders(registry);
   // {"type": "Animator", "controller": name of an "animatorController" asset}.
-  registry.Register<Platform::Animator>("Animator", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto controller = scope.AssetNamed<Platform::AnimatorController>(entry.Child("controller"));
-    return [controller](Platform::Animator& animator, const Platform::InstanceContext&) { animator.SetController(controller); };
-  });
+  registry.Register<Platform::Animator>(
+      "Animator", Platform::FieldTable<Platform::Animator>().Field("controller", &Platform::Animator::SetController));
 }
 
 void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {

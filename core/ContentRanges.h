@@ -21,6 +21,9 @@ struct ContentRanges {
   static constexpr Platform::Within<int> PassengersPerLevel{1, 12, "a passenger count"};
   // Sizes of boxes, spheres and meshes, in world units.
   static constexpr Platform::Within<float> Size{0.0f, 1000.0f, "a size in world units"};
+  // A camera's view: the near plane stays in front of the eye, the far one within what depth can hold.
+  static constexpr Platform::Within<float> FieldOfView{1.0f, 179.0f, "a field of view in degrees"};
+  static constexpr Platform::Within<float> ClipDistance{0.001f, 100000.0f, "a distance in world units"};
   // Canvas pixels: the portrait reference screen is 1080 wide.
   static constexpr Platform::Within<float> ScreenPosition{-10000.0f, 10000.0f, "a position in canvas pixels"};
   static constexpr Platform::Within<float> FontSize{1.0f, 1000.0f, "a line height in canvas pixels"};

@@ -108,6 +108,11 @@ template <>
 struct ContentField<TemplateRef> {
   static TemplateRef Read(const ContentNode& node, TemplateScope& scope) { return scope.TemplateNamed(node); }
 };
+// A named asset, shared read-only by every copy.
+template <class T>
+struct ContentField<std::shared_ptr<const T>> {
+  static std::shared_ptr<const T> Read(const ContentNode& node, TemplateScope& scope) { return scope.AssetNamed<T>(node); }
+};
 template <>
 struct ContentField<Ref<GameObject>> {
   static ObjectPath Read(const ContentNode& node, TemplateScope& scope) { return scope.ObjectAt(node); }
