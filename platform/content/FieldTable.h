@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -167,6 +166,11 @@ struct IsVector : std::false_type {};
 template <class E>
 struct IsVector<std::vector<E>> : std::true_type {};
 
+template <class Option>
+struct IsNamed : std::false_type {};
+template <class Table>
+struct IsNamed<Named<Table>> : std::true_type {};
+
 template <class N>
 std::string Bounds(const Within<N>& range) {
   std::ostringstream text;
@@ -271,6 +275,8 @@ class FieldTable {
 
   template <class M, class Set, class... Options>
   FieldTable& Row(std::string key, Set set, Options... options) {
+    static_assert(!std::is_enum_v<M> || (FieldTableDetail::IsNamed<Options>::value || ...),
+                  "an enum row needs the table of its names: Named{...}");
     FieldTableDetail::RowRules<M> rules;
     (rules.Take(options), ...);
     _rows.push_back([key = std::move(key), set = std::move(set), rules](const ContentNode& entry, TemplateScope& scope) -> Apply {
@@ -289,7 +295,6 @@ class FieldTable {
   static Apply ReadValue(const ContentNode& node, TemplateScope& scope, const FieldTableDetail::RowRules<M>& rules,
                          const Set& set) {
     if constexpr (std::is_enum_v<M>) {
-      assert(rules.named && "an enum row needs the table of its names");
       return Fixed<M>(node, rules.named(node), rules, set);
     } else {
       return ReadKind<M>(node, scope, rules, set);
