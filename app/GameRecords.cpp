@@ -52,6 +52,8 @@ const Platform::FieldTable<Settings> SettingsFields =
         .Field("charactersPerLevel", &Settings::charactersPerLevel, Ranges::PassengersPerLevel)
         .Field("timePerCharacter", &Settings::timePerCharacter, Ranges::TimePerPassenger)
         .Field("timeDecreaseAmount", &Settings::timeDecreaseAmount, Ranges::TimeDecrease)
+        // The floor under the shrinking time: without one, late levels cannot be won.
+        .Field("minTimePerCharacter", &Settings::minTimePerCharacter, Platform::Optional{}, Ranges::TimePerPassenger)
         .Field("ranks", &Settings::ranks, Platform::AtLeast{1, ""})
         .Field("handcuffsPrefab", &Settings::handcuffsPrefab)
         .Field("levelsSequence", &Settings::levelsSequence, Platform::AtLeast{1, ""});

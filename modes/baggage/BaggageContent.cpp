@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ContentRanges.h"
+#include "core/scan/PrefabView.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
 #include "modes/baggage/BaggageClaimMode.h"
 #include "modes/baggage/CarouselController.h"
@@ -15,7 +16,6 @@
 #include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/detector/Detector.h"
-#include "screening/scan/PrefabView.h"
 #include "screening/scan/ScanContent.h"
 #include "ui/UIController.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ContentRanges.h"
+#include "core/scan/PrefabView.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/vehicle/CarController.h"
 #include "modes/vehicle/CarLookupCameraController.h"
@@ -12,7 +13,6 @@
 #include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/render/MeshRenderer.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello {
 

@@ -31,11 +31,11 @@ namespace Platform {
 //   registry.Register<Mover>("Mover", PLATFORM_CONTENT_FIELDS(Mover, target, speed));
 // Rows that need options are added after it, or in a table of their own:
 //   FieldTable<Mover>().Field("speed", &Mover::speed, Within<float>{0.1f, 50.0f, "a speed in units per second"})
-#define PLATFORM_CONTENT_FIELDS(Type, ...)                                                                  \
-  ([] {                                                                                                     \
-    using Self = Type;                                                                                      \
-    return ::Platform::FieldTable<Self>() NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PLATFORM_CONTENT_FIELD, \
-                                                                                   __VA_ARGS__));          \
+#define PLATFORM_CONTENT_FIELDS(Type, ...)                                              \
+  ([] {                                                                                 \
+    using Self = Type;                                                                  \
+    return ::Platform::FieldTable<Self>()                                               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PLATFORM_CONTENT_FIELD, __VA_ARGS__)); \
   }())
 #define PLATFORM_CONTENT_FIELD(member) .Field(#member, &Self::member)
 
@@ -72,7 +72,9 @@ template <class M>
 struct ContentField;
 
 template <class Kind, class Stored>
-concept PerCopyField = requires(const Stored& stored, const InstanceContext& copy) { Kind::Resolve(stored, copy); };
+concept PerCopyField = requires(const Stored& stored, const InstanceContext& copy) {
+  Kind::Resolve(stored, copy);
+};
 
 template <>
 struct ContentField<float> {
@@ -110,7 +112,9 @@ struct ContentField<TemplateRef> {
 // A named asset, shared read-only by every copy.
 template <class T>
 struct ContentField<std::shared_ptr<const T>> {
-  static std::shared_ptr<const T> Read(const ContentNode& node, TemplateScope& scope) { return scope.AssetNamed<T>(node); }
+  static std::shared_ptr<const T> Read(const ContentNode& node, TemplateScope& scope) {
+    return scope.AssetNamed<T>(node);
+  }
 };
 template <>
 struct ContentField<Ref<GameObject>> {
@@ -137,9 +141,8 @@ struct ContentField<std::vector<E>> {
     for (const ContentNode& item : node.Items()) stored.push_back(Element::Read(item, scope));
     return stored;
   }
-  static std::vector<E> Resolve(const std::vector<StoredElement>& stored, const InstanceContext& copy)
-    requires PerCopyField<Element, StoredElement>
-  {
+  static std::vector<E> Resolve(const std::vector<StoredElement>& stored,
+                                const InstanceContext& copy) requires PerCopyField<Element, StoredElement> {
     std::vector<E> values;
     for (const StoredElement& item : stored) values.push_back(Element::Resolve(item, copy));
     return values;
@@ -191,7 +194,8 @@ void CheckWithin(const ContentNode& node, const V& value, const Within<N>& range
     if (!(value >= range.min && value <= range.max)) node.Fail(FieldTableDetail::Bounds(range));
   } else {
     const std::vector<ContentNode> axes = node.Items();
-    for (glm::length_t axis = 0; axis < V::length(); ++axis) CheckWithin(axes[static_cast<size_t>(axis)], value[axis], range);
+    for (glm::length_t axis = 0; axis < V::length(); ++axis)
+      CheckWithin(axes[static_cast<size_t>(axis)], value[axis], range);
   }
 }
 
@@ -241,16 +245,18 @@ class FieldTable {
 
   // A row filling a data member (of Owner or a base of it).
   template <class M, class Base, class... Options>
-    requires std::derived_from<Owner, Base> && (!std::is_function_v<M>)
-  FieldTable& Field(std::string key, M Base::*member, Options... options) {
-    return Row<M>(std::move(key), [member](Owner& owner, M value) { owner.*member = std::move(value); }, options...);
+  requires std::derived_from<Owner, Base> &&
+      (!std::is_function_v<M>)FieldTable& Field(std::string key, M Base::*member, Options... options) {
+    return Row<M>(
+        std::move(key), [member](Owner& owner, M value) { owner.*member = std::move(value); }, options...);
   }
   // A row calling a setter (of Owner or a base of it) on each copy.
   template <class Arg, class Base, class... Options>
-    requires std::derived_from<Owner, Base>
-  FieldTable& Field(std::string key, void (Base::*setter)(Arg), Options... options) {
+  requires std::derived_from<Owner, Base> FieldTable& Field(std::string key, void (Base::*setter)(Arg),
+                                                            Options... options) {
     using M = std::remove_cvref_t<Arg>;
-    return Row<M>(std::move(key), [setter](Owner& owner, M value) { (owner.*setter)(std::move(value)); }, options...);
+    return Row<M>(
+        std::move(key), [setter](Owner& owner, M value) { (owner.*setter)(std::move(value)); }, options...);
   }
   // A check over several fields (or a field and what it names), run after every row has read its key.
   FieldTable& Check(std::function<void(const ContentNode& entry, TemplateScope& scope)> check) {
@@ -279,15 +285,16 @@ class FieldTable {
                   "an enum row needs the table of its names: Named{...}");
     FieldTableDetail::RowRules<M> rules;
     (rules.Take(options), ...);
-    _rows.push_back([key = std::move(key), set = std::move(set), rules](const ContentNode& entry, TemplateScope& scope) -> Apply {
-      const std::optional<ContentNode> node = entry.Optional(key);
-      if (!node) {
-        if (!rules.optional) entry.Fail("missing key '" + key + "'");
-        return {};
-      }
-      rules.CheckNode(*node);
-      return ReadValue<M>(*node, scope, rules, set);
-    });
+    _rows.push_back(
+        [key = std::move(key), set = std::move(set), rules](const ContentNode& entry, TemplateScope& scope) -> Apply {
+          const std::optional<ContentNode> node = entry.Optional(key);
+          if (!node) {
+            if (!rules.optional) entry.Fail("missing key '" + key + "'");
+            return {};
+          }
+          rules.CheckNode(*node);
+          return ReadValue<M>(*node, scope, rules, set);
+        });
     return *this;
   }
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/ContentRanges.h"
+#include "core/scan/PrefabView.h"
 #include "core/utils/TransformExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/characters/CharPutHandcuffsState.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello::Characters {
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldTable.h"
@@ -10,7 +11,6 @@
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetFactory.h"
 #include "screening/scan/ScanTargetItemFactory.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 #include "screening/scan/ScanTargetItemSetsFactory.h"
 
 namespace Tarvello::Characters {

@@ -60,9 +60,11 @@ TEST(ContentRanges, ValuesThatWouldStallOrBreakALevelAreContentErrors) {
       {"templates/vehicle/InspectionCamera.json", "\"size\": [0.6, 0.6, 2.2]", "\"size\": [0.6, 0.6, 1e30]",
        "content/templates/vehicle/InspectionCamera.json: /children/0/components/1/size/2: "},
       // Text no screen can hold.
-      {"templates/ui/UIRoot.json", "\"fontSize\": 170", "\"fontSize\": 1e30", "content/templates/ui/UIRoot.json: /children/"},
+      {"templates/ui/UIRoot.json", "\"fontSize\": 170", "\"fontSize\": 1e30",
+       "content/templates/ui/UIRoot.json: /children/"},
       // An object placed past what a float holds.
-      {"templates/environments/AirportEnvironment.json", "\"position\": [0, 2.25, 12.5]", "\"position\": [0, 2.25, 1e300]",
+      {"templates/environments/AirportEnvironment.json", "\"position\": [0, 2.25, 12.5]",
+       "\"position\": [0, 2.25, 1e300]",
        "content/templates/environments/AirportEnvironment.json: /children/1/position/2: "},
   };
   for (const Case& c : cases) {
