@@ -19,18 +19,6 @@ const Platform::FieldTable<Settings::Rank> RankFields = Platform::FieldTable<Set
                                                            .Field("icon", &Settings::Rank::icon)
                                                            .Field("name", &Settings::Rank::name, Platform::NonEmpty{});
 
-}  // namespace
-
-}  // namespace Tarvello
-
-template <>
-struct Platform::ContentField<Tarvello::GameController::Settings::Rank>
-    : Platform::NestedRecord<Tarvello::GameController::Settings::Rank, Tarvello::RankFields> {};
-
-namespace Tarvello {
-
-namespace {
-
 using Ranges = ContentRanges;
 
 // Level slots and rank indices index the two lists without checks at run time.
@@ -54,7 +42,7 @@ const Platform::FieldTable<Settings> SettingsFields =
         .Field("timeDecreaseAmount", &Settings::timeDecreaseAmount, Ranges::TimeDecrease)
         // The floor under the shrinking time: without one, late levels cannot be won.
         .Field("minTimePerCharacter", &Settings::minTimePerCharacter, Platform::Optional{}, Ranges::TimePerPassenger)
-        .Field("ranks", &Settings::ranks, Platform::AtLeast{1, ""})
+        .Field("ranks", &Settings::ranks, Platform::AtLeast{1, ""}, Platform::Rows{RankFields})
         .Field("handcuffsPrefab", &Settings::handcuffsPrefab)
         .Field("levelsSequence", &Settings::levelsSequence, Platform::AtLeast{1, ""});
 

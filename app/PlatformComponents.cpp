@@ -105,68 +105,87 @@ Platform::ContentNode NodeAt(const Platform::ContentNode& root, const std::strin
   return node;
 }
 
-template <class Read>
-auto ReadList(const Platform::ContentNode& node, std::string_view key, Read read) {
-  std::vector<decltype(read(node))> items;
-  if (auto list = node.Optional(key))
-    for (const Platform::ContentNode& item : list->Items()) items.push_back(read(item));
-  return items;
-}
+using Clip = Platform::AnimationClip;
+using Controller = Platform::AnimatorController;
+using Platform::Named;
+using Platform::Optional;
+using Platform::Rows;
 
-Platform::AnimationClip ReadClip(const Platform::ContentNode& node) {
-  constexpr std::pair<const char*, Platform::AnimationClip::Property> properties[] = {
-      {"localPosition", Platform::AnimationClip::Property::LocalPosition},
-      {"localEulerAngles", Platform::AnimationClip::Property::LocalEulerAngles},
-      {"localScale", Platform::AnimationClip::Property::LocalScale},
-  };
-  Platform::AnimationClip clip;
-  clip.name = node.String("name", "");
-  clip.duration = node.Float("duration", 0.0f);
-  clip.loop = node.Bool("loop", false);
-  clip.curves = ReadList(node, "curves", [&](const Platform::ContentNode& c) {
-    return Platform::AnimationClip::Curve{
-        c.String("path", ""), c.Enum("property", properties, Platform::AnimationClip::Property::LocalPosition),
-        ReadList(c, "keys", [](const Platform::ContentNode& k) {
-          return Platform::AnimationClip::Keyframe{k.Float("time"), k.Vec3("value")};
-        })};
-  });
-  clip.events = ReadList(node, "events", [](const Platform::ContentNode& e) {
-    return Platform::AnimationClip::Event{e.Float("time"), e.String("function")};
-  });
-  return clip;
-}
+constexpr std::pair<const char*, Clip::Property> ClipProperties[] = {
+    {"localPosition", Clip::Property::LocalPosition},
+    {"localEulerAngles", Clip::Property::LocalEulerAngles},
+    {"localScale", Clip::Property::LocalScale},
+};
+constexpr std::pair<const char*, Controller::ParameterType> ParameterTypes[] = {
+    {"Float", Controller::ParameterType::Float}, {"Trigger", Controller::ParameterType::Trigger}};
+constexpr std::pair<const char*, Controller::Comparison> Comparisons[] = {{"Greater", Controller::Comparison::Greater},
+                                                                          {"Less", Controller::Comparison::Less}};
+
+// An animator controller, from the innermost record out: each table names the ones it holds.
+const Platform::FieldTable<Clip::Keyframe> KeyframeFields =
+    Platform::FieldTable<Clip::Keyframe>()
+        .Field("time", &Clip::Keyframe::time, ContentRanges::ClipTime)
+        .Field("value", &Clip::Keyframe::value);
+const Platform::FieldTable<Clip::Curve> CurveFields =
+    Platform::FieldTable<Clip::Curve>()
+        .Field("path", &Clip::Curve::path, Optional{})
+        .Field("property", &Clip::Curve::property, Optional{}, Named{ClipProperties})
+        .Field("keys", &Clip::Curve::keys, Optional{}, Rows{KeyframeFields});
+const Platform::FieldTable<Clip::Event> EventFields = Platform::FieldTable<Clip::Event>()
+                                                          .Field("time", &Clip::Event::time, ContentRanges::ClipTime)
+                                                          .Field("function", &Clip::Event::function);
+const Platform::FieldTable<Clip> ClipFields =
+    Platform::FieldTable<Clip>()
+        .Field("name", &Clip::name, Optional{})
+        .Field("duration", &Clip::duration, Optional{}, ContentRanges::ClipTime)
+        .Field("loop", &Clip::loop, Optional{})
+        .Field("curves", &Clip::curves, Optional{}, Rows{CurveFields})
+        .Field("events", &Clip::events, Optional{}, Rows{EventFields});
+const Platform::FieldTable<Controller::Parameter> ParameterFields =
+    Platform::FieldTable<Controller::Parameter>()
+        .Field("name", &Controller::Parameter::name)
+        .Field("type", &Controller::Parameter::type, Named{ParameterTypes})
+        .Field("default", &Controller::Parameter::defaultValue, Optional{});
+const Platform::FieldTable<Controller::State> StateFields =
+    Platform::FieldTable<Controller::State>()
+        .Field("name", &Controller::State::name)
+        .Field("clip", &Controller::State::clip, Optional{}, Rows{ClipFields})
+        .Field("speed", &Controller::State::speed, Optional{}, ContentRanges::PlaybackSpeed)
+        .Field("next", &Controller::State::next, Optional{});
+const Platform::FieldTable<Controller::Condition> ConditionFields =
+    Platform::FieldTable<Controller::Condition>()
+        .Field("parameter", &Controller::Condition::parameter)
+        .Field("comparison", &Controller::Condition::comparison, Named{Comparisons})
+        .Field("threshold", &Controller::Condition::threshold, Optional{});
+const Platform::FieldTable<Controller::Transition> TransitionFields =
+    Platform::FieldTable<Controller::Transition>()
+        .Field("from", &Controller::Transition::from, Optional{})
+        .Field("to", &Controller::Transition::to)
+        .Field("trigger", &Controller::Transition::trigger, Optional{})
+        .Field("conditions", &Controller::Transition::conditions, Optional{}, Rows{ConditionFields});
+const Platform::FieldTable<Controller::Turn> TurnFields =
+    Platform::FieldTable<Controller::Turn>()
+        .Field("parameter", &Controller::Turn::parameter)
+        .Field("path", &Controller::Turn::path, Optional{})
+        .Field("degreesPerSecond", &Controller::Turn::degreesPerSecond, ContentRanges::AnimatedTurn);
+const Platform::FieldTable<Controller> ControllerFields =
+    Platform::FieldTable<Controller>()
+        .Field("parameters", &Controller::parameters, Optional{}, Rows{ParameterFields})
+        .Field("states", &Controller::states, Optional{}, Rows{StateFields})
+        .Field("defaultState", &Controller::defaultState, Optional{})
+        .Field("transitions", &Controller::transitions, Optional{}, Rows{TransitionFields})
+        .Field("turns", &Controller::turns, Optional{}, Rows{TurnFields});
 
 // {"parameters": [{"name", "type": "Float" | "Trigger", "default"}], "states": [{"name", "clip": {"duration",
 //  "loop", "curves": [{"path", "property", "keys": [{"time", "value"}]}], "events": [{"time", "function"}]},
 //  "speed", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions": [{"parameter",
 //  "comparison": "Greater" | "Less", "threshold"}]}], "turns": [{"parameter", "path", "degreesPerSecond"}]}
-std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::ContentNode& node) {
-  using Controller = Platform::AnimatorController;
-  constexpr std::pair<const char*, Controller::ParameterType> types[] = {{"Float", Controller::ParameterType::Float},
-                                                                         {"Trigger", Controller::ParameterType::Trigger}};
-  constexpr std::pair<const char*, Controller::Comparison> comparisons[] = {{"Greater", Controller::Comparison::Greater},
-                                                                            {"Less", Controller::Comparison::Less}};
+std::shared_ptr<Controller> ReadController(Platform::ContentLibrary& library, const Platform::ContentNode& node) {
   auto controller = std::make_shared<Controller>();
   controller->name = node.Path().substr(node.Path().rfind('/') + 1);
-  controller->parameters = ReadList(node, "parameters", [&](const Platform::ContentNode& p) {
-    return Controller::Parameter{p.String("name"), p.Enum("type", types), p.Float("default", 0.0f)};
-  });
-  controller->states = ReadList(node, "states", [](const Platform::ContentNode& s) {
-    const auto clip = s.Optional("clip");
-    return Controller::State{s.String("name"), clip ? ReadClip(*clip) : Platform::AnimationClip{}, s.Float("speed", 1.0f),
-                             s.String("next", "")};
-  });
-  controller->defaultState = node.String("defaultState", "");
-  controller->transitions = ReadList(node, "transitions", [&](const Platform::ContentNode& t) {
-    return Controller::Transition{t.String("from", ""), t.String("to"), t.String("trigger", ""),
-                                  ReadList(t, "conditions", [&](const Platform::ContentNode& c) {
-                                    return Controller::Condition{c.String("parameter"), c.Enum("comparison", comparisons),
-                                                                 c.Float("threshold", 0.0f)};
-                                  })};
-  });
-  controller->turns = ReadList(node, "turns", [](const Platform::ContentNode& t) {
-    return Controller::Turn{t.String("parameter"), t.String("path", ""), t.Float("degreesPerSecond")};
-  });
+  // Every row of the controller holds values, so the scope never reaches into the library.
+  Platform::TemplateScope scope(library);
+  ControllerFields.ReadInto(*controller, node, scope);
   if (auto problem = controller->Validate()) NodeAt(node, problem->path).Fail(problem->message);
   return controller;
 }
@@ -209,7 +228,8 @@ void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {
       for (const auto& [name, value] : ints->Members()) material->SetInt(name, value.AsInt());
     return material;
   });
-  library.RegisterAssetKind<Platform::AnimatorController>("animatorController", ReadController);
+  library.RegisterAssetKind<Platform::AnimatorController>(
+      "animatorController", [&library](const Platform::ContentNode& node) { return ReadController(library, node); });
 }
 
 }  // namespace Tarvello

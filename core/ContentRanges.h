@@ -28,6 +28,11 @@ struct ContentRanges {
   static constexpr Platform::Within<float> ScreenPosition{-10000.0f, 10000.0f, "a position in canvas pixels"};
   static constexpr Platform::Within<float> FontSize{1.0f, 1000.0f, "a line height in canvas pixels"};
   static constexpr Platform::Within<int> SortOrder{-1000, 1000, "a draw order"};
+  // Animation: clip lengths and the times of keys and events, how fast a state plays its clip, and the
+  // turns a float parameter drives.
+  static constexpr Platform::Within<float> ClipTime{0.0f, 600.0f, "a time in seconds"};
+  static constexpr Platform::Within<float> PlaybackSpeed{0.0f, 100.0f, "a playback speed"};
+  static constexpr Platform::Within<float> AnimatedTurn{-3600.0f, 3600.0f, "a turning speed in degrees per second"};
   static constexpr Platform::Within<float> Volume{0.0f, 1.0f, "a volume"};
   static constexpr Platform::Within<float> Probability{0.0f, 1.0f, "a probability"};
   static constexpr Platform::Within<float> Fill{0.0f, 1.0f, "a fill amount"};

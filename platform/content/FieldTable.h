@@ -151,15 +151,11 @@ struct ContentField<std::vector<E>> {
 template <class Owner>
 class FieldTable;
 
-// The kind of a record nested in another (an entry of a list of records), read by its own table:
-//   template <> struct Platform::ContentField<Rank> : Platform::NestedRecord<Rank, RankFields> {};
-template <class T, const FieldTable<T>& Table>
-struct NestedRecord {
-  static T Read(const ContentNode& node, TemplateScope& scope) {
-    T record{};
-    Table.ReadInto(record, node, scope);
-    return record;
-  }
+// A record nested in the row's value (or each entry of a list of them), read by its own table. The row keeps
+// a reference: name a table that lives as long as this one, defined before it.
+template <class T>
+struct Rows {
+  const FieldTable<T>& table;
 };
 
 namespace FieldTableDetail {
@@ -169,10 +165,13 @@ struct IsVector : std::false_type {};
 template <class E>
 struct IsVector<std::vector<E>> : std::true_type {};
 
+// Options that say how the value itself is read, in place of its kind.
 template <class Option>
-struct IsNamed : std::false_type {};
+struct ReadsValue : std::false_type {};
 template <class Table>
-struct IsNamed<Named<Table>> : std::true_type {};
+struct ReadsValue<Named<Table>> : std::true_type {};
+template <class T>
+struct ReadsValue<Rows<T>> : std::true_type {};
 
 template <class N>
 std::string Bounds(const Within<N>& range) {
@@ -209,7 +208,7 @@ struct RowRules {
   size_t atLeast = 0;
   std::string_view atLeastWhy;
   std::function<void(const ContentNode&, const M&)> range;
-  std::function<M(const ContentNode&)> named;
+  std::function<M(const ContentNode&, TemplateScope&)> read;  // from a Named or a Rows option
 
   void Take(Optional) { optional = true; }
   void Take(NonEmpty) { nonEmpty = true; }
@@ -223,7 +222,21 @@ struct RowRules {
   }
   template <class Table>
   void Take(Named<Table> rule) {
-    named = [names = &rule.names](const ContentNode& node) { return M(node.AsEnum(*names)); };
+    read = [names = &rule.names](const ContentNode& node, TemplateScope&) { return M(node.AsEnum(*names)); };
+  }
+  template <class T>
+  void Take(Rows<T> rule) {
+    read = [table = &rule.table](const ContentNode& node, TemplateScope& scope) {
+      if constexpr (IsVector<M>::value) {
+        M records;
+        for (const ContentNode& item : node.Items()) table->ReadInto(records.emplace_back(), item, scope);
+        return records;
+      } else {
+        M record{};
+        table->ReadInto(record, node, scope);
+        return record;
+      }
+    };
   }
 
   void CheckNode(const ContentNode& node) const {
@@ -281,8 +294,8 @@ class FieldTable {
 
   template <class M, class Set, class... Options>
   FieldTable& Row(std::string key, Set set, Options... options) {
-    static_assert(!std::is_enum_v<M> || (FieldTableDetail::IsNamed<Options>::value || ...),
-                  "an enum row needs the table of its names: Named{...}");
+    constexpr bool optionReads = (FieldTableDetail::ReadsValue<Options>::value || ...);
+    static_assert(optionReads || !std::is_enum_v<M>, "an enum row needs the table of its names: Named{...}");
     FieldTableDetail::RowRules<M> rules;
     (rules.Take(options), ...);
     _rows.push_back(
@@ -293,16 +306,16 @@ class FieldTable {
             return {};
           }
           rules.CheckNode(*node);
-          return ReadValue<M>(*node, scope, rules, set);
+          return ReadValue<M, optionReads>(*node, scope, rules, set);
         });
     return *this;
   }
 
-  template <class M, class Set>
+  template <class M, bool OptionReads, class Set>
   static Apply ReadValue(const ContentNode& node, TemplateScope& scope, const FieldTableDetail::RowRules<M>& rules,
                          const Set& set) {
-    if constexpr (std::is_enum_v<M>) {
-      return Fixed<M>(node, rules.named(node), rules, set);
+    if constexpr (OptionReads) {
+      return Fixed<M>(node, rules.read(node, scope), rules, set);
     } else {
       return ReadKind<M>(node, scope, rules, set);
     }

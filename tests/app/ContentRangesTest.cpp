@@ -62,6 +62,9 @@ TEST(ContentRanges, ValuesThatWouldStallOrBreakALevelAreContentErrors) {
       // Text no screen can hold.
       {"templates/ui/UIRoot.json", "\"fontSize\": 170", "\"fontSize\": 1e30",
        "content/templates/ui/UIRoot.json: /children/"},
+      // A turn no frame can step.
+      {"assets/characters.json", "\"degreesPerSecond\": 90", "\"degreesPerSecond\": 1e9",
+       "content/assets/characters.json: /animatorController/"},
       // An object placed past what a float holds.
       {"templates/environments/AirportEnvironment.json", "\"position\": [0, 2.25, 12.5]",
        "\"position\": [0, 2.25, 1e300]",
