@@ -100,7 +100,7 @@ template <>
 struct ContentField<glm::vec3> {
   static glm::vec3 Read(const ContentNode& node, TemplateScope&) { return node.AsVec3(); }
 };
-// Four floats in content are always a colour.
+// A four-float member is a colour: [r, g, b], [r, g, b, a], "#rrggbb" or "#rrggbbaa".
 template <>
 struct ContentField<glm::vec4> {
   static glm::vec4 Read(const ContentNode& node, TemplateScope&) { return node.AsColor(); }
