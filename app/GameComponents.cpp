@@ -19,29 +19,15 @@
 
 namespace Tarvello {
 
-namespace {
-
-// The vehicle scene's installer names the scene's UI root and detector. A scene whose mode is not built yet
-// (the baggage scene places the same installer) names the UI root template to copy instead, and no detector.
-void CheckOneUiRoot(const Platform::ContentNode& entry, Platform::TemplateScope&) {
-  if (entry.Has("uiController") == entry.Has("uiControllerPrefab"))
-    entry.Fail("expected one of \"uiController\" and \"uiControllerPrefab\"");
-}
-
-}  // namespace
-
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
   // Scene 0's installer: the scene objects it binds, and the UI root template it copies.
   registry.Register<GameInstaller>("GameInstaller", PLATFORM_CONTENT_FIELDS(GameInstaller, cameraController, detector,
                                                                             uiControllerPrefab, environmentController,
                                                                             soundController));
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
+  // The vehicle scene's installer (the baggage scene places the same one) names the scene's UI root and detector.
   registry.Register<CarsLookupInstaller>(
-      "CarsLookupInstaller", PLATFORM_CONTENT_FIELDS(CarsLookupInstaller, soundController)
-                                 .Field("uiController", &CarsLookupInstaller::uiController, Platform::Optional{})
-                                 .Field("uiControllerPrefab", &CarsLookupInstaller::uiControllerPrefab, Platform::Optional{})
-                                 .Field("detector", &CarsLookupInstaller::detector, Platform::Optional{})
-                                 .Check(CheckOneUiRoot));
+      "CarsLookupInstaller", PLATFORM_CONTENT_FIELDS(CarsLookupInstaller, soundController, uiController, detector));
   // The dog scene's installer: the scene objects it binds, and the UI root template it copies.
   registry.Register<DogsInstaller>("DogsInstaller", PLATFORM_CONTENT_FIELDS(DogsInstaller, soundController,
                                                                             uiControllerPrefab, detector, dogsController,

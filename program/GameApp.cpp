@@ -104,43 +104,43 @@ int GameApp::Run() {
               : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
-  std::unique_ptr<Platform::IWindowBackend> window;
+  const bool windowed = !_options.headless && _openWindow;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
-  if (!_options.headless && _openWindow) {
-    window = _openWindow(_options, *dataFolder, log, error);
-    if (!window)
-      return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
-                  " --headless' to play without a window.");
-  }
-  Platform::HeadlessBackend headless;
-  Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
+  const std::unique_ptr<Platform::IWindowBackend> device =
+      windowed ? _openWindow(_options, *dataFolder, log, error)
+               : std::make_unique<Platform::HeadlessBackend>(Platform::HeadlessBackend::DefaultFrameSeconds,
+                                                             GameSession::ServiceLog(log));
+  if (!device)
+    return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
+                " --headless' to play without a window.");
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
                                       .analytics = !_options.noAnalytics && !touring,
                                       .remote = _options.remote,
-                                      .window = window.get(),
-                                      .playerClosesAds = window && _options.autoplay == 0};
-  if (tape) tape->Apply(sessionOptions);
-  Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
-  if (!backend) return Fail(error);
+                                      .playerClosesAds = windowed && _options.autoplay == 0};
+  if (tape) {
+    tape->Apply(sessionOptions);
+    sessionOptions.frameSource = tape->Wrap(*device, error);
+    if (!sessionOptions.frameSource) return Fail(error);
+  }
   const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, *backend, sessionOptions);
+  GameSession session(*content, *store, log, *device, sessionOptions);
   DeveloperTools tools(session);
-  if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
+  device->AttachDeveloperPanel(tools.Panel(), _options.dev);
   if (tape) tape->Attach(session);
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed,
+    const int pictures = Tour(session, *device, _options.tourDir, log, sessionOptions.seed,
                               [&] { signals.PostQuitIfRequested(session.GetEngine()); })
                              .Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }
   // The bot plays through the backend's scripted pointer, as a player's finger would, and quits when done.
-  Platform::ScriptedInput& scripted = window ? window->Script() : headless.Input();
+  Platform::ScriptedInput& scripted = device->Script();
   std::unique_ptr<Bot::Bot> bot;
   if (_options.autoplay > 0) {
     bot = std::make_unique<Bot::Bot>(session,
