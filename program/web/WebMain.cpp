@@ -2,7 +2,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/backends/web/BrowserStorage.h"
@@ -72,6 +74,15 @@ void Launch(bool loaded) {
   emscripten_set_main_loop(Frame, 0, EM_FALSE);
 }
 
+
+// An allocation the browser cannot grant: the page says so, where an abort alone would read as a crash.
+EM_JS(void, ShowOutOfMemory, (), { Module.onAbort('out of memory'); });
+
+void OutOfMemory() {
+  ShowOutOfMemory();
+  std::abort();
+}
+
 }  // namespace
 
 // The page's read-only look at the game for tests and tools (see WebProbe); "{}" before it runs.
@@ -82,6 +93,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* CheckpointDescribe() {
 }
 
 int main() {
+  std::set_new_handler(OutOfMemory);
   Page& page = ThePage();
   page.storage = std::make_unique<Platform::Web::BrowserStorage>("/data", Launch);
   return 0;

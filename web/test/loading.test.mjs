@@ -111,7 +111,8 @@ describe('the page before the game', { concurrency: false }, () => {
     {
       name: 'an out-of-memory abort',
       prepare: (page) => page.addInitScript(() => {
-        document.addEventListener('DOMContentLoaded', () => Module.onAbort('Cannot enlarge memory arrays'));
+        // What the game's allocation-failure handler reports.
+        document.addEventListener('DOMContentLoaded', () => Module.onAbort('out of memory'));
       }),
       shows: /ran out of memory[\s\S]*Close other tabs/,
     },
