@@ -62,6 +62,9 @@ template <class Table>
 struct Named {
   const Table& names;
 };
+// Spelt out for compilers without deduction for aggregates (clang before 17).
+template <class Table>
+Named(const Table&) -> Named<Table>;
 
 // How a member type is read from content. A kind has
 //   static Stored Read(const ContentNode&, TemplateScope&)  checked once, when the template is read,
@@ -157,6 +160,8 @@ template <class T>
 struct Rows {
   const FieldTable<T>& table;
 };
+template <class T>
+Rows(const FieldTable<T>&) -> Rows<T>;
 
 namespace FieldTableDetail {
 
