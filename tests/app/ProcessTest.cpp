@@ -86,7 +86,7 @@ TEST_F(Process, ProgressSurvivesARestartAfterAQuit) {
 }
 
 TEST_F(Process, ATerminationSignalQuitsCleanlyAndTheSavePointRuns) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     PlatformTests::TempFolder folder;
     BinaryRun game({"--headless", "--data-dir", folder.Path().string(), "--no-analytics"}, folder.Path());
     // The social SDK's activation is logged once frames are running.
