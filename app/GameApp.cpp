@@ -159,6 +159,11 @@ int GameApp::Run() {
   scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
   if (bot) _out << bot->Summary() << "\n";
+  // A stalled bot run is a fault found, not a result: its own exit status tells scripts apart from a bad flag.
+  if (bot && !bot->Stalled().empty()) {
+    _err << ProgramName << ": the bot is stuck: " << bot->Stalled() << "\n";
+    return 3;
+  }
   return 0;
 }
 
