@@ -29,6 +29,8 @@ const std::map<std::string, Flag>& Flags() {
       {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
       {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
       {"--headless", {"run without a window (the default when there is no display is to stop and say so)", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
+      {"--verbose", {"also print information lines (-v); warnings and errors always go to stderr", nullptr,
+                     [](CommandLine& c, const std::string&) { return c.verbose = true; }}},
       {"--check-content", {"validate the content and exit", nullptr,
                            [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
       {"--frames", {"stop after N frames", "N",
@@ -91,6 +93,12 @@ const std::map<std::string, Flag>& Flags() {
   return flags;
 }
 
+// Short forms of the flags people type most.
+const std::map<std::string, std::string>& ShortFlags() {
+  static const std::map<std::string, std::string> shortFlags = {{"-v", "--verbose"}};
+  return shortFlags;
+}
+
 // A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
 // that would change what they play are refused rather than silently ignored.
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
@@ -121,6 +129,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
+    if (const auto full = ShortFlags().find(name); full != ShortFlags().end()) name = full->second;
     auto it = Flags().find(name);
     if (it == Flags().end()) {
       error = "unknown option '" + args[i] + "'";

@@ -15,6 +15,7 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   bool checkContent = false;
+  bool verbose = false;  // information lines on stderr too, not only warnings and errors
   int64_t frames = 0;  // 0: run until quit
   std::optional<uint32_t> seed;
   std::string dataDir;

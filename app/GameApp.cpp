@@ -93,6 +93,8 @@ int GameApp::Run() {
   const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
   if (!error.empty()) return Fail(error);
   Platform::Log log;
+  // Quiet by default: the terminal gets what is wrong, stdout the results; --verbose tells the rest.
+  log.SetMinimumLevel(_options.verbose ? Platform::LogLevel::Info : Platform::LogLevel::Warning);
   std::optional<std::filesystem::path> dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
   std::filesystem::create_directories(*dataFolder, ignored);
