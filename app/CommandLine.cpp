@@ -81,7 +81,7 @@ const std::map<std::string, Flag>& Flags() {
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
                     }}},
-      {"--dev", {"show the developer overlay from the start (F1 toggles it)", nullptr,
+      {"--dev", {"developer session: the overlay (F1 toggles it) and the level skip (D)", nullptr,
                  [](CommandLine& c, const std::string&) { return c.dev = true; }}},
       {"--record", {"record the run (its start and every input) to FILE", "FILE",
                     [](CommandLine& c, const std::string& v) { return !(c.recordFile = v).empty(); }}},
@@ -104,7 +104,7 @@ const std::map<std::string, std::string>& ShortFlags() {
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
   static const std::map<std::string, std::vector<std::string>> excludes = {
       {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
-                    "--policy", "--take-rewards"}},
+                    "--policy", "--take-rewards", "--dev"}},
       {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
       {"--tour", {"--record", "--replay", "--balance"}},
   };

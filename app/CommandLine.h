@@ -23,7 +23,7 @@ struct CommandLine {
   Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
   bool noAnalytics = false;
   Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
-  bool dev = false;               // the developer overlay shows from the start (F1 toggles it)
+  bool dev = false;               // a developer session: the overlay (shown at start, F1 toggles it) and the D-key skip
   std::string recordFile;         // --record: the run's start and input go here
   std::string replayFile;         // --replay: plays a recorded run back
   int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed

@@ -122,7 +122,8 @@ int GameApp::Run() {
                                       .analytics = !_options.noAnalytics && !touring,
                                       .remote = _options.remote,
                                       .window = window.get(),
-                                      .playerClosesAds = window && _options.autoplay == 0};
+                                      .playerClosesAds = window && _options.autoplay == 0,
+                                      .developer = _options.dev};
   if (tape) tape->Apply(sessionOptions);
   Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
   if (!backend) return Fail(error);
@@ -130,7 +131,8 @@ int GameApp::Run() {
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, *backend, sessionOptions);
   DeveloperTools tools(session);
-  if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
+  // The overlay exists in developer sessions only: it opens at start, and F1 toggles it.
+  if (window && sessionOptions.developer) window->AttachDeveloperPanel(tools.Panel(), true);
   if (tape) tape->Attach(session);
 
   session.Start();

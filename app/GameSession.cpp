@@ -42,6 +42,7 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
       _social(ServiceLog(log)),
       _haptics(ServiceLog(log)),
       _window(options.window),
+      _developer(options.developer),
       _services{.world = _world, .pointer = _pointer, .log = log, .store = store, .random = _random,
                 .content = content.Library(), .analytics = _analytics, .ads = _ads, .remoteConfig = _remoteConfig,
                 .social = _social,

@@ -43,6 +43,8 @@ class GameSession {
     // Full-screen ads stay up until closed through the overlay (a player in a window); otherwise they
     // close by themselves, watched to the end (headless runs, and the bot, which knows no ads).
     bool playerClosesAds = false;
+    // The developer's level skip (the D key) and overlay are there; a recording keeps this with its input.
+    bool developer = false;
   };
 
   GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,
@@ -69,6 +71,7 @@ class GameSession {
   Platform::PointerService& Pointer() { return _pointer; }
   Platform::IScreen& Screen() { return _services.screen; }
   Platform::Log& Log() { return _services.log; }
+  bool Developer() const { return _developer; }
 
  private:
 
@@ -84,6 +87,7 @@ class GameSession {
   Platform::HeadlessScreen _screen;
   Platform::HeadlessIconRenderer _icons;
   Platform::IWindowBackend* _window;
+  bool _developer;
   PlatformServices _services;
   SceneDirector _director;
   bool _ended = false;

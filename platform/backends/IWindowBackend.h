@@ -42,7 +42,8 @@ class IWindowBackend : public IBackend {
   // the simulated ads. Both must outlive every frame the backend runs.
   virtual void Attach(PointerService& pointer, LocalAdsProvider& ads) = 0;
   // The game's panel in the developer overlay (F1), under the backend's own lines; `show` opens the
-  // overlay at once. The panel's input joins the device input. It must outlive every frame run.
+  // overlay at once. Without a panel there is no overlay and F1 does nothing. The panel's input joins
+  // the device input. It must outlive every frame run.
   virtual void AttachDeveloperPanel(IDeveloperPanel& panel, bool show) = 0;
 };
 
