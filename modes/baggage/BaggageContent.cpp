@@ -15,6 +15,7 @@
 #include "platform/content/TemplateScope.h"
 #include "screening/detector/Detector.h"
 #include "screening/scan/PrefabView.h"
+#include "ui/Clipboard.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -134,9 +135,14 @@ std::vector<ItemSets> BaggageContent::ReadItemSets(Platform::TemplateScope& scop
 void BaggageContent::Register(Platform::ComponentRegistry& registry) {
   RegisterMode(registry);
   RegisterCarousel(registry);
-  // {"type": "ItemSet", "restrictedItems": [item template names]}
+  // {"type": "ItemSet", "restrictedItems": [item template names]}: at most as many as the clipboard has
+  // places, or the clipboard would write the last ones over the first and the briefing and HUD disagree.
   registry.Register<ItemSet>("ItemSet", [](const ContentNode& entry, TemplateScope& scope) {
-    const auto restricted = ItemPrefabs(scope, entry.Child("restrictedItems"));
+    const ContentNode list = entry.Child("restrictedItems");
+    const auto restricted = ItemPrefabs(scope, list);
+    if (restricted.size() > Clipboard::PlaceholdersUsed)
+      list.Fail("lists " + std::to_string(restricted.size()) + " restricted items, but the clipboard shows at most " +
+                std::to_string(Clipboard::PlaceholdersUsed));
     return [restricted](ItemSet& set, const InstanceContext&) { set.restrictedItems = restricted; };
   });
   registry.Register<ItemsArrange>("ItemsArrange");
