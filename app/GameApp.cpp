@@ -11,6 +11,7 @@
 #include "app/GameContent.h"
 #include "app/GameSession.h"
 #include "app/Tour.h"
+#include "core/RememberedWindowSize.h"
 #include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
@@ -109,11 +110,15 @@ int GameApp::Run() {
   std::unique_ptr<Platform::IWindowBackend> window;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
   if (!_options.headless && _openWindow) {
-    window = _openWindow(_options, *dataFolder, log, error);
+    // Without --window, the size the player left the window at last time, if any.
+    CommandLine windowFlags = _options;
+    if (!windowFlags.windowSize && !touring) windowFlags.windowSize = RememberedWindowSize::Read(*store, log);
+    window = _openWindow(windowFlags, *dataFolder, log, error);
     if (!window)
       return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
                   " --headless' to play without a window.");
   }
+  const glm::vec2 openedSize = window ? window->WindowSize() : glm::vec2(0.0f);
   Platform::HeadlessBackend headless;
   Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
@@ -159,6 +164,7 @@ int GameApp::Run() {
                                      [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
+  if (window) RememberResizedWindow(*window, *store, openedSize);
   session.Quit();
   scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
@@ -169,6 +175,13 @@ int GameApp::Run() {
     return 3;
   }
   return 0;
+}
+
+void GameApp::RememberResizedWindow(const Platform::IWindowBackend& window, Platform::IPreferenceStore& store,
+                                    glm::vec2 openedSize) const {
+  // A size given with --window, or full screen, is not one the player chose by resizing.
+  if (_options.windowSize || _options.fullscreen || window.Fullscreen() || window.WindowSize() == openedSize) return;
+  RememberedWindowSize::Write(store, glm::ivec2(window.WindowSize()));
 }
 
 int GameApp::Fail(const std::string& message) {

@@ -26,6 +26,7 @@ class IWindowBackend : public IBackend {
  public:
   // In window pixels, as the pointer reports them.
   virtual glm::vec2 WindowSize() const = 0;
+  virtual bool Fullscreen() const = 0;
   virtual IAudioOutput& AudioOutput() = 0;
   virtual IHaptics& Haptics() = 0;
   virtual IScreen& Screen() = 0;
