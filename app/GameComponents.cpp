@@ -1,8 +1,6 @@
 // Component registrations: installers of the scene roots and the scene objects they bind.
 #include "app/GameComponents.h"
 
-#include <optional>
-
 #include "app/CarsLookupInstaller.h"
 #include "app/CharacterStatesInstaller.h"
 #include "app/DogsInstaller.h"
@@ -58,24 +56,17 @@ void RegisterDogsInstaller(Platform::ComponentRegistry& registry) {
   });
 }
 
-// The vehicle scene's installer names the scene's UI root and detector. A scene whose mode is not built yet
-// (the baggage scene places the same installer) names the UI root template to copy instead, and no detector.
+// The vehicle scene's installer (the baggage scene places the same one) names the scene's UI root and detector.
 void RegisterCarsLookupInstaller(Platform::ComponentRegistry& registry) {
   registry.Register<CarsLookupInstaller>(
       "CarsLookupInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
         const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-        std::optional<Platform::ComponentPath<UI::UIController>> ui;
-        Platform::TemplateRef uiPrefab;
-        if (auto node = entry.Optional("uiController")) ui = scope.ComponentAt<UI::UIController>(*node);
-        if (auto node = entry.Optional("uiControllerPrefab")) uiPrefab = scope.TemplateNamed(*node);
-        if (ui.has_value() == (uiPrefab != nullptr)) entry.Fail("expected one of \"uiController\" and \"uiControllerPrefab\"");
-        std::optional<Platform::ComponentPath<Characters::Detector>> detector;
-        if (auto node = entry.Optional("detector")) detector = scope.ComponentAt<Characters::Detector>(*node);
+        const auto ui = scope.ComponentAt<UI::UIController>(entry.Child("uiController"));
+        const auto detector = scope.ComponentAt<Characters::Detector>(entry.Child("detector"));
         return [=](CarsLookupInstaller& installer, const Platform::InstanceContext& copy) {
           installer.soundController = &sound.Resolve(copy);
-          if (ui) installer.uiController = &ui->Resolve(copy);
-          installer.uiControllerPrefab = uiPrefab;
-          if (detector) installer.detector = &detector->Resolve(copy);
+          installer.uiController = &ui.Resolve(copy);
+          installer.detector = &detector.Resolve(copy);
         };
       });
 }

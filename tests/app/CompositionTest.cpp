@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "app/GameFixture.h"
-#include "app/SceneList.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameDataStorageService.h"
 #include "core/GameState.h"
 #include "core/PreferenceKeys.h"
+#include "core/SceneList.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"
@@ -126,6 +126,19 @@ TEST(Composition, TheRemoteFlagReachesAppConfigGlobalOnceTheFetchCompletes) {
     game.Step(10);
     EXPECT_EQ(config.Naked(), naked);
   }
+}
+
+// Headless is a whole backend: the session takes every device from it, as it does from a window.
+TEST(Composition, AHeadlessSessionPlaysThroughTheBackendsOwnStandIns) {
+  GameFixture game;
+  game.Start();
+  Platform::Container& project = game.Project();
+  EXPECT_EQ(&project.Resolve<Platform::IHaptics>(), &game.backend.Haptics());
+  EXPECT_EQ(&project.Resolve<Platform::IScreen>(), &game.backend.Screen());
+  EXPECT_EQ(&project.Resolve<Platform::IIconRenderer>(), &game.backend.Icons());
+  EXPECT_FALSE(game.backend.Icons().Names().empty()) << "the item icons were rendered through it";
+  EXPECT_TRUE(game.backend.Sprites().Contains("level_airport")) << "the game's sprites were registered";
+  EXPECT_EQ(game.session->Pointer().WindowSize(), Platform::HeadlessBackend::WindowPixels);
 }
 
 }  // namespace

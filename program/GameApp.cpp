@@ -1,5 +1,5 @@
 // Start-up and shutdown of the program around one game session.
-#include "app/GameApp.h"
+#include "program/GameApp.h"
 
 #include <cstdlib>
 #include <memory>
@@ -10,7 +10,6 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
-#include "app/Tour.h"
 #include "core/RememberedWindowSize.h"
 #include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
@@ -23,6 +22,7 @@
 #include "platform/services/SignalQuit.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "program/Tour.h"
 
 namespace Tarvello {
 
@@ -107,49 +107,49 @@ int GameApp::Run() {
               : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
-  std::unique_ptr<Platform::IWindowBackend> window;
+  const bool windowed = !_options.headless && _openWindow;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
-  if (!_options.headless && _openWindow) {
-    // Without --window, the size the player left the window at last time, if any.
-    CommandLine windowFlags = _options;
-    if (!windowFlags.windowSize && !touring) windowFlags.windowSize = RememberedWindowSize::Read(*store, log);
-    window = _openWindow(windowFlags, *dataFolder, log, error);
-    if (!window)
-      return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
-                  " --headless' to play without a window.");
-  }
-  const glm::vec2 openedSize = window ? window->WindowSize() : glm::vec2(0.0f);
-  Platform::HeadlessBackend headless;
-  Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
+  // Without --window, the size the player left the window at last time, if any.
+  CommandLine windowFlags = _options;
+  if (windowed && !windowFlags.windowSize && !touring) windowFlags.windowSize = RememberedWindowSize::Read(*store, log);
+  const std::unique_ptr<Platform::IWindowBackend> device =
+      windowed ? _openWindow(windowFlags, *dataFolder, log, error)
+               : std::make_unique<Platform::HeadlessBackend>(Platform::HeadlessBackend::DefaultFrameSeconds,
+                                                             GameSession::ServiceLog(log));
+  if (!device)
+    return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
+                " --headless' to play without a window.");
+  const glm::vec2 openedSize = device->WindowSize();
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
                                       .analytics = !_options.noAnalytics && !touring,
                                       .remote = _options.remote,
-                                      .window = window.get(),
-                                      .playerClosesAds = window && _options.autoplay == 0,
+                                      .playerClosesAds = windowed && _options.autoplay == 0,
                                       .developer = _options.dev};
-  if (tape) tape->Apply(sessionOptions);
-  Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
-  if (!backend) return Fail(error);
+  if (tape) {
+    tape->Apply(sessionOptions);
+    sessionOptions.frameSource = tape->Wrap(*device, error);
+    if (!sessionOptions.frameSource) return Fail(error);
+  }
   const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, *backend, sessionOptions);
+  GameSession session(*content, *store, log, *device, sessionOptions);
   DeveloperTools tools(session);
   // The overlay exists in developer sessions only: it opens at start, and F1 toggles it.
-  if (window && sessionOptions.developer) window->AttachDeveloperPanel(tools.Panel(), true);
+  if (sessionOptions.developer) device->AttachDeveloperPanel(tools.Panel(), true);
   if (tape) tape->Attach(session);
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed,
+    const int pictures = Tour(session, *device, _options.tourDir, log, sessionOptions.seed,
                               [&] { signals.PostQuitIfRequested(session.GetEngine()); })
                              .Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }
   // The bot plays through the backend's scripted pointer, as a player's finger would, and quits when done.
-  Platform::ScriptedInput& scripted = window ? window->Script() : headless.Input();
+  Platform::ScriptedInput& scripted = device->Script();
   std::unique_ptr<Bot::Bot> bot;
   if (_options.autoplay > 0) {
     bot = std::make_unique<Bot::Bot>(session,
@@ -164,7 +164,7 @@ int GameApp::Run() {
                                      [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
-  if (window) RememberResizedWindow(*window, *store, openedSize);
+  if (windowed) RememberResizedWindow(*device, *store, openedSize);
   session.Quit();
   scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
