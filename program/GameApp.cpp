@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/SignalQuit.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 #include "program/Tour.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr const char* ProgramName = "checkpoint";
 constexpr const char* StoreFileName = "prefs.sqlite";
+// Held by the copy of the game that saves to a data folder, for as long as it runs.
+constexpr const char* LockFileName = "instance.lock";
 
 std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -45,6 +48,15 @@ std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, st
     err << ProgramName << ": " << error.what() << "\n";
     return nullptr;
   }
+}
+
+// The store a run plays on: the player's own, or one in memory that leaves the player's saves as they
+// are (a tour's, or a second copy's on a folder another copy is saving to, which starts from its values).
+std::unique_ptr<Platform::IPreferenceStore> OpenStore(const std::filesystem::path& file, bool touring,
+                                                      bool sharedFolder, Platform::Log& log) {
+  if (touring) return std::make_unique<Platform::MemoryPreferenceStore>();
+  if (sharedFolder) return Platform::SqlitePreferenceStore::ReadCopy(file);
+  return Platform::SqlitePreferenceStore::Open(file, log);
 }
 
 }  // namespace
@@ -101,10 +113,15 @@ int GameApp::Run() {
   std::filesystem::create_directories(*dataFolder, ignored);
   if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
   if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
-  // A tour plays on a store of its own, so the player's saves stay as they were.
+  // Two copies saving to one folder would each overwrite the other's progress: the second plays on
+  // what is saved so far and writes nothing there (no saves, no analytics).
+  const Platform::FolderLock lock(*dataFolder / LockFileName);
+  const bool sharedFolder = !touring && lock.GetState() == Platform::FolderLock::State::HeldElsewhere;
+  if (sharedFolder)
+    log.Warning("app", "another copy of the game is using " + dataFolder->string() +
+                           "; this one plays without saving progress or settings");
   const std::unique_ptr<Platform::IPreferenceStore> store =
-      touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
-              : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
+      OpenStore(*dataFolder / StoreFileName, touring, sharedFolder, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
   const bool windowed = !_options.headless && _openWindow;
@@ -123,7 +140,7 @@ int GameApp::Run() {
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
-                                      .analytics = !_options.noAnalytics && !touring,
+                                      .analytics = !_options.noAnalytics && !touring && !sharedFolder,
                                       .remote = _options.remote,
                                       .playerClosesAds = windowed && _options.autoplay == 0,
                                       .developer = _options.dev};
