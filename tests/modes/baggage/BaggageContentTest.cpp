@@ -106,8 +106,8 @@ TEST(BaggageContentCheck, ABagListingMoreRestrictedItemsThanTheClipboardShowsIsR
 
   BinaryRun run({"--check-content", "--content", root.string()}, folder.Path());
   EXPECT_EQ(run.Wait(), 2);
-  EXPECT_NE(run.Stderr().find("content/templates/baggage/BaggageLevel2.json: /0/components/0/restrictedItems: lists 4 "
-                              "restricted items, but the clipboard shows at most 3"),
+  EXPECT_NE(run.Stderr().find("content/templates/baggage/BaggageLevel2.json: /0/components/0/restrictedItems: has 4 "
+                              "entries, at most 3: the clipboard shows that many restricted items"),
             std::string::npos)
       << run.Stderr();
 }
