@@ -17,7 +17,20 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+// Index of this file:
+//   [SECTION] Sizes, shading modes, culling and bounds
+//   [SECTION] Set-up
+//   [SECTION] Targets: the window, offscreen pictures, captured sprites
+//   [SECTION] Shader programs and their variants
+//   [SECTION] Mesh batches: instanced draws of meshes drawn alike
+//   [SECTION] Settings
+//   [SECTION] The frame: scene, UI layer and the stretch
+//   [SECTION] Scene passes 1 to 8 (RenderScene, then one method per pass, as GlRenderer.h orders them)
+//   [SECTION] UI (pass 9)
+
 namespace Platform::Sdl {
+
+// [SECTION] Sizes, shading modes, culling and bounds
 
 namespace {
 
@@ -107,32 +120,7 @@ WorldBounds BoundsOf(const MeshDraw& draw) {
 
 }  // namespace
 
-std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const MeshDraw*>& draws, int mode) {
-  std::vector<MeshItem> items;
-  for (const MeshDraw* draw : draws) items.push_back({draw, mode, false});
-  return items;
-}
-
-bool GlRenderer::Small(const MeshDraw& draw) const {
-  // Flat-sided shapes are the same at every detail.
-  if (draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
-  const glm::mat3 axes(draw.world);
-  const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-  const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
-  return radius * _pixelsPerRadian / distance < SmallMeshPixels;
-}
-
-void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
-  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list.
-  auto kind = [this](const MeshItem& item) {
-    return ((static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
-            (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
-  };
-  std::map<int, size_t> rank;
-  for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
-  std::stable_sort(items.begin(), items.end(),
-                   [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
-}
+// [SECTION] Set-up
 
 GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log)
     : _gl(gl), _registry(sprites), _log(std::move(log)) {}
@@ -211,6 +199,8 @@ bool GlRenderer::Initialise(std::string* error) {
   return true;
 }
 
+// [SECTION] Targets: the window, offscreen pictures, captured sprites
+
 void GlRenderer::Draw(const RenderFrame& frame) {
   Render(frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
 }
@@ -260,6 +250,8 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   _sprites->Adopt(capture.name, _sprites->UploadPremultiplied(std::move(pixels), size));
   return true;
 }
+
+// [SECTION] Shader programs and their variants
 
 GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment,
                                      const std::string& defines) {
@@ -334,6 +326,35 @@ bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
   return !quad.preserveAspect && _sprites->Get(quad.sprite).border > 0;
 }
 
+// [SECTION] Mesh batches: instanced draws of meshes drawn alike
+
+std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const MeshDraw*>& draws, int mode) {
+  std::vector<MeshItem> items;
+  for (const MeshDraw* draw : draws) items.push_back({draw, mode, false});
+  return items;
+}
+
+bool GlRenderer::Small(const MeshDraw& draw) const {
+  // Flat-sided shapes are the same at every detail.
+  if (draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
+  const glm::mat3 axes(draw.world);
+  const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+  const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
+  return radius * _pixelsPerRadian / distance < SmallMeshPixels;
+}
+
+void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
+  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list.
+  auto kind = [this](const MeshItem& item) {
+    return ((static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
+            (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
+  };
+  std::map<int, size_t> rank;
+  for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
+}
+
 MeshInstance GlRenderer::InstanceOf(const MeshItem& item) {
   const MeshDraw& draw = *item.draw;
   MeshInstance instance;
@@ -396,6 +417,8 @@ void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::ma
   }
 }
 
+// [SECTION] Settings
+
 void GlRenderer::SetShadowTaps(int taps) {
   taps = taps <= 1 ? 1 : 4;
   if (taps == _shadowTaps) return;
@@ -414,6 +437,8 @@ void GlRenderer::SetRenderScale(float scale) {
     if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
   }
 }
+
+// [SECTION] The frame: scene, UI layer and the stretch
 
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                         const glm::vec4* clearColour, bool targetDepthStencil) {
@@ -482,46 +507,84 @@ void GlRenderer::StretchScene(glm::ivec2 size) {
   _gl.Enable(GL_DEPTH_TEST);
 }
 
+// [SECTION] Scene passes 1 to 8
+
+// Passes 1 to 8, in the order listed above the class; each pass leaves the state the next expects.
 void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                              const glm::vec4* clearColour) {
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-  const glm::mat4 view = CameraMath::View(frame.camera);
-  const glm::mat4 viewProjection = CameraMath::Projection(frame.camera, aspect) * view;
+  ScenePasses passes = SortIntoPasses(frame, size);
+  DrawShadowMap(frame, passes);
+  BeginScene(frame, size, bindTarget, clearColour, passes);
+  DrawLensStencil(passes);
+  DrawOpaque(passes);
+  DrawSky(frame, clearColour);
+  DrawBlobShadows(frame, passes);
+  DrawLensWindows(passes);
+  DrawSeeThrough(passes);
+  DrawLensGlass(passes);
+}
 
-  std::vector<const MeshDraw*> opaque;
-  std::vector<const MeshDraw*> insideLens;
-  std::vector<const MeshDraw*> outsideLens;
-  std::vector<const MeshDraw*> blended;
-  std::vector<const MeshDraw*> lenses;
-  std::vector<const MeshDraw*> casters;
+GlRenderer::ScenePasses GlRenderer::SortIntoPasses(const RenderFrame& frame, glm::ivec2 size) {
+  ScenePasses passes;
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  passes.view = CameraMath::View(frame.camera);
+  passes.viewProjection = CameraMath::Projection(frame.camera, aspect) * passes.view;
   const bool hasLens = HasLens(frame);
   for (const MeshDraw& draw : frame.meshes) {
     // Shadows can fall into view from casters outside it, so only the camera's passes are culled;
     // lenses never are, as whether there is one decides which pass the clothed bodies go to.
-    if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) casters.push_back(&draw);
-    if (!draw.lens && !InView(draw, viewProjection)) {
+    if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) passes.casters.push_back(&draw);
+    if (!draw.lens && !InView(draw, passes.viewProjection)) {
       ++_stats.culled;
       continue;
     }
     if (draw.lens) {
-      lenses.push_back(&draw);
+      passes.lenses.push_back(&draw);
       continue;
     }
     if (IsBlended(draw))
-      blended.push_back(&draw);
+      passes.blended.push_back(&draw);
     else if (IsInsideLens(draw))
-      insideLens.push_back(&draw);
+      passes.insideLens.push_back(&draw);
     else if (IsOutsideLens(draw) && hasLens)
-      outsideLens.push_back(&draw);
+      passes.outsideLens.push_back(&draw);
     else
-      opaque.push_back(&draw);
+      passes.opaque.push_back(&draw);
   }
-  _stats.shadowCasters = static_cast<int>(casters.size());
+  _stats.shadowCasters = static_cast<int>(passes.casters.size());
+  return passes;
+}
 
-  // 1. Shadow map.
-  std::optional<glm::mat4> lightViewProjection;
+int GlRenderer::ShadingOf(const MeshDraw& draw) {
+  if (draw.material.unlit) return ModeOf(MeshShading::Unlit);
+  return draw.material.xray ? ModeOf(MeshShading::Xray) : ModeOf(MeshShading::Lit);
+}
+
+bool GlRenderer::ReceivesShadow(const MeshDraw& draw, const ScenePasses& passes) {
+  return passes.lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
+}
+
+// Opaque draws go near to far: what is hidden then fails the depth test before it is shaded, which on
+// a software rasteriser is most of the saving.
+// Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
+// stood, so the order stays roughly near to far while the draw calls shrink to a handful.
+void GlRenderer::DrawNearToFar(const std::vector<const MeshDraw*>& draws, bool receiveShadows,
+                               const ScenePasses& passes) {
+  std::vector<std::pair<float, const MeshDraw*>> nearFirst;
+  for (const MeshDraw* draw : draws) nearFirst.emplace_back((passes.view * draw->world[3]).z, draw);
+  std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<MeshItem> items;
+  for (const auto& [depth, draw] : nearFirst)
+    items.push_back({draw, ShadingOf(*draw), receiveShadows && ReceivesShadow(*draw, passes)});
+  GatherAlike(items);
+  DrawMeshes(items);
+  _stats.meshDraws += static_cast<int>(items.size());
+}
+
+// 1. The shadow map, kept from an earlier frame when no caster moved out of its light box.
+void GlRenderer::DrawShadowMap(const RenderFrame& frame, ScenePasses& passes) {
   if (frame.shadows.mode == ShadowMode::Map && _shadowMap->IsValid())
-    lightViewProjection = GlShadowMap::FitLight(frame.light.direction, casters, _shadowMap->Size());
+    passes.lightViewProjection = GlShadowMap::FitLight(frame.light.direction, passes.casters, _shadowMap->Size());
   _gl.Disable(GL_BLEND);
   _gl.Disable(GL_STENCIL_TEST);
   _gl.Disable(GL_CULL_FACE);
@@ -530,20 +593,22 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.DepthMask(GL_TRUE);
   _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   _gl.StencilMask(0xFF);
-  const bool redraw =
-      lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters, _shadowRedrawInterval);
-  if (lightViewProjection) lightViewProjection = _shadowMap->DrawnLight();
-  if (redraw) {
-    _shadowMap->Begin();
-    // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
-    _gl.Enable(GL_POLYGON_OFFSET_FILL);
-    _gl.PolygonOffset(2.0f, 4.0f);
-    DrawCasters(casters, *lightViewProjection);
-    _gl.Disable(GL_POLYGON_OFFSET_FILL);
-    _stats.shadowMapRendered = true;
-  }
+  std::optional<glm::mat4>& light = passes.lightViewProjection;
+  const bool redraw = light && _shadowMap->NeedsRender(*light, passes.casters, _shadowRedrawInterval);
+  if (light) light = _shadowMap->DrawnLight();
+  if (!redraw) return;
+  _shadowMap->Begin();
+  // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
+  _gl.Enable(GL_POLYGON_OFFSET_FILL);
+  _gl.PolygonOffset(2.0f, 4.0f);
+  DrawCasters(passes.casters, *light);
+  _gl.Disable(GL_POLYGON_OFFSET_FILL);
+  _stats.shadowMapRendered = true;
+}
 
-  // Target and clear.
+// The target cleared, and the mesh uniforms every pass after this one shares.
+void GlRenderer::BeginScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                            const glm::vec4* clearColour, const ScenePasses& passes) {
   bindTarget();
   _gl.Viewport(0, 0, size.x, size.y);
   const glm::vec4 clear = clearColour ? *clearColour : frame.skyBottom;
@@ -554,13 +619,13 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   // Shared mesh uniforms, handed to each mesh program the first time this frame draws with it.
   ++_renderCount;
   _current = nullptr;
-  _meshFrame = {viewProjection,
+  _meshFrame = {passes.viewProjection,
                 frame.camera.position,
                 -glm::normalize(frame.light.direction),
                 frame.light.colour,
                 frame.light.ambient,
                 std::clamp(frame.shadows.strength, 0.0f, 1.0f),
-                lightViewProjection.value_or(glm::mat4(1.0f)),
+                passes.lightViewProjection.value_or(glm::mat4(1.0f)),
                 SrgbToLinear(glm::vec3(frame.skyBottom)),
                 frame.haze};
   // A sphere of radius r at distance d spans about r / d of this many pixels from its centre.
@@ -570,153 +635,141 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.Enable(GL_CULL_FACE);
   _gl.CullFace(GL_BACK);
+}
 
-  auto shadeOf = [](const MeshDraw& draw) {
-    if (draw.material.unlit) return ModeOf(MeshShading::Unlit);
-    return draw.material.xray ? ModeOf(MeshShading::Xray) : ModeOf(MeshShading::Lit);
-  };
-  auto receives = [&](const MeshDraw& draw) {
-    return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
-  };
+// 2. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
+// takes away (the clothes) goes first, so the scenery behind it fails the depth test rather than
+// being shaded and covered. Scenery in front of a lens hides what the lens would show in any case.
+void GlRenderer::DrawLensStencil(const ScenePasses& passes) {
+  if (passes.lenses.empty()) return;
+  _gl.Enable(GL_STENCIL_TEST);
+  _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+  _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  _gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  _gl.DepthMask(GL_FALSE);
+  DrawMeshes(ItemsOf(passes.lenses, ModeOf(MeshShading::Unlit)));
+  _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  _gl.DepthMask(GL_TRUE);
+  _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+  DrawNearToFar(passes.outsideLens, true, passes);
+  _gl.Disable(GL_STENCIL_TEST);
+}
 
-  // Opaque draws go near to far: what is hidden then fails the depth test before it is shaded, which on
-  // a software rasteriser is most of the saving.
-  // Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
-  // stood, so the order stays roughly near to far while the draw calls shrink to a handful.
-  auto drawAlike = [&](const std::vector<const MeshDraw*>& draws, bool receiveShadows) {
-    std::vector<std::pair<float, const MeshDraw*>> nearFirst;
-    for (const MeshDraw* draw : draws) nearFirst.emplace_back((view * draw->world[3]).z, draw);
-    std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<MeshItem> items;
-    for (const auto& [depth, draw] : nearFirst) items.push_back({draw, shadeOf(*draw), receiveShadows && receives(*draw)});
-    GatherAlike(items);
-    DrawMeshes(items);
-    _stats.meshDraws += static_cast<int>(items.size());
-  };
+// 3. Everything else opaque.
+void GlRenderer::DrawOpaque(const ScenePasses& passes) { DrawNearToFar(passes.opaque, true, passes); }
 
-  // 2. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
-  // takes away (the clothes) goes first, so the scenery behind it fails the depth test rather than
-  // being shaded and covered. Scenery in front of a lens hides what the lens would show in any case.
-  if (!lenses.empty()) {
-    _gl.Enable(GL_STENCIL_TEST);
-    _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
-    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    _gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    _gl.DepthMask(GL_FALSE);
-    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
-    _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    _gl.DepthMask(GL_TRUE);
-    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    drawAlike(outsideLens, true);
-    _gl.Disable(GL_STENCIL_TEST);
-  }
+// 4. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
+// It goes before anything blended, since glass and see-through bodies mix with it. A capture with a
+// clear colour of its own has no sky.
+void GlRenderer::DrawSky(const RenderFrame& frame, const glm::vec4* clearColour) {
+  if (clearColour) return;
+  _gl.DepthMask(GL_FALSE);
+  _gl.Disable(GL_CULL_FACE);
+  _skyProgram->Use();
+  _current = _skyProgram.get();
+  _skyProgram->Set("uTop", frame.skyTop);
+  _skyProgram->Set("uBottom", frame.skyBottom);
+  _gl.BindVertexArray(_emptyVertexArray);
+  _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+  _gl.Enable(GL_CULL_FACE);
+  _gl.DepthMask(GL_TRUE);
+}
 
-  // 3. Everything else opaque.
-  drawAlike(opaque, true);
-
-  // 4. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
-  // It goes before anything blended, since glass and see-through bodies mix with it.
-  if (!clearColour) {
-    _gl.DepthMask(GL_FALSE);
-    _gl.Disable(GL_CULL_FACE);
-    _skyProgram->Use();
-    _current = _skyProgram.get();
-    _skyProgram->Set("uTop", frame.skyTop);
-    _skyProgram->Set("uBottom", frame.skyBottom);
-    _gl.BindVertexArray(_emptyVertexArray);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
-    _gl.Enable(GL_CULL_FACE);
-    _gl.DepthMask(GL_TRUE);
-  }
-
-  // 5. Blob shadows.
+// 5. Blob shadows. Blending starts here and holds for every pass after this one.
+void GlRenderer::DrawBlobShadows(const RenderFrame& frame, const ScenePasses& passes) {
   _gl.Enable(GL_BLEND);
   _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (frame.shadows.mode == ShadowMode::Blob) {
-    _gl.DepthMask(GL_FALSE);
-    _gl.Enable(GL_POLYGON_OFFSET_FILL);
-    _gl.PolygonOffset(-1.0f, -2.0f);
-    const float ground = frame.shadows.groundHeight;
-    std::vector<MeshDraw> blobs;
-    for (const MeshDraw* caster : casters) {
-      const WorldBounds b = BoundsOf(*caster);
-      const float height = b.lo.y - ground;
-      const glm::vec2 footprint = glm::vec2(b.hi.x - b.lo.x, b.hi.z - b.lo.z);
-      if (height < -0.05f || b.hi.y < ground) continue;
-      // The blob fades and spreads as the object rises, as a real soft shadow would.
-      const float lift = std::max(height, 0.0f) / std::max(footprint.x + footprint.y, 0.2f);
-      const float fade = std::clamp(1.0f - lift * 0.6f, 0.25f, 1.0f);
-      const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
-      MeshDraw blob;
-      blob.primitive = PrimitiveMesh::Plane;
-      blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
-                   glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
-      blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
-      blobs.push_back(blob);
-    }
-    std::vector<MeshItem> items;
-    for (const MeshDraw& blob : blobs) items.push_back({&blob, ModeOf(MeshShading::Blob), false});
-    DrawMeshes(items);
-    _gl.Disable(GL_POLYGON_OFFSET_FILL);
-    _gl.DepthMask(GL_TRUE);
+  if (frame.shadows.mode != ShadowMode::Blob) return;
+  _gl.DepthMask(GL_FALSE);
+  _gl.Enable(GL_POLYGON_OFFSET_FILL);
+  _gl.PolygonOffset(-1.0f, -2.0f);
+  const float ground = frame.shadows.groundHeight;
+  std::vector<MeshDraw> blobs;
+  for (const MeshDraw* caster : passes.casters) {
+    const WorldBounds b = BoundsOf(*caster);
+    const float height = b.lo.y - ground;
+    const glm::vec2 footprint = glm::vec2(b.hi.x - b.lo.x, b.hi.z - b.lo.z);
+    if (height < -0.05f || b.hi.y < ground) continue;
+    // The blob fades and spreads as the object rises, as a real soft shadow would.
+    const float lift = std::max(height, 0.0f) / std::max(footprint.x + footprint.y, 0.2f);
+    const float fade = std::clamp(1.0f - lift * 0.6f, 0.25f, 1.0f);
+    const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
+    MeshDraw blob;
+    blob.primitive = PrimitiveMesh::Plane;
+    blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
+                 glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
+    blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
+    blobs.push_back(blob);
   }
+  std::vector<MeshItem> items;
+  for (const MeshDraw& blob : blobs) items.push_back({&blob, ModeOf(MeshShading::Blob), false});
+  DrawMeshes(items);
+  _gl.Disable(GL_POLYGON_OFFSET_FILL);
+  _gl.DepthMask(GL_TRUE);
+}
 
-  // 6. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
-  // against; then what it shows. See-through things of either kind join the blended pass below.
-  if (!lenses.empty()) {
-    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _gl.DepthMask(GL_FALSE);
-    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
-    _gl.Disable(GL_BLEND);
-    _gl.DepthMask(GL_TRUE);
-    _gl.Enable(GL_STENCIL_TEST);
-    _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-    // Revealed things are lit as if the shell around them were not there: the shell's shadow would
-    // otherwise dim exactly what the lens is there to show.
-    drawAlike(insideLens, false);
-    _gl.Disable(GL_STENCIL_TEST);
-    _gl.Enable(GL_BLEND);
-  }
+// 6. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
+// against; then what it shows. See-through things of either kind join the blended pass below.
+void GlRenderer::DrawLensWindows(const ScenePasses& passes) {
+  if (passes.lenses.empty()) return;
+  _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  _gl.DepthMask(GL_FALSE);
+  DrawMeshes(ItemsOf(passes.lenses, ModeOf(MeshShading::Unlit)));
+  _gl.Disable(GL_BLEND);
+  _gl.DepthMask(GL_TRUE);
+  _gl.Enable(GL_STENCIL_TEST);
+  _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+  // Revealed things are lit as if the shell around them were not there: the shell's shadow would
+  // otherwise dim exactly what the lens is there to show.
+  DrawNearToFar(passes.insideLens, false, passes);
+  _gl.Disable(GL_STENCIL_TEST);
+  _gl.Enable(GL_BLEND);
+}
 
-  // 7. See-through bodies, far to near so nearer glass blends over farther.
+// 7. See-through bodies, far to near so nearer glass blends over farther.
+void GlRenderer::DrawSeeThrough(const ScenePasses& passes) {
+  const bool hasLens = !passes.lenses.empty();
   std::vector<std::pair<float, const MeshDraw*>> sorted;
-  for (const MeshDraw* draw : blended) {
-    if (IsInsideLens(*draw) && lenses.empty()) continue;
-    sorted.emplace_back((view * draw->world[3]).z, draw);
+  for (const MeshDraw* draw : passes.blended) {
+    if (IsInsideLens(*draw) && !hasLens) continue;
+    sorted.emplace_back((passes.view * draw->world[3]).z, draw);
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   // Under a lens, ordinary see-through bodies thin out so what the lens reveals inside them reads
   // clearly; elsewhere they draw at full strength. That is two draws, split by the stencil.
   _gl.DepthMask(GL_FALSE);
   for (const auto& [depth, draw] : sorted) {
-    const bool shadowed = receives(*draw) && !IsInsideLens(*draw);
-    if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
+    const bool shadowed = ReceivesShadow(*draw, passes) && !IsInsideLens(*draw);
+    if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && hasLens)) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
-    } else if (!lenses.empty()) {
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed}});
+    } else if (hasLens) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed}});
       _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed, LensThinning}});
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed, LensThinning}});
     } else {
       _gl.Disable(GL_STENCIL_TEST);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed}});
     }
     ++_stats.meshDraws;
   }
   _gl.Disable(GL_STENCIL_TEST);
+}
 
-  // 8. Lens glass.
-  DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Lens)));
-  _stats.meshDraws += static_cast<int>(lenses.size());
+// 8. Lens glass; then the state that the UI and the next frame start from.
+void GlRenderer::DrawLensGlass(const ScenePasses& passes) {
+  DrawMeshes(ItemsOf(passes.lenses, ModeOf(MeshShading::Lens)));
+  _stats.meshDraws += static_cast<int>(passes.lenses.size());
   _gl.DepthMask(GL_TRUE);
   _gl.Disable(GL_CULL_FACE);
   _gl.FrontFace(GL_CCW);
-
 }
+
+// [SECTION] UI (pass 9)
 
 void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
   if (frame.ui.empty()) return;

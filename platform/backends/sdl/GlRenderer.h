@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,6 @@ class GlRenderer : public IFrameRenderer {
   // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget
   // under _uiLayer.
   void StretchScene(glm::ivec2 size);
-  // Passes 1 to 8, into whatever bindTarget binds, at `size`.
-  void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
-                   const glm::vec4* clearColour);
   // One program per shader variant, built on first use; the value keeps the frame whose shared
   // uniforms it last received.
   struct ProgramVariant {
@@ -155,6 +153,37 @@ class GlRenderer : public IFrameRenderer {
   // Draws the items in order; neighbours sharing shape, program and winding go as one instanced draw.
   void DrawMeshes(const std::vector<MeshItem>& items);
   void DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection);
+
+  // This frame's draws sorted into the passes that take them, and what every pass sees them through.
+  struct ScenePasses {
+    glm::mat4 view{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    std::optional<glm::mat4> lightViewProjection;  // set while a shadow map shades this frame
+    std::vector<const MeshDraw*> opaque;
+    std::vector<const MeshDraw*> insideLens;
+    std::vector<const MeshDraw*> outsideLens;  // only while a lens is in the frame
+    std::vector<const MeshDraw*> blended;
+    std::vector<const MeshDraw*> lenses;
+    std::vector<const MeshDraw*> casters;  // culled or not: shadows fall into view from outside it
+  };
+  // Passes 1 to 8, into whatever bindTarget binds, at `size`: the methods below, in this order.
+  void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                   const glm::vec4* clearColour);
+  ScenePasses SortIntoPasses(const RenderFrame& frame, glm::ivec2 size);
+  void DrawShadowMap(const RenderFrame& frame, ScenePasses& passes);
+  void BeginScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                  const glm::vec4* clearColour, const ScenePasses& passes);
+  void DrawLensStencil(const ScenePasses& passes);
+  void DrawOpaque(const ScenePasses& passes);
+  void DrawSky(const RenderFrame& frame, const glm::vec4* clearColour);
+  void DrawBlobShadows(const RenderFrame& frame, const ScenePasses& passes);
+  void DrawLensWindows(const ScenePasses& passes);
+  void DrawSeeThrough(const ScenePasses& passes);
+  void DrawLensGlass(const ScenePasses& passes);
+  static int ShadingOf(const MeshDraw& draw);
+  static bool ReceivesShadow(const MeshDraw& draw, const ScenePasses& passes);
+  // Opaque draws, near to far, alike ones gathered into instanced draws.
+  void DrawNearToFar(const std::vector<const MeshDraw*>& draws, bool receiveShadows, const ScenePasses& passes);
   // One corner of a UI quad, carrying the quad's whole look so that quads drawn alike share a draw.
   struct UiVertex {
     glm::vec2 position;  // reference pixels, turned about the quad's centre
