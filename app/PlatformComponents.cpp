@@ -8,6 +8,9 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/GltfModel.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -115,7 +118,39 @@ auto ReadList(const Platform::ContentNode& node, std::string_view key, Read read
   return items;
 }
 
-Platform::AnimationClip ReadClip(const Platform::ContentNode& node) {
+std::vector<Platform::AnimationClip::Event> ReadEvents(const Platform::ContentNode& node) {
+  return ReadList(node, "events", [](const Platform::ContentNode& e) {
+    return Platform::AnimationClip::Event{e.Float("time"), e.String("function")};
+  });
+}
+
+// {"model": name, "node": the node the animator's object is, "animation": name, "loop", "events"}: an
+// animation of a model, played on the object made from `node` (each channel drives a node under it).
+Platform::AnimationClip ReadModelClip(const Platform::ContentNode& node, Platform::ContentLibrary& library) {
+  const std::shared_ptr<const Platform::GltfModel> model = library.Model(node.Child("model"));
+  const Platform::ContentNode rootNode = node.Child("node");
+  const int root = model->FindNode(rootNode.AsString());
+  if (root < 0) rootNode.Fail("the model " + model->DisplayName() + " has no node named \"" + rootNode.AsString() + "\"");
+  const Platform::ContentNode animationNode = node.Child("animation");
+  const Platform::GltfModel::Animation* animation = model->FindAnimation(animationNode.AsString());
+  if (!animation) {
+    std::string known;
+    for (const std::string& name : model->AnimationNames()) known += (known.empty() ? "" : ", ") + name;
+    animationNode.Fail("the model " + model->DisplayName() + " has no animation named \"" + animationNode.AsString() +
+                       "\" (it has: " + (known.empty() ? "none" : known) + ")");
+  }
+  Platform::AnimationClip clip;
+  try {
+    clip = model->Clip(*animation, root, node.Bool("loop", false));
+  } catch (const Platform::ContentError& error) {
+    rootNode.Fail(error.Message() + " (in " + error.File() + ")");
+  }
+  clip.events = ReadEvents(node);
+  return clip;
+}
+
+Platform::AnimationClip ReadClip(const Platform::ContentNode& node, Platform::ContentLibrary& library) {
+  if (node.Has("model")) return ReadModelClip(node, library);
   constexpr std::pair<const char*, Platform::AnimationClip::Property> properties[] = {
       {"localPosition", Platform::AnimationClip::Property::LocalPosition},
       {"localEulerAngles", Platform::AnimationClip::Property::LocalEulerAngles},
@@ -132,17 +167,17 @@ Platform::AnimationClip ReadClip(const Platform::ContentNode& node) {
           return Platform::AnimationClip::Keyframe{k.Float("time"), k.Vec3("value")};
         })};
   });
-  clip.events = ReadList(node, "events", [](const Platform::ContentNode& e) {
-    return Platform::AnimationClip::Event{e.Float("time"), e.String("function")};
-  });
+  clip.events = ReadEvents(node);
   return clip;
 }
 
 // {"parameters": [{"name", "type": "Float" | "Trigger", "default"}], "states": [{"name", "clip": {"duration",
 //  "loop", "curves": [{"path", "property", "keys": [{"time", "value"}]}], "events": [{"time", "function"}]},
-//  "speed", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions": [{"parameter",
-//  "comparison": "Greater" | "Less", "threshold"}]}], "turns": [{"parameter", "path", "degreesPerSecond"}]}
-std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::ContentNode& node) {
+//  "speed", "speedParameter", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions":
+//  [{"parameter", "comparison": "Greater" | "Less", "threshold"}], "fade"}], "turns": [{"parameter", "path",
+//  "degreesPerSecond"}]}; a clip may instead be a model's animation (ReadModelClip).
+std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::ContentNode& node,
+                                                             Platform::ContentLibrary& library) {
   using Controller = Platform::AnimatorController;
   constexpr std::pair<const char*, Controller::ParameterType> types[] = {{"Float", Controller::ParameterType::Float},
                                                                          {"Trigger", Controller::ParameterType::Trigger}};
@@ -153,10 +188,10 @@ std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::Con
   controller->parameters = ReadList(node, "parameters", [&](const Platform::ContentNode& p) {
     return Controller::Parameter{p.String("name"), p.Enum("type", types), p.Float("default", 0.0f)};
   });
-  controller->states = ReadList(node, "states", [](const Platform::ContentNode& s) {
+  controller->states = ReadList(node, "states", [&](const Platform::ContentNode& s) {
     const auto clip = s.Optional("clip");
-    return Controller::State{s.String("name"), clip ? ReadClip(*clip) : Platform::AnimationClip{}, s.Float("speed", 1.0f),
-                             s.String("next", "")};
+    return Controller::State{s.String("name"), clip ? ReadClip(*clip, library) : Platform::AnimationClip{},
+                             s.Float("speed", 1.0f), s.String("next", ""), s.String("speedParameter", "")};
   });
   controller->defaultState = node.String("defaultState", "");
   controller->transitions = ReadList(node, "transitions", [&](const Platform::ContentNode& t) {
@@ -164,7 +199,8 @@ std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::Con
                                   ReadList(t, "conditions", [&](const Platform::ContentNode& c) {
                                     return Controller::Condition{c.String("parameter"), c.Enum("comparison", comparisons),
                                                                  c.Float("threshold", 0.0f)};
-                                  })};
+                                  }),
+                                  t.Float("fade", 0.0f)};
   });
   controller->turns = ReadList(node, "turns", [](const Platform::ContentNode& t) {
     return Controller::Turn{t.String("parameter"), t.String("path", ""), t.Float("degreesPerSecond")};
@@ -215,7 +251,8 @@ void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {
       for (const auto& [name, value] : ints->Members()) material->SetInt(name, value.AsInt());
     return material;
   });
-  library.RegisterAssetKind<Platform::AnimatorController>("animatorController", ReadController);
+  library.RegisterAssetKind<Platform::AnimatorController>(
+      "animatorController", [&library](const Platform::ContentNode& node) { return ReadController(node, library); });
 }
 
 }  // namespace Tarvello
