@@ -298,9 +298,13 @@ std::shared_ptr<const GltfModel> GltfModel::Load(const std::filesystem::path& fi
     if (node.skin >= 0 && (node.mesh < 0 || !out->_meshes[static_cast<size_t>(node.mesh)].data->Skinned()))
       Fail(displayName, "node \"" + node.name + "\" has a skin but no skinned mesh");
   }
-  for (const Skin& skin : out->_skins)
+  for (const Skin& skin : out->_skins) {
+    if (skin.joints.size() > static_cast<size_t>(SkinnedMeshRenderer::MaxBones))
+      Fail(displayName, "a skin has " + std::to_string(skin.joints.size()) + " bones; at most " +
+                            std::to_string(SkinnedMeshRenderer::MaxBones) + " are drawn");
     for (int joint : skin.joints)
       if (joint < 0 || joint >= nodeCount) Fail(displayName, "a skin names a bone the file does not have");
+  }
   for (const Animation& animation : out->_animations)
     for (const Animation::Channel& channel : animation.channels)
       if (channel.node >= nodeCount) Fail(displayName, "animation \"" + animation.name + "\" drives a node the file does not have");

@@ -15,6 +15,9 @@ namespace Platform {
 // rigidly with its object, as a MeshRenderer does.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  // The most bones one skin may have: the GPU's palette holds this many.
+  static constexpr int MaxBones = 64;
+
   // `inverseBinds[i]` takes the mesh's bind pose into bone i's space.
   void SetBones(std::vector<Ref<GameObject>> bones, std::shared_ptr<const std::vector<glm::mat4>> inverseBinds);
   const std::vector<Ref<GameObject>>& Bones() const { return _bones; }

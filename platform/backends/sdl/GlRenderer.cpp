@@ -8,11 +8,13 @@
 #include "platform/render/UiScaler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <variant>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -86,15 +88,33 @@ bool HasLens(const RenderFrame& frame) {
   return std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.lens; });
 }
 
+// The box a draw's vertices lie in, in its own space. A skinned mesh's box is its bind pose's, grown by
+// a quarter of its size each way for the limbs' swing.
+struct LocalBox {
+  glm::vec3 centre{0.0f};
+  glm::vec3 half{0.5f};
+};
+
+LocalBox BoxOf(const MeshDraw& draw) {
+  if (!draw.mesh) return {glm::vec3(0.0f), PrimitiveMeshBuilder::HalfExtents(draw.primitive)};
+  const glm::vec3 size = draw.mesh->boundsMax - draw.mesh->boundsMin;
+  const float swing = draw.bones ? 0.25f * std::max({size.x, size.y, size.z}) : 0.0f;
+  return {(draw.mesh->boundsMin + draw.mesh->boundsMax) * 0.5f, size * 0.5f + swing};
+}
+
+glm::vec3 Corner(const LocalBox& box, int corner) {
+  return box.centre + glm::vec3((corner & 1) ? box.half.x : -box.half.x, (corner & 2) ? box.half.y : -box.half.y,
+                                (corner & 4) ? box.half.z : -box.half.z);
+}
+
 // False only when the draw's box lies wholly beyond one side of the view (or behind the eye): what
 // is off screen then costs no vertex shading or triangle setup.
 bool InView(const MeshDraw& draw, const glm::mat4& viewProjection) {
-  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  const LocalBox box = BoxOf(draw);
   const glm::mat4 toClip = viewProjection * draw.world;
   int outside[6] = {0, 0, 0, 0, 0, 0};
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec4 p = toClip * glm::vec4((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                                           (corner & 4) ? half.z : -half.z, 1.0f);
+    const glm::vec4 p = toClip * glm::vec4(Corner(box, corner), 1.0f);
     outside[0] += p.x < -p.w;
     outside[1] += p.x > p.w;
     outside[2] += p.y < -p.w;
@@ -107,11 +127,9 @@ bool InView(const MeshDraw& draw, const glm::mat4& viewProjection) {
 
 WorldBounds BoundsOf(const MeshDraw& draw) {
   WorldBounds bounds;
-  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  const LocalBox box = BoxOf(draw);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 local{(corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                          (corner & 4) ? half.z : -half.z};
-    const glm::vec3 p = glm::vec3(draw.world * glm::vec4(local, 1.0f));
+    const glm::vec3 p = glm::vec3(draw.world * glm::vec4(Corner(box, corner), 1.0f));
     bounds.lo = glm::min(bounds.lo, p);
     bounds.hi = glm::max(bounds.hi, p);
   }
@@ -128,6 +146,7 @@ GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, Dia
 GlRenderer::~GlRenderer() {
   if (_quadBuffer) _gl.DeleteBuffers(1, &_quadBuffer);
   if (_instanceBuffer) _gl.DeleteBuffers(1, &_instanceBuffer);
+  if (_bonesBuffer) _gl.DeleteBuffers(1, &_bonesBuffer);
   if (_quadVertexArray) _gl.DeleteVertexArrays(1, &_quadVertexArray);
   if (_emptyVertexArray) _gl.DeleteVertexArrays(1, &_emptyVertexArray);
 }
@@ -136,6 +155,8 @@ bool GlRenderer::Initialise(std::string* error) {
   _gl.GenBuffers(1, &_instanceBuffer);
   _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale), _instanceBuffer);
   _lowDetailMeshes = std::make_unique<GlMeshLibrary>(_gl, LowMeshDetail, _instanceBuffer);
+  _modelMeshes = std::make_unique<GlModelMeshes>(_gl, _instanceBuffer);
+  _gl.GenBuffers(1, &_bonesBuffer);
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -144,12 +165,13 @@ bool GlRenderer::Initialise(std::string* error) {
 
   struct ProgramSource {
     std::unique_ptr<GlShaderProgram>& program;
-    const char* vertex;
+    std::string vertex;
     const char* fragment;
     const char* what;
   };
   const ProgramSource programs[] = {
-      {_depthProgram, GlShaderSources::DepthVertex, GlShaderSources::DepthFragment, "depth"},
+      {_depthProgram, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, static_cast<int>(MeshSource::Primitive)),
+       GlShaderSources::DepthFragment, "depth"},
       {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
       {_stretchProgram, GlShaderSources::StretchVertex, GlShaderSources::StretchFragment, "stretch"},
   };
@@ -165,7 +187,8 @@ bool GlRenderer::Initialise(std::string* error) {
   // The variants nearly every frame draws with are built now, so a driver that cannot compile them
   // fails here: the shadowed lit mesh (it holds all the unshadowed one does) and the plain UI quad. The
   // rest are built the first time a frame needs them, as each costs a software renderer tens of ms.
-  if (!MeshProgram(ModeOf(MeshShading::Lit), true) || !UiProgram(UiQuad{}, false)) {
+  if (!MeshProgram(ModeOf(MeshShading::Lit), true, static_cast<int>(MeshSource::Primitive)) ||
+      !UiProgram(UiQuad{}, false)) {
     if (error) *error = "the mesh or UI shader does not build (the log has the compiler's words)";
     return false;
   }
@@ -253,8 +276,8 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
 
 // [SECTION] Shader programs and their variants
 
-GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment,
-                                     const std::string& defines) {
+GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const std::string& vertex, const char* fragment,
+                                        const std::string& defines) {
   ProgramVariant& variant = set[key];
   if (!variant.program) {
     variant.program = std::make_unique<GlShaderProgram>(_gl);
@@ -270,22 +293,29 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* ve
   return variant.program.get();
 }
 
-int GlRenderer::MeshVariant(int mode, bool shadowed) {
+int GlRenderer::MeshVariant(int mode, bool shadowed, int source) {
   // Only the lit shadings look at the shadow map.
   shadowed = shadowed && (mode == ModeOf(MeshShading::Lit) || mode == ModeOf(MeshShading::Xray));
-  return mode * 2 + (shadowed ? 1 : 0);
+  return source * 64 + mode * 2 + (shadowed ? 1 : 0);
 }
 
-GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
-  const int key = MeshVariant(mode, shadowed);
+int GlRenderer::SourceOf(const MeshDraw& draw) {
+  if (!draw.mesh) return static_cast<int>(MeshSource::Primitive);
+  return static_cast<int>(draw.bones ? MeshSource::Skinned : MeshSource::Model);
+}
+
+GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed, int source) {
+  const int key = MeshVariant(mode, shadowed, source);
   shadowed = key % 2 == 1;
   const std::string defines =
       "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n#define SHADOW_TAPS " +
       std::to_string(_shadowTaps) + "\n";
-  GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, defines);
+  GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::VertexFor(GlShaderSources::MeshVertex, source),
+                                  GlShaderSources::MeshFragment, defines);
   // Uniforms shared by the whole frame go to each program once, the first time the frame uses it.
   if (p && _meshPrograms[key].preparedFor != _renderCount) {
     _meshPrograms[key].preparedFor = _renderCount;
+    p->BindBlock("Bones", GlShaderSources::BonesBinding);
     const MeshFrameUniforms& u = _meshFrame;
     p->Set("uViewProjection", u.viewProjection);
     p->Set("uCameraPosition", u.cameraPosition);
@@ -321,6 +351,18 @@ GlShaderProgram* GlRenderer::UiProgram(const UiQuad& quad, bool shadowPass) {
   return UseVariant(_uiPrograms, key, GlShaderSources::UiVertex, GlShaderSources::UiFragment, defines);
 }
 
+GlShaderProgram* GlRenderer::DepthProgram(int source) {
+  if (source == static_cast<int>(MeshSource::Primitive)) {
+    _depthProgram->Use();
+    _current = _depthProgram.get();
+    return _depthProgram.get();
+  }
+  GlShaderProgram* p = UseVariant(_modelDepthPrograms, source, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, source),
+                                  GlShaderSources::DepthFragment, "");
+  if (p) p->BindBlock("Bones", GlShaderSources::BonesBinding);
+  return p;
+}
+
 bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
   // A fitted sprite keeps its own proportions, so only a stretched one is sliced.
   return !quad.preserveAspect && _sprites->Get(quad.sprite).border > 0;
@@ -335,8 +377,8 @@ std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const Me
 }
 
 bool GlRenderer::Small(const MeshDraw& draw) const {
-  // Flat-sided shapes are the same at every detail.
-  if (draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
+  // Flat-sided shapes are the same at every detail; a model's mesh has one detail only.
+  if (draw.mesh || draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
   const glm::mat3 axes(draw.world);
   const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
   const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
@@ -344,12 +386,16 @@ bool GlRenderer::Small(const MeshDraw& draw) const {
 }
 
 void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
-  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list.
+  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list;
+  // a skinned draw is a kind of its own.
   auto kind = [this](const MeshItem& item) {
-    return ((static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
-            (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
+    const int look = ((static_cast<int>(item.draw->primitive) * 256 +
+                       MeshVariant(item.mode, item.receiveShadows, SourceOf(*item.draw))) * 2 +
+                      (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
+    const void* shape = item.draw->bones ? static_cast<const void*>(item.draw) : item.draw->mesh.get();
+    return std::tuple(shape, item.draw->part, look);
   };
-  std::map<int, size_t> rank;
+  std::map<std::tuple<const void*, std::uint32_t, int>, size_t> rank;
   for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
   std::stable_sort(items.begin(), items.end(),
                    [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
@@ -375,35 +421,58 @@ void GlRenderer::UploadInstances() {
                  GL_STREAM_DRAW);
 }
 
+bool GlRenderer::DrawnAlike(const MeshItem& a, const MeshItem& b) const {
+  if (a.draw->bones || b.draw->bones) return false;
+  return a.draw->primitive == b.draw->primitive && a.draw->mesh == b.draw->mesh && a.draw->part == b.draw->part &&
+         MeshVariant(a.mode, a.receiveShadows, SourceOf(*a.draw)) ==
+             MeshVariant(b.mode, b.receiveShadows, SourceOf(*b.draw)) &&
+         Mirrored(*a.draw) == Mirrored(*b.draw) && Small(*a.draw) == Small(*b.draw);
+}
+
+void GlRenderer::UploadBones(const MeshDraw& draw) {
+  std::array<glm::mat4, GlShaderSources::MaxBones> palette;
+  palette.fill(glm::mat4(1.0f));
+  std::copy_n(draw.bones->begin(), std::min(draw.bones->size(), palette.size()), palette.begin());
+  _gl.BindBuffer(GL_UNIFORM_BUFFER, _bonesBuffer);
+  _gl.BufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(sizeof(palette)), palette.data(), GL_STREAM_DRAW);
+  _gl.BindBufferBase(GL_UNIFORM_BUFFER, GlShaderSources::BonesBinding, _bonesBuffer);
+}
+
 void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
   for (size_t first = 0; first < items.size();) {
     const MeshItem& lead = items[first];
-    const int variant = MeshVariant(lead.mode, lead.receiveShadows);
-    const bool mirrored = Mirrored(*lead.draw);
-    const bool small = Small(*lead.draw);
     _instances.clear();
     size_t next = first;
-    for (; next < items.size(); ++next) {
-      const MeshItem& item = items[next];
-      if (item.draw->primitive != lead.draw->primitive || MeshVariant(item.mode, item.receiveShadows) != variant ||
-          Mirrored(*item.draw) != mirrored || Small(*item.draw) != small)
-        break;
-      _instances.push_back(InstanceOf(item));
-    }
+    for (; next < items.size() && (next == first || DrawnAlike(lead, items[next])); ++next)
+      _instances.push_back(InstanceOf(items[next]));
     first = next;
-    if (!MeshProgram(lead.mode, lead.receiveShadows)) continue;
+    if (!MeshProgram(lead.mode, lead.receiveShadows, SourceOf(*lead.draw))) continue;
     UploadInstances();
     // A mirroring matrix flips the winding, so the side facing out changes with it.
-    _gl.FrontFace(mirrored ? GL_CCW : GL_CW);
-    (small ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
+    _gl.FrontFace(Mirrored(*lead.draw) ? GL_CCW : GL_CW);
+    if (lead.draw->bones) UploadBones(*lead.draw);
+    if (lead.draw->mesh)
+      _modelMeshes->Draw(lead.draw->mesh, lead.draw->part, static_cast<int>(_instances.size()));
+    else
+      (Small(*lead.draw) ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
     ++_stats.meshBatches;
   }
 }
 
 void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection) {
-  _depthProgram->Use();
-  _current = _depthProgram.get();
-  _depthProgram->Set("uLightViewProjection", lightViewProjection);
+  // Models' meshes one by one, each with the depth program of its kind.
+  const auto models = std::stable_partition(casters.begin(), casters.end(), [](const MeshDraw* d) { return !d->mesh; });
+  for (auto it = models; it != casters.end(); ++it) {
+    GlShaderProgram* program = DepthProgram(SourceOf(**it));
+    if (!program) continue;
+    program->Set("uLightViewProjection", lightViewProjection);
+    _instances.assign(1, MeshInstance{.world = (*it)->world});
+    UploadInstances();
+    if ((*it)->bones) UploadBones(**it);
+    _modelMeshes->Draw((*it)->mesh, (*it)->part, 1);
+  }
+  casters.erase(models, casters.end());
+  DepthProgram(static_cast<int>(MeshSource::Primitive))->Set("uLightViewProjection", lightViewProjection);
   // Depth alone does not care about order or winding: one draw per shape.
   std::stable_sort(casters.begin(), casters.end(),
                    [](const MeshDraw* a, const MeshDraw* b) { return a->primitive < b->primitive; });

@@ -3,6 +3,7 @@
 
 #include "platform/backends/sdl/GlFunctions.h"
 #include "platform/backends/sdl/GlMeshLibrary.h"
+#include "platform/backends/sdl/GlModelMeshes.h"
 #include "platform/backends/sdl/GlRenderTarget.h"
 #include "platform/backends/sdl/GlShaderProgram.h"
 #include "platform/backends/sdl/GlShadowMap.h"
@@ -130,10 +131,15 @@ class GlRenderer : public IFrameRenderer {
 
   // The variant under `key`, built from the sources and defines when first asked for, and made the
   // current program; null (reported once) when it does not build.
-  GlShaderProgram* UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment, const std::string& defines);
-  // The key of the mesh program a mode and shadowing use (shadowing matters to lit modes only).
-  static int MeshVariant(int mode, bool shadowed);
-  GlShaderProgram* MeshProgram(int mode, bool shadowed);
+  GlShaderProgram* UseVariant(VariantSet& set, int key, const std::string& vertex, const char* fragment,
+                              const std::string& defines);
+  // The key of the mesh program a mode, shadowing and mesh source (a MeshSource value) use; shadowing
+  // matters to lit modes only.
+  static int MeshVariant(int mode, bool shadowed, int source);
+  static int SourceOf(const MeshDraw& draw);
+  GlShaderProgram* MeshProgram(int mode, bool shadowed, int source);
+  // The depth program for casters of a mesh source.
+  GlShaderProgram* DepthProgram(int source);
   GlShaderProgram* UiProgram(const UiQuad& quad, bool shadowPass);
   bool SlicedQuad(const UiQuad& quad) const;
   // One mesh to draw in a pass, with the shading it gets there.
@@ -146,6 +152,10 @@ class GlRenderer : public IFrameRenderer {
   static std::vector<MeshItem> ItemsOf(const std::vector<const MeshDraw*>& draws, int mode);
   // Moves items drawn alike next to each other, each run where its first member was.
   void GatherAlike(std::vector<MeshItem>& items) const;
+  // Whether two items can go in one instanced draw: same mesh, program and winding; never skinned ones.
+  bool DrawnAlike(const MeshItem& a, const MeshItem& b) const;
+  // Puts a skinned draw's palette in the bones buffer (a whole block's worth, as the shader reads it).
+  void UploadBones(const MeshDraw& draw);
   // Whether the mesh is small enough on screen this frame to be drawn with the coarsest round shapes.
   bool Small(const MeshDraw& draw) const;
   static MeshInstance InstanceOf(const MeshItem& item);
@@ -228,6 +238,7 @@ class GlRenderer : public IFrameRenderer {
 
   std::unique_ptr<GlMeshLibrary> _meshes;
   std::unique_ptr<GlMeshLibrary> _lowDetailMeshes;  // shadow casters, and meshes small on screen
+  std::unique_ptr<GlModelMeshes> _modelMeshes;
   std::unique_ptr<GlSpriteCache> _sprites;
   std::unique_ptr<GlTextRenderer> _text;
   std::unique_ptr<GlShadowMap> _shadowMap;
@@ -235,6 +246,7 @@ class GlRenderer : public IFrameRenderer {
   std::unique_ptr<GlShaderProgram> _skyProgram;
   std::unique_ptr<GlShaderProgram> _stretchProgram;
   VariantSet _meshPrograms;
+  VariantSet _modelDepthPrograms;  // by mesh source; primitives use _depthProgram
   VariantSet _uiPrograms;
   MeshFrameUniforms _meshFrame;
   float _pixelsPerRadian = 1.0f;  // this frame's target height over the view's angle, for Small
@@ -244,6 +256,7 @@ class GlRenderer : public IFrameRenderer {
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;
   GLuint _instanceBuffer = 0;
+  GLuint _bonesBuffer = 0;
   std::vector<MeshInstance> _instances;  // kept between draws so the storage is reused
   std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
   std::vector<UiBatch> _uiBatches;
