@@ -59,11 +59,17 @@ TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
   EXPECT_GE(pools.prisoners.size(), 2u);
   EXPECT_FLOAT_EQ(pools.femaleChance, 0.6f);
 
+  // The officer is the model's skinned body, wearing content's uniform material among its parts.
   const Copy officer(pools.copPrefab);
-  const glm::vec4 uniform = officer.root.GetTransform().Find("Hips/Torso")->GetGameObject()
-                                .GetComponent<Platform::SkinnedMeshRenderer>()->SharedMaterial()->Color();
-  EXPECT_GT(uniform.z, uniform.x + 0.2f) << "blue over red";
-  EXPECT_GT(uniform.z, uniform.y + 0.2f) << "blue over green";
+  const Platform::Transform* body = officer.root.GetTransform().Find("OfficerBody");
+  ASSERT_NE(body, nullptr);
+  const auto* skin = body->GetGameObject().GetComponent<Platform::SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin && skin->IsSkinned());
+  const auto& slots = skin->SharedMaterials();
+  const auto uniform = std::find_if(slots.begin(), slots.end(), [](const auto& m) { return m->Name() == "CharUniformBlue"; });
+  ASSERT_NE(uniform, slots.end());
+  EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().x + 0.2f) << "blue over red";
+  EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().y + 0.2f) << "blue over green";
 }
 
 // Scene 0 as the game composes it, with the shipped templates and settings: what a player would see.
