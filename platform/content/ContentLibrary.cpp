@@ -218,7 +218,9 @@ Platform::Template ContentLibrary::ModelNode(const ContentNode& nameNode, const 
       return ModelMaterial(*model, material);
     });
   } catch (const ContentError& error) {
-    // A bone outside the node is this entry's fault, not the file's: it chose the node.
+    // A bone outside the node is this entry's fault, not the file's: it chose the node. (A bad
+    // content material it names is reported where that material is written.)
+    if (error.File() != model->DisplayName()) throw;
     nodeNode.Fail(error.Message() + " (in " + error.File() + ")");
   }
 }

@@ -115,6 +115,33 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   EXPECT_TRUE(cop->Animator().IsInState("Idle"));
 }
 
+// Headless, the officer's model clips move its bones as in the window: what is fastened to the hand
+// swings with the walk, the same way on every run.
+TEST(CharacterContent, WhatTheOfficersHandHoldsFollowsTheWalkClipHeadless) {
+  const auto run = [] {
+    GameFixture game;
+    game.Start();
+    const Tarvello::GameController::Settings& settings = game.content.GameConfig().gameSettings;
+    const Platform::Ref<Character> cop =
+        game.Scene().Resolve<Character::Factory>().Create(settings.copSpawnPoint, settings.copSpawnPointAngle, true, false);
+    Platform::GameObject& held = game.World().CreateGameObject("Held");
+    cop->AttachObject("TP L Hand", held, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f));
+    cop->MoveTo(settings.copSpawnPoint + glm::vec3(0, 0, 2));
+    std::vector<glm::vec3> path;  // the held object, seen from the officer's root
+    for (int frame = 0; frame < 40; ++frame) {
+      game.Step();
+      path.push_back(cop->GetTransform().InverseTransformPoint(held.GetTransform().Position()));
+    }
+    EXPECT_TRUE(cop->Animator().IsInState("Walk"));
+    return path;
+  };
+  const std::vector<glm::vec3> path = run();
+  float swing = 0.0f;
+  for (const glm::vec3& p : path) swing = std::max(swing, glm::distance(p, path.front()));
+  EXPECT_GT(swing, 0.05f) << "the hand does not swing while walking";
+  EXPECT_EQ(run(), path) << "a second run moved the hand differently";
+}
+
 std::string Pools(const std::string& cop, const std::string& prefabs, const std::string& prisoners,
                   const std::string& chance = "0.6") {
   return R"({"CharacterFactorySettings": {"copPrefab": ")" + cop + R"(", "prefabs": [)" + prefabs +
