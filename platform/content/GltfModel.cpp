@@ -25,6 +25,14 @@ constexpr int Triangles = 4;  // glTF primitive mode
 // What went wrong, with the file named as messages show it; the JSON path is the model's own.
 [[noreturn]] void Fail(const std::string& file, const std::string& message) { throw ContentError(file, "", message); }
 
+// The entry an index in the file names; a broken index is the file's fault, reported as such.
+template <class T>
+const T& Entry(const std::vector<T>& entries, int index, const char* what, const std::string& file) {
+  if (index < 0 || static_cast<size_t>(index) >= entries.size())
+    Fail(file, std::string(what) + " " + std::to_string(index) + " is named but the file has no such " + what);
+  return entries[static_cast<size_t>(index)];
+}
+
 // One element of an accessor as up to four floats; integer components are scaled to 0..1 when the
 // accessor says they are normalised, and kept as whole numbers (joint indices) otherwise.
 float ComponentAt(const unsigned char* p, int type, bool normalised) {
@@ -61,16 +69,15 @@ float ComponentAt(const unsigned char* p, int type, bool normalised) {
 
 // Every element of an accessor, each as `width` floats in a row (16 for a matrix).
 std::vector<float> ReadAccessor(const tinygltf::Model& model, int index, int width, const std::string& file) {
-  if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail(file, "an accessor index is out of range");
-  const tinygltf::Accessor& accessor = model.accessors[static_cast<size_t>(index)];
+  const tinygltf::Accessor& accessor = Entry(model.accessors, index, "accessor", file);
   const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
   const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
   if (components <= 0 || componentSize <= 0 || components > width)
     Fail(file, "accessor " + std::to_string(index) + " has a type the engine does not read here");
   std::vector<float> out(accessor.count * static_cast<size_t>(width), 0.0f);
   if (accessor.bufferView < 0) return out;  // all zeros, as glTF defines an accessor without a view
-  const tinygltf::BufferView& view = model.bufferViews.at(static_cast<size_t>(accessor.bufferView));
-  const tinygltf::Buffer& buffer = model.buffers.at(static_cast<size_t>(view.buffer));
+  const tinygltf::BufferView& view = Entry(model.bufferViews, accessor.bufferView, "buffer view", file);
+  const tinygltf::Buffer& buffer = Entry(model.buffers, view.buffer, "buffer", file);
   const size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(components * componentSize);
   const size_t start = view.byteOffset + accessor.byteOffset;
   const size_t last = accessor.count ? start + stride * (accessor.count - 1) + static_cast<size_t>(components * componentSize) : start;
@@ -85,7 +92,7 @@ std::vector<float> ReadAccessor(const tinygltf::Model& model, int index, int wid
 }
 
 std::vector<glm::vec4> ReadVec4s(const tinygltf::Model& model, int index, const std::string& file, float fill = 0.0f) {
-  const tinygltf::Accessor& accessor = model.accessors.at(static_cast<size_t>(index));
+  const tinygltf::Accessor& accessor = Entry(model.accessors, index, "accessor", file);
   const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
   const std::vector<float> flat = ReadAccessor(model, index, 4, file);
   std::vector<glm::vec4> out(flat.size() / 4);
@@ -148,8 +155,9 @@ GltfModel::Mesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& sou
     }
     GltfModel::Mesh::PartMaterial material;
     if (primitive.material >= 0) {
-      const tinygltf::Material& m = model.materials.at(static_cast<size_t>(primitive.material));
+      const tinygltf::Material& m = Entry(model.materials, primitive.material, "material", file);
       const std::vector<double>& f = m.pbrMetallicRoughness.baseColorFactor;
+      if (f.size() != 4) Fail(file, "material \"" + m.name + "\" has a base colour that is not four numbers");
       material.name = m.name;
       material.colour = LinearToSrgb(glm::vec4(f[0], f[1], f[2], f[3]));
     }
@@ -218,7 +226,7 @@ GltfModel::Skin ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& sou
 
 AnimationClip::Curve ReadChannel(const tinygltf::Model& model, const tinygltf::Animation& animation,
                                  const tinygltf::AnimationChannel& channel, const std::string& file) {
-  const tinygltf::AnimationSampler& sampler = animation.samplers.at(static_cast<size_t>(channel.sampler));
+  const tinygltf::AnimationSampler& sampler = Entry(animation.samplers, channel.sampler, "animation sampler", file);
   const std::string where = "animation \"" + animation.name + "\"";
   AnimationClip::Curve curve;
   const std::string& path = channel.target_path;
@@ -288,6 +296,12 @@ std::shared_ptr<const GltfModel> GltfModel::Load(const std::filesystem::path& fi
         Fail(displayName, "node \"" + out->_nodes[static_cast<size_t>(i)].name + "\" has a child that is not a tree's");
       out->_nodes[static_cast<size_t>(child)].parent = i;
     }
+  // Children that lead back to an ancestor would make a loop, not a tree.
+  for (int i = 0; i < nodeCount; ++i) {
+    int steps = 0;
+    for (int at = i; at >= 0; at = out->_nodes[static_cast<size_t>(at)].parent)
+      if (++steps > nodeCount) Fail(displayName, "node \"" + out->_nodes[static_cast<size_t>(i)].name + "\" is its own ancestor");
+  }
   for (const tinygltf::Mesh& mesh : model.meshes) out->_meshes.push_back(ReadMesh(model, mesh, displayName));
   for (const tinygltf::Skin& skin : model.skins) out->_skins.push_back(ReadSkin(model, skin, displayName));
   for (const tinygltf::Animation& animation : model.animations)

@@ -8,9 +8,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/EngineFixture.h"
+#include "platform/TempFolder.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/GltfModel.h"
@@ -125,6 +128,35 @@ TEST(GltfModel, BrokenFilesAndNodesOutsideTheChosenOneFailNamingTheModel) {
     ADD_FAILURE() << "a missing file was read";
   } catch (const Platform::ContentError& error) {
     EXPECT_EQ(error.File(), "NoSuchModel.glb");
+  }
+}
+
+TEST(GltfModel, AFileThatIsNotAUsableTreeOfTrianglesIsOneContentError) {
+  std::stringstream original;
+  original << std::ifstream(FixtureFile).rdbuf();
+  struct Case {
+    std::string from;
+    std::string to;
+    std::string message;
+  };
+  const Case cases[] = {
+      {R"("joints": [1, 2])", R"("joints": [1, 9])", "a skin names a bone the file does not have"},
+      {R"("sampler": 1,)", R"("sampler": 5,)", "animation sampler 5 is named but the file has no such animation sampler"},
+      {R"("indices": 4)", R"("indices": 4, "mode": 1)", "mesh \"Body\" has a part that is not triangles"},
+      {R"({"name": "Tip", )", R"({"name": "Tip", "children": [0], )", "node \"Rig\" is its own ancestor"},
+  };
+  for (const Case& c : cases) {
+    std::string text = original.str();
+    ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    PlatformTests::TempFolder folder;
+    std::ofstream(folder / "Broken.gltf") << text;
+    try {
+      GltfModel::Load(folder / "Broken.gltf", "Broken.gltf");
+      ADD_FAILURE() << "loaded after " << c.to;
+    } catch (const Platform::ContentError& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
   }
 }
 
