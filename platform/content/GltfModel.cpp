@@ -42,7 +42,8 @@ float ComponentAt(const unsigned char* p, int type, bool normalised) {
       std::memcpy(&f, p, sizeof f);
       return f;
     }
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalised ? *p / 255.0f : *p;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return normalised ? *p / 255.0f : *p;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
       std::uint16_t v;
       std::memcpy(&v, p, sizeof v);
@@ -63,7 +64,8 @@ float ComponentAt(const unsigned char* p, int type, bool normalised) {
       std::memcpy(&v, p, sizeof v);
       return normalised ? std::max(v / 32767.0f, -1.0f) : v;
     }
-    default: return 0.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -80,7 +82,8 @@ std::vector<float> ReadAccessor(const tinygltf::Model& model, int index, int wid
   const tinygltf::Buffer& buffer = Entry(model.buffers, view.buffer, "buffer", file);
   const size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(components * componentSize);
   const size_t start = view.byteOffset + accessor.byteOffset;
-  const size_t last = accessor.count ? start + stride * (accessor.count - 1) + static_cast<size_t>(components * componentSize) : start;
+  const size_t last =
+      accessor.count ? start + stride * (accessor.count - 1) + static_cast<size_t>(components * componentSize) : start;
   if (last > buffer.data.size() || last > view.byteOffset + view.byteLength)
     Fail(file, "accessor " + std::to_string(index) + " reaches past the end of its buffer");
   for (size_t i = 0; i < accessor.count; ++i)
@@ -199,7 +202,8 @@ GltfModel::Node ReadNode(const tinygltf::Node& source, const std::string& file) 
   node.mesh = source.mesh;
   node.skin = source.skin;
   for (int child : source.children) node.children.push_back(child);
-  if (source.matrix.size() == 16) Fail(file, "node \"" + source.name + "\" is placed by a matrix; export it with translation, rotation and scale");
+  if (source.matrix.size() == 16)
+    Fail(file, "node \"" + source.name + "\" is placed by a matrix; export it with translation, rotation and scale");
   if (source.translation.size() == 3)
     node.position = glm::vec3(source.translation[0], source.translation[1], source.translation[2]);
   if (source.rotation.size() == 4)
@@ -246,18 +250,21 @@ AnimationClip::Curve ReadChannel(const tinygltf::Model& model, const tinygltf::A
   // are a close likeness of the curve at the key rates Blender exports.
   const bool cubic = sampler.interpolation == "CUBICSPLINE";
   const size_t perKey = cubic ? 3 : 1;
-  if (times.empty() || values.size() != times.size() * perKey) Fail(file, where + " has a channel whose keys and values do not pair up");
+  if (times.empty() || values.size() != times.size() * perKey)
+    Fail(file, where + " has a channel whose keys and values do not pair up");
   for (size_t k = 0; k < times.size(); ++k) {
     if (k > 0 && times[k] < times[k - 1]) Fail(file, where + " has key times that go backwards");
     const glm::vec4 v = values[k * perKey + (cubic ? 1 : 0)];
     AnimationClip::Keyframe key{times[k], glm::vec3(v)};
-    if (curve.property == AnimationClip::Property::LocalRotation) key.rotation = glm::normalize(glm::quat(v.w, v.x, v.y, v.z));
+    if (curve.property == AnimationClip::Property::LocalRotation)
+      key.rotation = glm::normalize(glm::quat(v.w, v.x, v.y, v.z));
     curve.keys.push_back(key);
   }
   return curve;
 }
 
-GltfModel::Animation ReadAnimation(const tinygltf::Model& model, const tinygltf::Animation& source, const std::string& file) {
+GltfModel::Animation ReadAnimation(const tinygltf::Model& model, const tinygltf::Animation& source,
+                                   const std::string& file) {
   GltfModel::Animation animation;
   animation.name = source.name;
   for (const tinygltf::AnimationChannel& channel : source.channels) {
@@ -300,7 +307,8 @@ std::shared_ptr<const GltfModel> GltfModel::Load(const std::filesystem::path& fi
   for (int i = 0; i < nodeCount; ++i) {
     int steps = 0;
     for (int at = i; at >= 0; at = out->_nodes[static_cast<size_t>(at)].parent)
-      if (++steps > nodeCount) Fail(displayName, "node \"" + out->_nodes[static_cast<size_t>(i)].name + "\" is its own ancestor");
+      if (++steps > nodeCount)
+        Fail(displayName, "node \"" + out->_nodes[static_cast<size_t>(i)].name + "\" is its own ancestor");
   }
   for (const tinygltf::Mesh& mesh : model.meshes) out->_meshes.push_back(ReadMesh(model, mesh, displayName));
   for (const tinygltf::Skin& skin : model.skins) out->_skins.push_back(ReadSkin(model, skin, displayName));
@@ -321,7 +329,8 @@ std::shared_ptr<const GltfModel> GltfModel::Load(const std::filesystem::path& fi
   }
   for (const Animation& animation : out->_animations)
     for (const Animation::Channel& channel : animation.channels)
-      if (channel.node >= nodeCount) Fail(displayName, "animation \"" + animation.name + "\" drives a node the file does not have");
+      if (channel.node >= nodeCount)
+        Fail(displayName, "animation \"" + animation.name + "\" drives a node the file does not have");
   return out;
 }
 
@@ -378,22 +387,23 @@ Template GltfModel::NodeTemplate(int index, const MaterialLookup& materials) con
         for (int joint : skin.joints) {
           std::optional<std::string> path = PathBelow(index, joint);
           if (!path && joint != index)
-            Fail(_displayName, "the skin of \"" + node.name + "\" uses the bone \"" + _nodes[static_cast<size_t>(joint)].name +
-                                   "\", which is not under \"" + _nodes[static_cast<size_t>(index)].name + "\"");
+            Fail(_displayName, "the skin of \"" + node.name + "\" uses the bone \"" +
+                                   _nodes[static_cast<size_t>(joint)].name + "\", which is not under \"" +
+                                   _nodes[static_cast<size_t>(index)].name + "\"");
           bones.push_back(path.value_or(""));
         }
         auto inverseBinds = std::make_shared<const std::vector<glm::mat4>>(skin.inverseBinds);
-        object.With<SkinnedMeshRenderer>([data, list, bones, inverseBinds, depth](SkinnedMeshRenderer& renderer,
-                                                                                   const InstanceContext&) {
-          renderer.SetModelMesh(data);
-          renderer.SetSharedMaterials(list);
-          Transform* top = &renderer.GetTransform();
-          for (int up = 0; up < depth; ++up) top = top->Parent();
-          std::vector<Ref<GameObject>> found;
-          for (const std::string& path : bones)
-            found.emplace_back(path.empty() ? &top->GetGameObject() : &top->Find(path)->GetGameObject());
-          renderer.SetBones(std::move(found), inverseBinds);
-        });
+        object.With<SkinnedMeshRenderer>(
+            [data, list, bones, inverseBinds, depth](SkinnedMeshRenderer& renderer, const InstanceContext&) {
+              renderer.SetModelMesh(data);
+              renderer.SetSharedMaterials(list);
+              Transform* top = &renderer.GetTransform();
+              for (int up = 0; up < depth; ++up) top = top->Parent();
+              std::vector<Ref<GameObject>> found;
+              for (const std::string& path : bones)
+                found.emplace_back(path.empty() ? &top->GetGameObject() : &top->Find(path)->GetGameObject());
+              renderer.SetBones(std::move(found), inverseBinds);
+            });
         object.components.back().type = "SkinnedMeshRenderer";
       }
     }
@@ -411,8 +421,9 @@ AnimationClip GltfModel::Clip(const Animation& animation, int root, bool loop) c
   for (const Animation::Channel& channel : animation.channels) {
     std::optional<std::string> path = PathBelow(root, channel.node);
     if (!path)
-      Fail(_displayName, "animation \"" + animation.name + "\" drives \"" + _nodes[static_cast<size_t>(channel.node)].name +
-                             "\", which is not under \"" + _nodes[static_cast<size_t>(root)].name + "\"");
+      Fail(_displayName, "animation \"" + animation.name + "\" drives \"" +
+                             _nodes[static_cast<size_t>(channel.node)].name + "\", which is not under \"" +
+                             _nodes[static_cast<size_t>(root)].name + "\"");
     AnimationClip::Curve curve = channel.curve;
     curve.path = *path;
     clip.curves.push_back(std::move(curve));

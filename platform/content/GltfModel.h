@@ -37,7 +37,7 @@ class GltfModel {
   struct Mesh {
     std::shared_ptr<const MeshAsset> data;
     struct PartMaterial {
-      std::string name;  // empty when the part has none
+      std::string name;        // empty when the part has none
       glm::vec4 colour{1.0f};  // sRGB
     };
     std::vector<PartMaterial> materials;  // one per part of data

@@ -23,12 +23,15 @@ struct ModelContent {
   ContentFixture folder;
   Platform::ComponentRegistry registry;
 
-  explicit ModelContent(const std::string& templateText, const std::string& controllerClip = R"({"model": "TwoBones", "node": "Rig", "animation": "Bend"})") {
+  explicit ModelContent(
+      const std::string& templateText,
+      const std::string& controllerClip = R"({"model": "TwoBones", "node": "Rig", "animation": "Bend"})") {
     std::filesystem::create_directories(folder.Root() / "models");
     std::filesystem::copy_file(FixtureModel, folder.Root() / "models" / "TwoBones.gltf");
     folder.Write("templates/Figure.json", templateText);
     folder.Write("assets/figure.json", R"({"material": {"Skin": {"color": "#ff0000", "ints": {"_StencilOp": 6}}},
-      "animatorController": {"Bend": {"states": [{"name": "Bend", "clip": )" + controllerClip + "}]}}}");
+      "animatorController": {"Bend": {"states": [{"name": "Bend", "clip": )" +
+                                           controllerClip + "}]}}}");
     Tarvello::PlatformComponents::Register(registry);
   }
   // The message of the content error the library stops at, or "" when everything loads.

@@ -57,7 +57,8 @@ class SkinnedMeshTest : public ::testing::Test {
   glm::vec3 SkinnedCentre() const {
     const std::vector<glm::mat4> palette = body->BonePalette();
     const MeshAsset& mesh = *body->ModelMesh();
-    return (mesh.SkinnedPosition(0, palette) + mesh.SkinnedPosition(2, palette) + mesh.SkinnedPosition(1, palette)) / 3.0f;
+    return (mesh.SkinnedPosition(0, palette) + mesh.SkinnedPosition(2, palette) + mesh.SkinnedPosition(1, palette)) /
+           3.0f;
   }
 
   EngineFixture engine;

@@ -77,9 +77,9 @@ void GlModelMeshes::Draw(const std::shared_ptr<const MeshAsset>& mesh, std::uint
   Attribute(_gl, 12, uploaded.buffers[Joints], 4, skinned, glm::vec4(0.0f));
   Attribute(_gl, 13, uploaded.buffers[Weights], 4, skinned, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
   const MeshAsset::Part& range = mesh->parts[part];
-  _gl.DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)),
-                            count);
+  _gl.DrawElementsInstanced(
+      GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)), count);
 }
 
 }  // namespace Platform::Sdl

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <glm/gtc/matrix_transform.hpp>
+#include <sstream>
 
 #include "platform/EngineFixture.h"
 #include "platform/TempFolder.h"
@@ -33,12 +33,15 @@ struct RigFixture : EngineFixture {
   std::shared_ptr<const GltfModel> model = GltfModel::Load(FixtureFile, "TwoBones.gltf");
   Platform::Template rig = model->NodeTemplate(model->FindNode("Rig"), OwnColour);
   Platform::GameObject& root = world.Instantiate(rig, nullptr);
-  Platform::SkinnedMeshRenderer& body = *root.GetTransform().Find("Body")->GetGameObject().GetComponent<Platform::SkinnedMeshRenderer>();
+  Platform::SkinnedMeshRenderer& body =
+      *root.GetTransform().Find("Body")->GetGameObject().GetComponent<Platform::SkinnedMeshRenderer>();
 
   void Play(const char* animation) {
     Platform::AnimatorController controller;
-    controller.states.push_back({"Play", model->Clip(*model->FindAnimation(animation), model->FindNode("Rig"), false), 1.0f, ""});
-    root.AddComponent<Platform::Animator>().SetController(std::make_shared<const Platform::AnimatorController>(controller));
+    controller.states.push_back(
+        {"Play", model->Clip(*model->FindAnimation(animation), model->FindNode("Rig"), false), 1.0f, ""});
+    root.AddComponent<Platform::Animator>().SetController(
+        std::make_shared<const Platform::AnimatorController>(controller));
   }
   glm::vec3 Skinned(size_t vertex) const {
     const std::vector<glm::mat4> palette = body.BonePalette();
@@ -47,7 +50,8 @@ struct RigFixture : EngineFixture {
 };
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what) {
-  EXPECT_LT(glm::distance(actual, expected), 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+  EXPECT_LT(glm::distance(actual, expected), 1e-4f)
+      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 TEST(GltfModel, NodesBecomeATemplateWithTheSkinnedMeshBoundToItsCopysBones) {
@@ -59,7 +63,12 @@ TEST(GltfModel, NodesBecomeATemplateWithTheSkinnedMeshBoundToItsCopysBones) {
   EXPECT_EQ(f.body.Bones()[1].Get(), &f.root.GetTransform().Find("Root/Tip")->GetGameObject());
   // A second copy's mesh follows its own bones, not the first copy's.
   Platform::GameObject& other = f.world.Instantiate(f.rig, nullptr);
-  EXPECT_EQ(other.GetTransform().Find("Body")->GetGameObject().GetComponent<Platform::SkinnedMeshRenderer>()->Bones()[1].Get(),
+  EXPECT_EQ(other.GetTransform()
+                .Find("Body")
+                ->GetGameObject()
+                .GetComponent<Platform::SkinnedMeshRenderer>()
+                ->Bones()[1]
+                .Get(),
             &other.GetTransform().Find("Root/Tip")->GetGameObject());
 
   const Platform::MeshAsset& mesh = *f.body.ModelMesh();
@@ -74,7 +83,8 @@ TEST(GltfModel, NodesBecomeATemplateWithTheSkinnedMeshBoundToItsCopysBones) {
   EXPECT_NEAR(colour.y, std::pow(0.5f, 1.0f / 2.2f), 1e-4f);
   EXPECT_EQ(f.body.SharedMaterial()->Name(), "Skin");
   // In the bind pose every vertex is where the file put it.
-  for (size_t v = 0; v < mesh.positions.size(); ++v) ExpectNear(f.Skinned(v), mesh.positions[v], "vertex " + std::to_string(v));
+  for (size_t v = 0; v < mesh.positions.size(); ++v)
+    ExpectNear(f.Skinned(v), mesh.positions[v], "vertex " + std::to_string(v));
 }
 
 TEST(GltfModel, AnimationSampledAtChosenTimesPosesBonesAndSkinAsWorkedByHand) {
@@ -141,7 +151,8 @@ TEST(GltfModel, AFileThatIsNotAUsableTreeOfTrianglesIsOneContentError) {
   };
   const Case cases[] = {
       {R"("joints": [1, 2])", R"("joints": [1, 9])", "a skin names a bone the file does not have"},
-      {R"("sampler": 1,)", R"("sampler": 5,)", "animation sampler 5 is named but the file has no such animation sampler"},
+      {R"("sampler": 1,)", R"("sampler": 5,)",
+       "animation sampler 5 is named but the file has no such animation sampler"},
       {R"("indices": 4)", R"("indices": 4, "mode": 1)", "mesh \"Body\" has a part that is not triangles"},
       {R"({"name": "Tip", )", R"({"name": "Tip", "children": [0], )", "node \"Rig\" is its own ancestor"},
   };
