@@ -104,10 +104,10 @@ class Build:
 # The body's centre line and one side (mirrored) on the rest skeleton: position, skin radii (x, y).
 SPINE = [((0, 0, 0.9), (0.16, 0.11)), ((0, 0, 1.04), (0.15, 0.1)), ((0, 0, 1.26), (0.19, 0.12)),
          ((0, 0, 1.41), (0.16, 0.1)), ((0, 0, 1.5), (0.055, 0.055))]
-LEFT_ARM = [((-0.21, 0, 1.41), (0.07, 0.07)), ((-0.24, 0, 1.15), (0.058, 0.058)),
-            ((-0.265, -0.01, 0.93), (0.046, 0.046))]
-LEFT_LEG = [((-0.1, 0, 0.88), (0.1, 0.1)), ((-0.1, 0.005, 0.5), (0.078, 0.078)),
-            ((-0.1, 0.02, 0.11), (0.058, 0.058))]
+LEFT_ARM = [((-0.21, 0, 1.41), (0.075, 0.075)), ((-0.24, 0, 1.15), (0.064, 0.064)),
+            ((-0.265, -0.01, 0.93), (0.052, 0.052))]
+LEFT_LEG = [((-0.1, 0, 0.88), (0.1, 0.1)), ((-0.1, 0.005, 0.5), (0.084, 0.084)),
+            ((-0.1, 0.02, 0.11), (0.064, 0.064))]
 # Where a face of the body belongs: the part whose skin surface (the chain segment less its radius)
 # is nearest, on the rest skeleton.
 LIMBS = [("hips", SPINE[0], SPINE[1]), ("torso", SPINE[1], SPINE[3]), ("neck", SPINE[3], SPINE[4]),
@@ -154,7 +154,7 @@ def skin_body(person, build):
   for vertex, radius in zip(mesh.skin_vertices[0].data, radii):
     vertex.radius = radius
   mesh.skin_vertices[0].data[0].use_root = True
-  body.modifiers.new("Subdivision", "SUBSURF").levels = 2
+  body.modifiers.new("Subdivision", "SUBSURF").levels = 1
   R.apply_modifiers(body)
   R.canonical_faces(body)
   return body
@@ -213,12 +213,12 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
          "cube": bpy.ops.mesh.primitive_cube_add, "cone": bpy.ops.mesh.primitive_cone_add,
          "torus": bpy.ops.mesh.primitive_torus_add}[kind]
   if kind == "sphere":
-    options.setdefault("segments", 16)
-    options.setdefault("ring_count", 10)
+    options.setdefault("segments", 12)
+    options.setdefault("ring_count", 8)
   if kind in ("cylinder", "cone"):
-    options.setdefault("vertices", 16)
+    options.setdefault("vertices", 12)
   if kind == "torus":
-    options.update(major_segments=16, minor_segments=6)
+    options.update(major_segments=12, minor_segments=4)
   add(location=location, rotation=[math.radians(a) for a in rotation], **options)
   obj = bpy.context.view_layer.objects.active
   obj.name = name
@@ -226,7 +226,7 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
   bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
   if kind == "cube":
     bevel = obj.modifiers.new("Bevel", "BEVEL")
-    bevel.width, bevel.segments = min(scale) * 0.45, 3
+    bevel.width, bevel.segments = min(scale) * 0.45, 2
     R.apply_modifiers(obj)
   R.assign_material(obj, mat)
   if kind != "cube":
@@ -238,7 +238,7 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
 def small(kind, *args, **options):
   """A face detail: few segments, since it is only a few pixels on a phone."""
   if kind == "sphere":
-    options.update(segments=10, ring_count=6)
+    options.update(segments=8, ring_count=5)
   return part(kind, *args, **options)
 
 
@@ -286,7 +286,7 @@ CROWN = [((0, 0.012, 0.018), (0.122, 0.116, 0.123))]
 HAIR_STYLES = {
   "short": CROWN + [((0, -0.06, 0.085), (0.085, 0.05, 0.045))],
   "buzz": CROWN,
-  "balding": [((0, 0.03, -0.01), (0.124, 0.1, 0.1))],
+  "balding": [((0, 0.02, -0.03), (0.122, 0.106, 0.085))],
   "ponytail": CROWN + [((0, 0.125, -0.02), (0.035, 0.035, 0.035)), ((0, 0.15, -0.12), (0.042, 0.04, 0.1))],
   "bun": CROWN + [((0, 0.07, 0.125), (0.06, 0.06, 0.055))],
   "long": CROWN + [((0, 0.045, -0.1), (0.125, 0.085, 0.17)), ((0, -0.055, 0.08), (0.1, 0.06, 0.05))],
@@ -298,7 +298,7 @@ def hair(person, head):
   pieces = [part("sphere", f"Hair{index}", head.at(*centre), head.by(*radii), colour, "Head")
             for index, (centre, radii) in enumerate(HAIR_STYLES[person.hair])]
   if "beard" in person.extras:
-    pieces.append(part("sphere", "Beard", head.at(0, -0.05, -0.085), head.by(0.105, 0.08, 0.065), colour, "Head"))
+    pieces.append(part("sphere", "Beard", head.at(0, -0.065, -0.085), head.by(0.104, 0.068, 0.065), colour, "Head"))
   return pieces
 
 
@@ -316,7 +316,7 @@ def skull(person, build):
   head = Head((0, 0, build.at(0, 0, 1.53)[2] + 0.132 * size), size)
   skin = paint(person.skin)
   pieces = [part("sphere", "Skull", head.at(0, 0, 0), head.by(0.118, 0.116, 0.132), skin, "Head",
-                 segments=20, ring_count=12)]
+                 segments=16, ring_count=10)]
   pieces += face(person, head) + hair(person, head)
   if "glasses" in person.extras:
     pieces += glasses(head)
@@ -352,10 +352,23 @@ def tie(person, build):
           part("sphere", "Tie", (0, front, blade_z), (0.028, 0.012, 0.15), navy, "Chest", rotation=(-6, 0, 0))]
 
 
+def neckline(person, build):
+  """A rolled collar where the clothes meet the neck, and the jumpsuit's zip down the chest."""
+  cloth = paint("CharJacketGrey" if "jacket" in person.extras else person.top)
+  base = build.at(0, 0, 1.43)
+  pieces = [part("torus", "Collar", base, (build.width, build.depth, 1.0), cloth, "Chest",
+                 major_radius=0.066, minor_radius=0.02)]
+  if person.legs == "jumpsuit":
+    front = -(0.118 + person.belly) * build.depth
+    pieces.append(part("cube", "Zip", (0, front, build.at(0, 0, 1.2)[2]), (0.01, 0.01, 0.2),
+                       paint("CharPrisonStripe"), "Chest", rotation=(-4, 0, 0)))
+  return pieces
+
+
 def skirt(person, build):
   """A flared skirt from the waist to the knees, its own mesh so it hangs over the legs; the lower
   it reaches, the more it follows the thigh on its side, so a stride does not push a knee through."""
-  rings, around = 5, 24
+  rings, around = 5, 16
   top_z, hem_z = build.at(0, 0, WAIST + 0.03)[2], build.at(0, 0, HEM)[2]
   top = (0.165 * person.hips * build.width, 0.12 * build.depth)
   hem = (0.25 * person.hips * build.width, 0.2 * build.depth)
@@ -397,8 +410,8 @@ def hands_and_feet(person, build):
   skin, shoes = paint(person.skin), paint(person.shoes, 0.45)
   palm, thumb = build.at(-0.272, -0.014, 0.855), build.at(-0.248, -0.048, 0.88)
   pieces = []
-  pieces += mirrored("sphere", "Palm", palm, (0.052, 0.036, 0.072), skin, "TP L Hand")
-  pieces += mirrored("sphere", "Thumb", thumb, (0.019, 0.019, 0.037), skin, "TP L Hand", maker=small)
+  pieces += mirrored("sphere", "Palm", palm, (0.058, 0.04, 0.078), skin, "TP L Hand")
+  pieces += mirrored("sphere", "Thumb", thumb, (0.021, 0.021, 0.04), skin, "TP L Hand", maker=small)
   pieces += mirrored("cube", "Shoe", (-0.1 * build.width, -0.05, 0.05), (0.07, 0.145, 0.05), shoes, "TP L Foot")
   return pieces
 
@@ -416,6 +429,7 @@ def person_model(person):
     pieces += tie(person, build)
   if person.legs == "skirt":
     pieces += skirt(person, build)
+  pieces += neckline(person, build)
   mesh = R.skin_to(rig, body, pieces)
   character_clips(rig, person)
   return rig, mesh
