@@ -29,6 +29,8 @@ const std::map<std::string, Flag>& Flags() {
       {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
       {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
       {"--headless", {"run without a window (the default when there is no display is to stop and say so)", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
+      {"--verbose", {"also print information lines (-v); warnings and errors always go to stderr", nullptr,
+                     [](CommandLine& c, const std::string&) { return c.verbose = true; }}},
       {"--check-content", {"validate the content and exit", nullptr,
                            [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
       {"--frames", {"stop after N frames", "N",
@@ -79,7 +81,7 @@ const std::map<std::string, Flag>& Flags() {
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
                     }}},
-      {"--dev", {"show the developer overlay from the start (F1 toggles it)", nullptr,
+      {"--dev", {"developer session: the overlay (F1 toggles it) and the level skip (D)", nullptr,
                  [](CommandLine& c, const std::string&) { return c.dev = true; }}},
       {"--record", {"record the run (its start and every input) to FILE", "FILE",
                     [](CommandLine& c, const std::string& v) { return !(c.recordFile = v).empty(); }}},
@@ -91,12 +93,18 @@ const std::map<std::string, Flag>& Flags() {
   return flags;
 }
 
+// Short forms of the flags people type most.
+const std::map<std::string, std::string>& ShortFlags() {
+  static const std::map<std::string, std::string> shortFlags = {{"-v", "--verbose"}};
+  return shortFlags;
+}
+
 // A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
 // that would change what they play are refused rather than silently ignored.
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
   static const std::map<std::string, std::vector<std::string>> excludes = {
       {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
-                    "--policy", "--take-rewards"}},
+                    "--policy", "--take-rewards", "--dev"}},
       {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
       {"--tour", {"--record", "--replay", "--balance"}},
   };
@@ -121,6 +129,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
+    if (const auto full = ShortFlags().find(name); full != ShortFlags().end()) name = full->second;
     auto it = Flags().find(name);
     if (it == Flags().end()) {
       error = "unknown option '" + args[i] + "'";

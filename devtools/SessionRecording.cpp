@@ -132,6 +132,7 @@ bool ReadHeader(const Json& json, SessionRecording::Header& header) {
   header.seed = seed.get<uint32_t>();
   header.playerClosesAds = json.value("playerClosesAds", false);
   header.analytics = json.value("analytics", true);
+  header.developer = json.value("developer", false);
   for (const auto& [key, value] : remote.items()) {
     if (!value.is_boolean()) return false;
     header.remote[key] = value.get<bool>();
@@ -173,6 +174,7 @@ std::string SessionRecording::HeaderLine(const Header& header) {
       {"ads", NameOf(AdsModes, header.ads)},
       {"playerClosesAds", header.playerClosesAds},
       {"analytics", header.analytics},
+      {"developer", header.developer},
       {"remote", remote},
       {"remoteFile", OptionalText(header.remoteFile)},
       {"store", header.store ? Json(Hex(*header.store)) : Json(nullptr)},

@@ -27,6 +27,7 @@ struct Recordings : ::testing::Test {
     header.ads = Platform::LocalAdsMode::NeverEarn;
     header.playerClosesAds = true;
     header.analytics = false;
+    header.developer = true;
     header.remote = {{"naked", true}, {"other", false}};
     header.remoteFile = R"({"naked": true})";
     header.store = std::string("SQLite format 3\0\xff\x01 bytes", 24);
@@ -67,6 +68,7 @@ TEST_F(Recordings, EverythingWrittenReadsBackExactly) {
   EXPECT_EQ(header.ads, expected.ads);
   EXPECT_EQ(header.playerClosesAds, expected.playerClosesAds);
   EXPECT_EQ(header.analytics, expected.analytics);
+  EXPECT_EQ(header.developer, expected.developer) << "a D in the input skips only in a developer session";
   EXPECT_EQ(header.remote, expected.remote);
   EXPECT_EQ(header.remoteFile, expected.remoteFile);
   EXPECT_EQ(header.store, expected.store) << "the store's bytes, zero and high bytes included";
