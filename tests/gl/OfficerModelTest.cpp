@@ -15,7 +15,7 @@
 namespace Platform::Sdl::Testing {
 namespace {
 
-constexpr glm::ivec2 Size{240, 320};
+constexpr glm::ivec2 ShotSize{240, 320};
 const glm::vec4 Sky{0.8f, 0.85f, 0.9f, 1.0f};
 
 class OfficerModelTest : public ::testing::Test {
@@ -34,15 +34,15 @@ class OfficerModelTest : public ::testing::Test {
     frame.skyTop = frame.skyBottom = Sky;
     frame.haze = {1e6f, 2e6f};
     SceneFrameExtractor::AppendMeshes(officer, false, frame.meshes);
-    const Image image = GlTestContext::Render(frame, Size);
+    const Image image = GlTestContext::Render(frame, ShotSize);
     if (const char* dir = std::getenv("CHECKPOINT_SCREENSHOT_DIR"))
-      PngWriter::Write(std::string(dir) + "/officer-" + name + ".png", Size.x, Size.y, image.rgba);
+      PngWriter::Write(std::string(dir) + "/officer-" + name + ".png", ShotSize.x, ShotSize.y, image.rgba);
     return image;
   }
   static int Differing(const Image& a, const Image& b) {
     int n = 0;
-    for (int y = 0; y < Size.y; ++y)
-      for (int x = 0; x < Size.x; ++x) n += ColourDistance(a.At(x, y), b.At(x, y)) > 0.1f;
+    for (int y = 0; y < ShotSize.y; ++y)
+      for (int x = 0; x < ShotSize.x; ++x) n += ColourDistance(a.At(x, y), b.At(x, y)) > 0.1f;
     return n;
   }
 
@@ -56,7 +56,7 @@ TEST_F(OfficerModelTest, StandsWalksAndTurnsOnItsOwnClips) {
   engine.Step(30);
   ASSERT_TRUE(animator.IsInState("Idle"));
   const Image idle = Shoot("idle");
-  EXPECT_GT(idle.CountDiffering(Sky, 0.1f), Size.x * Size.y / 20) << "the officer is hardly drawn";
+  EXPECT_GT(idle.CountDiffering(Sky, 0.1f), ShotSize.x * ShotSize.y / 20) << "the officer is hardly drawn";
 
   animator.SetFloat("Speed", 1.0f);
   engine.Step(30);
