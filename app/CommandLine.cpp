@@ -91,6 +91,17 @@ const std::map<std::string, Flag>& Flags() {
   return flags;
 }
 
+// The one-letter forms people type out of habit, each the long flag it stands for.
+const std::map<std::string, std::string>& ShortForms() {
+  static const std::map<std::string, std::string> shortForms = {{"-h", "--help"}, {"-V", "--version"}};
+  return shortForms;
+}
+
+std::string LongForm(const std::string& name) {
+  auto it = ShortForms().find(name);
+  return it == ShortForms().end() ? name : it->second;
+}
+
 // A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
 // that would change what they play are refused rather than silently ignored.
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
@@ -121,6 +132,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
+    name = LongForm(name);
     auto it = Flags().find(name);
     if (it == Flags().end()) {
       error = "unknown option '" + args[i] + "'";
@@ -156,6 +168,8 @@ std::string CommandLine::Usage(const std::string& program) {
       << "Checkpoint: work the security checkpoint. Sweep the X-ray detector, then pass or stop.\n\n";
   for (const auto& [name, flag] : Flags()) {
     std::string left = name + (flag.valueName ? std::string(" ") + flag.valueName : "");
+    for (const auto& [shortName, longName] : ShortForms())
+      if (longName == name) left = shortName + ", " + left;
     out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << flag.help << "\n";
   }
   return out.str();
