@@ -27,7 +27,8 @@ class ComponentRegistry;
 class ContentLibrary {
  public:
   // Parses every file and indexes the names; templates, scenes and assets are built on first use.
-  ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components);
+  // `shownAs` is how messages name the root (the path as the user typed it); empty: the folder's name.
+  ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components, std::string shownAs = "");
   // A copy would share half-built templates with the original; moving is fine.
   ContentLibrary(const ContentLibrary&) = delete;
   ContentLibrary& operator=(const ContentLibrary&) = delete;
@@ -97,7 +98,7 @@ class ContentLibrary {
   std::string Folder(std::string_view sub) const { return _rootName + "/" + std::string(sub); }
 
   const ComponentRegistry& _components;
-  std::string _rootName;  // how messages name the root folder ("content")
+  std::string _rootName;  // how messages name the root folder ("content", or the path given)
   std::map<std::string, TemplateEntry, std::less<>> _templates;
   std::map<std::string, SceneEntry, std::less<>> _scenes;
   std::map<std::string, ContentNode, std::less<>> _records;

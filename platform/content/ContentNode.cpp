@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <system_error>
 #include <unordered_set>
 
 #include "platform/content/ContentError.h"
@@ -192,7 +193,11 @@ std::filesystem::path ContentNode::AsFilePath() const {
   const std::string name = AsString();
   if (name.empty()) Fail("expected a file name");
   const std::filesystem::path resolved = _document->file.parent_path() / name;
-  if (!std::filesystem::is_regular_file(resolved)) Fail("no file '" + name + "' beside this content file");
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(resolved, error);
+  if (error && status.type() != std::filesystem::file_type::not_found)
+    Fail("cannot examine the file '" + name + "': " + error.message());
+  if (!std::filesystem::is_regular_file(status)) Fail("no file '" + name + "' beside this content file");
   return resolved;
 }
 
