@@ -117,22 +117,26 @@ ContentLibrary::TemplateEntry& ContentLibrary::FindTemplate(const ContentNode& n
   return it->second;
 }
 
-void ContentLibrary::Build(TemplateEntry& entry, const ContentNode* askedBy) {
+void ContentLibrary::Build(TemplateEntry& entry, const ContentNode* askedBy, int depth) {
   if (entry.built) return;
-  if (std::find(_building.begin(), _building.end(), entry.name) != _building.end()) {
+  const auto fail = [&](const std::string& message) {
     std::string chain;
     for (const std::string& name : _building) chain += name + " -> ";
-    const std::string message = "template '" + entry.name + "' contains itself: " + chain + entry.name;
-    if (askedBy) askedBy->Fail(message);
-    throw ContentError(entry.node.Source(), entry.node.Path(), message);
-  }
+    if (askedBy) askedBy->Fail(message + ": " + chain + entry.name);
+    throw ContentError(entry.node.Source(), entry.node.Path(), message + ": " + chain + entry.name);
+  };
+  if (std::find(_building.begin(), _building.end(), entry.name) != _building.end())
+    fail("template '" + entry.name + "' contains itself");
+  // Each build waiting on another holds its readers on the stack.
+  if (_building.size() >= static_cast<size_t>(TreeReader::MaxDepth))
+    fail("templates instance one another deeper than " + std::to_string(TreeReader::MaxDepth) + " levels");
   _building.push_back(entry.name);
   // A failed build must leave the chain as it was, or the next lookup would report a false loop.
   struct Pop {
     std::vector<std::string>& chain;
     ~Pop() { chain.pop_back(); }
   } pop{_building};
-  *entry.slot = TreeReader(*this).ReadTree(entry.node);
+  *entry.slot = TreeReader(*this, depth).ReadTree(entry.node);
   entry.built = true;
 }
 
@@ -154,9 +158,9 @@ TemplateRef ContentLibrary::Template(std::string_view name) {
   return it->second.slot;
 }
 
-const Platform::Template& ContentLibrary::TemplateForInstance(const ContentNode& nameNode) {
+const Platform::Template& ContentLibrary::TemplateForInstance(const ContentNode& nameNode, int depth) {
   TemplateEntry& entry = FindTemplate(nameNode);
-  Build(entry, &nameNode);
+  Build(entry, &nameNode, depth);
   return *entry.slot;
 }
 

@@ -57,6 +57,75 @@ std::optional<glm::vec4> ParseHexColor(const std::string& text) {
   return color;
 }
 
+// Builds the parsed value as nlohmann's own reader does, following where it is (a JSON pointer) so as
+// to stop at a value nested deeper than ContentNode::MaxDepth. The parser keeps its stack on the heap;
+// everything that walks the value afterwards (reads, copies, the unread-key check) recurses.
+class DepthLimitedReader {
+ public:
+  using Dom = nlohmann::detail::json_sax_dom_parser<ContentJson>;
+
+  DepthLimitedReader(ContentJson& result, const std::string& source) : _dom(result), _source(source) {}
+
+  bool null() { return Value(_dom.null()); }
+  bool boolean(bool value) { return Value(_dom.boolean(value)); }
+  bool number_integer(ContentJson::number_integer_t value) { return Value(_dom.number_integer(value)); }
+  bool number_unsigned(ContentJson::number_unsigned_t value) { return Value(_dom.number_unsigned(value)); }
+  bool number_float(ContentJson::number_float_t value, const std::string& text) {
+    return Value(_dom.number_float(value, text));
+  }
+  bool string(std::string& value) { return Value(_dom.string(value)); }
+  bool binary(ContentJson::binary_t& value) { return Value(_dom.binary(value)); }
+  bool start_object(size_t size) {
+    Enter(false);
+    return _dom.start_object(size);
+  }
+  bool key(std::string& key) {
+    _levels.back().key = key;
+    return _dom.key(key);
+  }
+  bool end_object() { return Leave(_dom.end_object()); }
+  bool start_array(size_t size) {
+    Enter(true);
+    return _dom.start_array(size);
+  }
+  bool end_array() { return Leave(_dom.end_array()); }
+  template <class Exception>
+  bool parse_error(size_t position, const std::string& token, const Exception& error) {
+    return _dom.parse_error(position, token, error);
+  }
+
+ private:
+  struct Level {
+    bool array;
+    size_t index;
+    std::string key;
+  };
+
+  void Enter(bool array) {
+    if (_levels.size() >= static_cast<size_t>(ContentNode::MaxDepth))
+      throw ContentError(_source, Path(), "values nest deeper than " + std::to_string(ContentNode::MaxDepth) + " levels");
+    _levels.push_back({array, 0, {}});
+  }
+  bool Leave(bool accepted) {
+    _levels.pop_back();
+    return Value(accepted);
+  }
+  // A value is complete: the next one in an array has the next index.
+  bool Value(bool accepted) {
+    if (!_levels.empty() && _levels.back().array) ++_levels.back().index;
+    return accepted;
+  }
+  std::string Path() const {
+    std::string path;
+    for (const Level& level : _levels) path += "/" + (level.array ? std::to_string(level.index) : EscapeKey(level.key));
+    return path;
+  }
+
+  Dom _dom;
+  const std::string& _source;
+  std::vector<Level> _levels;
+};
+
 // nlohmann prefixes its messages with an id tag ("[json.exception.parse_error.101] "); authors need the rest.
 std::string WithoutExceptionTag(const std::string& message) {
   const size_t end = message.find("] ");
@@ -78,8 +147,10 @@ ContentNode ContentNode::ReadFile(const std::filesystem::path& file, std::string
   std::stringstream text;
   text << in.rdbuf();
   ContentJson document;
+  DepthLimitedReader reader(document, source);
   try {
-    document = ContentJson::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    ContentJson::sax_parse(text.str(), &reader, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                           /*ignore_comments=*/true);
   } catch (const ContentJson::exception& e) {
     // Not only syntax errors: a number too big for a double ("1e400") fails as out_of_range.
     throw ContentError(source, "", WithoutExceptionTag(e.what()));

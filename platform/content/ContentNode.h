@@ -23,6 +23,10 @@ using ContentJson = nlohmann::ordered_json;
 // JSON pointer of the value. Nodes remember which keys were read, so a misspelt key can be reported.
 class ContentNode {
  public:
+  // Values in a content file nest at most this deep (arrays and objects); a deeper file is refused
+  // as it is parsed, naming where it went too deep. Hand-written content nests about a dozen.
+  static constexpr int MaxDepth = 64;
+
   // `source` is the file name shown in messages; `file` is where it lives on disk (for relative paths).
   explicit ContentNode(ContentJson document, std::string source = "", std::filesystem::path file = {});
   // Parses a file, comments allowed; a syntax error names the file, line and column.
