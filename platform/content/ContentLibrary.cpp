@@ -103,11 +103,12 @@ void ContentLibrary::IndexTemplates(const ContentNode& file) {
 
 void ContentLibrary::IndexRecords(const ContentNode& file) {
   if (!file.IsObject()) file.Fail("expected an object of named records");
-  for (auto& [name, record] : file.Members()) {
+  // One member at a time: a file of many records is not copied whole on the way into the index.
+  file.EachMember([this](const std::string& name, ContentNode record) {
     auto it = _records.find(name);
     if (it != _records.end()) record.Fail("record '" + name + "' is already defined in " + it->second.Source());
-    _records.emplace(name, record);
-  }
+    _records.emplace(name, std::move(record));
+  });
 }
 
 ContentLibrary::TemplateEntry& ContentLibrary::FindTemplate(const ContentNode& nameNode) {

@@ -52,6 +52,9 @@ class ContentNode {
   std::optional<ContentNode> Optional(std::string_view key) const;
   std::vector<ContentNode> Items() const;
   std::vector<std::pair<std::string, ContentNode>> Members() const;
+  // As Members, one at a time: `visit(key, node)`, without holding a node for each member at once.
+  template <class Visit>
+  void EachMember(Visit visit) const;
 
   // This value, read as a type.
   float AsFloat() const;
@@ -130,6 +133,12 @@ V ContentNode::Get() const {
   } catch (const nlohmann::json::exception& e) {
     FailConversion(e);
   }
+}
+
+template <class Visit>
+void ContentNode::EachMember(Visit visit) const {
+  if (!_value->is_object()) Fail("expected an object");
+  for (const auto& [key, value] : _value->items()) visit(key, Member(key, value));
 }
 
 template <class Table>
