@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "devtools/bot/BotPolicy.h"
+#include "app/BotPolicy.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/GameComponents.h"
 #include "app/GameRecords.h"
 #include "app/PlatformComponents.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 #include "modes/dogs/DogsContent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundRecipeReader.h"

@@ -1,12 +1,12 @@
 // Scene 0's bindings, in the order the passenger mode expects them.
 #include "app/GameInstaller.h"
 
-#include "app/SceneRouter.h"
 #include "app/SceneServices.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
+#include "level/LevelCompletion.h"
 #include "platform/ui/PointerService.h"
 #include "screening/GameController.h"
-#include "screening/LevelCompletion.h"
 #include "screening/characters/Character.h"
 #include "screening/characters/CharacterFactory.h"
 #include "screening/scan/ScanTarget.h"

@@ -58,6 +58,9 @@ GameController::Settings GameRecords::ReadGameSettings(Platform::ContentLibrary&
     if (s.charactersPerLevel < 1) node.Child("charactersPerLevel").Fail("a level needs at least one passenger");
     s.timePerCharacter = node.Float("timePerCharacter");
     s.timeDecreaseAmount = node.Float("timeDecreaseAmount");
+    s.minTimePerCharacter = node.Float("minTimePerCharacter", s.minTimePerCharacter);
+    if (s.minTimePerCharacter <= 0.0f)
+      node.Child("minTimePerCharacter").Fail("the inspection time needs a floor above 0 seconds, or late levels cannot be won");
     s.ranks = ReadList(node.Child("ranks"), ReadRank);
     s.handcuffsPrefab = scope.TemplateNamed(node.Child("handcuffsPrefab"));
     s.levelsSequence = ReadList(node.Child("levelsSequence"), [](const Platform::ContentNode& kind) { return kind.AsInt(); });

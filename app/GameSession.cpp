@@ -5,7 +5,7 @@
 
 #include "app/GameSprites.h"
 #include "app/ItemIcons.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 #include "screening/GameController.h"
 
 namespace Tarvello {

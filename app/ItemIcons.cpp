@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "core/scan/ScanTargetItem.h"
 #include "platform/scene/World.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello {
 

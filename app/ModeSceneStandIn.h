@@ -1,7 +1,7 @@
 // Stand-in for a mode scene's controller until the mode is built: next level and restart still lead on.
 #pragma once
 
-#include "app/SceneRouter.h"
+#include "core/SceneRouter.h"
 #include "platform/di/IInitializable.h"
 #include "ui/UIController.h"
 

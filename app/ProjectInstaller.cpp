@@ -2,12 +2,12 @@
 #include "app/ProjectInstaller.h"
 
 #include "app/ProjectConfigInstaller.h"
-#include "app/SceneRouter.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
 
 void ProjectInstaller::InstallBindings(Platform::Container& container) {
   const auto& projectConfig = container.Resolve<ProjectConfigInstaller::ProjectConfig>();

@@ -8,7 +8,7 @@
 #include "app/IInstaller.h"
 #include "app/PlatformInstaller.h"
 #include "app/ProjectInstaller.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 
 namespace Tarvello {
 

@@ -4,7 +4,7 @@
 #include "core/GameDataStorageService.h"
 #include "core/services/AsyncService.h"
 #include "core/services/InputService.h"
-#include "screening/LevelCompletion.h"
+#include "level/LevelCompletion.h"
 #include "ui/UIController.h"  // the rule is built with the UI root
 
 void SceneServices::Bind(Platform::Container& container) {
@@ -14,6 +14,6 @@ void SceneServices::Bind(Platform::Container& container) {
   container.BindSingle<Tarvello::GameDataStorageService>();
   // Every scene completes levels. The UI root reaches the rule through the factory, built on first use.
   container.BindSingle<Tarvello::LevelCompletion>();
-  container.BindFactory<Tarvello::LevelCompletion::Factory>(
-      [&container]() -> Tarvello::LevelCompletion& { return container.Resolve<Tarvello::LevelCompletion>(); });
+  container.BindFactory<Tarvello::ILevelCompletion::Factory>(
+      [&container]() -> Tarvello::ILevelCompletion& { return container.Resolve<Tarvello::LevelCompletion>(); });
 }

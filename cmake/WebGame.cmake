@@ -7,7 +7,7 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
   endif()
 endforeach()
 
-add_executable(checkpoint app/web/WebMain.cpp app/web/WebGame.cpp app/web/WebProbe.cpp)
+add_executable(checkpoint program/web/WebMain.cpp program/web/WebGame.cpp program/web/WebProbe.cpp)
 target_link_libraries(checkpoint PRIVATE checkpoint_game checkpoint_sdl checkpoint_warnings)
 set_target_properties(checkpoint PROPERTIES SUFFIX ".html")
 target_link_options(checkpoint PRIVATE

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BotPolicy.h"
 #include "app/GameContent.h"
-#include "devtools/bot/BotPolicy.h"
 #include "platform/services/LocalRemoteConfig.h"
 
 namespace Tarvello {

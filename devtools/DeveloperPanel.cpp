@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SceneList.h"
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
+#include "core/SceneList.h"
+#include "core/SceneRouter.h"
 #include "devtools/LevelSkipKey.h"
 #include "platform/json/JsonRecord.h"
 

@@ -6,22 +6,24 @@
 // [SECTION] Failure, rewards and the end of the level
 #include "screening/GameController.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
 #include "ads/AdBanner.h"
-#include "app/SceneRouter.h"
 #include "core/GameDataStorageService.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"
+#include "level/LevelCompletion.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "platform/services/IHaptics.h"
 #include "platform/ui/PointerService.h"
-#include "screening/LevelCompletion.h"
+#include "screening/LevelRules.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/CharPassState.h"
@@ -36,6 +38,7 @@
 #include "screening/environments/EnvironmentController.h"
 #include "screening/environments/PrisonLevel.h"
 #include "screening/scan/CharItemSet.h"
+#include "screening/scan/RestrictedItemRule.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetItemSetsFactory.h"
 #include "ui/UIController.h"
@@ -100,6 +103,11 @@ GameController::GameController(
       _world(world),
       _log(log) {}
 
+float GameController::TimePerCharacterAt(const Settings& settings, int level) {
+  const float shrunk = settings.timePerCharacter - settings.timeDecreaseAmount * static_cast<float>(level);
+  return std::max(shrunk, settings.minTimePerCharacter);
+}
+
 void GameController::ResetProcessFlags() {
   _tmpLogNewLvl = true;
   _init = false;
@@ -117,7 +125,7 @@ void GameController::Initialize() {
   if (_router.LoadModeSceneOfCurrentLevel()) return;
 
   SubscribeUi();
-  _timePerChar = _settings.timePerCharacter - _settings.timeDecreaseAmount * static_cast<float>(_progress.Data.Level);
+  _timePerChar = TimePerCharacterAt(_settings, _progress.Data.Level);
   _cop = _characterFactory.Create(_settings.copSpawnPoint, _settings.copSpawnPointAngle, true, false);
   _environment.ShowEnv(_kind);
 
@@ -141,10 +149,8 @@ void GameController::Initialize() {
     _analytics.Send(Platform::ProgressionStatus::Start);
   }
 
-  if (auto* failPanel = _world.FindObjectOfType<UI::FailPanel>(true))
-    failPanel->ContinueGame.Subscribe([this] { OnContinueGame(); });
-  _uiController.failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
-  _progress.Data.PrevScore = _progress.Data.Score;
+  LevelRules::BeginLevel(_progress, *_uiController.failPanel, [this] { OnContinueGame(); },
+                         [this] { FailPanelOnTimeAdded(); });
 }
 
 void GameController::SubscribeUi() {
@@ -229,7 +235,7 @@ void GameController::OnPassengerRemoved() {
   } else if (_wrongArrest) {
     FailWith(UI::FailPanel::ArrestedInnocent);
   } else {
-    _progress.Data.EarnScore(VerdictReward);
+    _progress.Data.EarnScore(LevelRules::VerdictReward);
     if (_queue == _settings.charactersPerLevel)
       CompleteLevel();
     else
@@ -275,13 +281,7 @@ void GameController::FindRestrictedItems() {
                                : nullptr;
   if (set) _hasRestrictedItems = set->Restricted();
   _log.Info(LogCategory, std::string("restricted: ") + (_hasRestrictedItems ? "true" : "false"));
-  if (!set) return;
-  for (const Platform::Ref<Characters::ScanTargetItem>& item : *items) {
-    if (!item) continue;
-    const std::string& name = item->GetGameObject().Name();
-    for (const Characters::ScanTargetItemPrefab& entry : set->RestrictedItems())
-      if (name.find(entry.name) != std::string::npos) _restrictedItems.push_back(item);
-  }
+  if (set) _restrictedItems = Characters::RestrictedItemRule::CopiesPerEntry(*items, set->RestrictedItems());
 }
 
 void GameController::PassAction(bool pass) {
@@ -365,6 +365,7 @@ void GameController::Tick() {
 // The passenger keeps standing at the inspection point behind the fail screen.
 void GameController::TimeUp() {
   _timeIsUp = true;
+  _countdownStoppedAt = Now();
   _inputSource.SetEnabled(false);
   _detector.Show(false);
   _uiController.mainControlsPanel->Show(false);
@@ -385,9 +386,12 @@ void GameController::OnFail() {
   _analytics.Send(Platform::ProgressionStatus::Fail);
 }
 
-// The countdown goes on from the same start with the bonus, for this and every later passenger.
+// The reward's seconds count from now: the inspection's start moves on by the time the fail screen and
+// the ad were up. Each reward adds to the level's bonus, which every later passenger of the level keeps.
 void GameController::FailPanelOnTimeAdded() {
-  _additionalTime = ExtraTime;
+  if (!_timeIsUp) return;
+  _startLookupTime += Now() - _countdownStoppedAt;
+  _additionalTime += LevelRules::ExtraTime;
   _timeIsUp = false;
   _inputSource.SetEnabled(true);
   _detector.Show(true);

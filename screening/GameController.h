@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameControllerSettings.h"
+#include "level/LevelAnalytics.h"
 #include "platform/core/Ref.h"
 #include "platform/di/IInitializable.h"
 #include "platform/di/ITickable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/scene/Template.h"
-#include "screening/LevelAnalytics.h"
 #include "screening/scan/ILevelQueue.h"
 
 // Everything below is only named here: this header is included wherever the tuning record is read.
@@ -66,41 +67,11 @@ namespace Tarvello {
 // one level. Its start-up is also the router: a slot of another mode leaves for that mode's scene.
 class GameController : public Platform::IInitializable, public Platform::ITickable, public Characters::ILevelQueue {
  public:
-  // Tuning values of every mode, authored in content/records/GameControllerSettings.json, bound once per
-  // process and never written at run time. Positions are world units, angles degrees about the vertical.
-  struct Settings {
-    struct Rank {
-      std::string icon;  // sprite name
-      std::string name;
-    };
+  // The tuning record every mode reads; declared below the modes so the UI and the routing see it too.
+  using Settings = GameControllerSettings;
 
-    glm::vec3 spawnPoint{0.0f};
-    glm::vec3 walkThroughFramePoint{0.0f};
-    glm::vec3 lookupPoint{0.0f};
-    float characterSpawnAgnleAngle = 0.0f;
-    glm::vec3 copSpawnPoint{0.0f};
-    float copSpawnPointAngle = 0.0f;
-    glm::vec3 copTarget{0.0f};
-    glm::vec3 copOutTarget{0.0f};
-    glm::vec3 charOutTarget{0.0f};
-    float arrestCharAngle = 0.0f;
-    float arrestCopAngle = 0.0f;
-    float characterMovingSpeed = 0.0f;    // units per second
-    float characterRotationSpeed = 0.0f;  // degrees per second
-    int charactersPerLevel = 0;
-    float timePerCharacter = 0.0f;    // seconds at Level 0
-    float timeDecreaseAmount = 0.0f;  // seconds taken off per completed level
-    std::vector<Rank> ranks;
-    Platform::TemplateRef handcuffsPrefab;
-    // Level kind of each slot: 3, 4, 5 the baggage, vehicle and dog modes; any other value a passenger
-    // level in the environment of that number.
-    std::vector<int> levelsSequence;
-  };
-
-  static constexpr int VerdictReward = 250;   // money per correct verdict
   static constexpr float PassAngle = 45.0f;   // heading of a passenger let through
   static constexpr float ArrestDelay = 2.0f;  // the flash of a found item plays first
-  static constexpr int ExtraTime = 120;       // seconds of the extra-time reward
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
   // (those classes read the tuning record above). GameController.cpp checks that the types agree.
@@ -138,6 +109,9 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   int Queue() const override { return _queue; }
   // The passenger being processed; none before the intro has ended.
   const Platform::Ref<Characters::Character>& CurrentCharacter() const { return _currentCharacter; }
+
+  // The inspection time per passenger at `level` completed levels: shrinking with each, down to the floor.
+  static float TimePerCharacterAt(const Settings& settings, int level);
 
   // A new run of the game: the flags that survive scene loads start over. Each game session is one run.
   static void ResetProcessFlags();
@@ -188,7 +162,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   Platform::Ref<Characters::Character> _currentCharacter;
   Platform::Ref<Characters::Character> _cop;
   float _timePerChar = 0.0f;
-  double _startLookupTime = 0.0;  // game time
+  double _startLookupTime = 0.0;     // game time
+  double _countdownStoppedAt = 0.0;  // game time of the last time-out
   bool _charIsReady = false;
   GameProgress& _progress;
   int _queue = 0;

@@ -4,13 +4,13 @@
 #include <span>
 #include <vector>
 
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello {
 

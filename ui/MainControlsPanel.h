@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screening/scan/ScanTargetItem.h"
 #include "ui/UIPanel.h"
 
 namespace Tarvello::UI {

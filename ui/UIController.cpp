@@ -6,7 +6,7 @@
 namespace Tarvello::UI {
 
 void UIController::Construct(GameDataStorageService& gameData, GameProgress& progress,
-                             const GameController::Settings& settings, LevelCompletion::Factory* levelCompletion) {
+                             const GameControllerSettings& settings, ILevelCompletion::Factory* levelCompletion) {
   _gameData = &gameData;
   _progress = &progress;
   _settings = &settings;

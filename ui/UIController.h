@@ -1,14 +1,14 @@
 // The UI root of a play scene: holds the panels and turns the player's presses into the events the modes follow.
 #pragma once
 
+#include "core/GameControllerSettings.h"
 #include "core/GameDataStorageService.h"
 #include "core/GameProgress.h"
+#include "core/ILevelCompletion.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/di/IInitializable.h"
 #include "platform/scene/Component.h"
-#include "screening/GameController.h"
-#include "screening/LevelCompletion.h"
 #include "ui/Clipboard.h"
 #include "ui/FailPanel.h"
 #include "ui/HUDPanel.h"
@@ -41,8 +41,8 @@ class UIController : public Platform::Component, public Platform::IInitializable
   Platform::Ref<Clipboard> clipboardPanel;
 
   // The level-completion rule is optional: a scene without it has no developer skip.
-  void Construct(GameDataStorageService& gameData, GameProgress& progress, const GameController::Settings& settings,
-                 LevelCompletion::Factory* levelCompletion);
+  void Construct(GameDataStorageService& gameData, GameProgress& progress, const GameControllerSettings& settings,
+                 ILevelCompletion::Factory* levelCompletion);
 
   // Wires the panels to the root's events and the switches to the settings record; the switches are
   // set from the record only after their handlers are attached, so every scene start applies the
@@ -64,8 +64,8 @@ class UIController : public Platform::Component, public Platform::IInitializable
   GameDataStorageService* _gameData = nullptr;
   // The developer level skip completes a level on these.
   GameProgress* _progress = nullptr;
-  const GameController::Settings* _settings = nullptr;
-  LevelCompletion::Factory* _levelCompletion = nullptr;
+  const GameControllerSettings* _settings = nullptr;
+  ILevelCompletion::Factory* _levelCompletion = nullptr;
 };
 
 }  // namespace Tarvello::UI

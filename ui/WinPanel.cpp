@@ -27,7 +27,7 @@ std::string Earnings(int amount) { return "+" + std::to_string(amount); }
 
 }  // namespace
 
-void WinPanel::Construct(GameProgress& progress, const GameController::Settings& settings,
+void WinPanel::Construct(GameProgress& progress, const GameControllerSettings& settings,
                          SoundController& soundController) {
   _progress = &progress;
   _settings = &settings;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/GameControllerSettings.h"
 #include "core/GameProgress.h"
 #include "core/SoundController.h"
 #include "platform/core/Event.h"
@@ -11,7 +12,6 @@
 #include "platform/sequence/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screening/GameController.h"
 #include "ui/UIPanel.h"
 
 namespace Tarvello::UI {
@@ -30,7 +30,7 @@ class WinPanel : public UIPanel {
   Platform::Ref<Platform::Image> rankProgress;      // fill bar, 0..1
   Platform::Ref<Platform::Text> rankProgressLabel;  // "{0}%"
 
-  void Construct(GameProgress& progress, const GameController::Settings& settings, SoundController& soundController);
+  void Construct(GameProgress& progress, const GameControllerSettings& settings, SoundController& soundController);
 
   // `prevScore` / `score`: money totals before and after; `from` / `to`: the bar before and after;
   // the rank shown as current, the one announced if the bar completes; with `autoStartNextLevel` the
@@ -62,7 +62,7 @@ class WinPanel : public UIPanel {
   void ScaleScoreLabel(float scale);
 
   GameProgress* _progress = nullptr;
-  const GameController::Settings* _settings = nullptr;
+  const GameControllerSettings* _settings = nullptr;
   bool _keepNextLevelBtnHidden = false;
   SoundController* _soundController = nullptr;
   bool _completeProgressAnim = false;

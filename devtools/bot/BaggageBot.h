@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "devtools/bot/BotPolicy.h"
+#include "app/BotPolicy.h"
 #include "devtools/bot/IModeBot.h"
 #include "devtools/bot/LensInspection.h"
 #include "modes/baggage/BaggageClaimCameraController.h"

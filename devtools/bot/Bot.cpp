@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/GameSession.h"
-#include "app/SceneList.h"
 #include "core/GameProgress.h"
+#include "core/SceneList.h"
 #include "devtools/bot/BaggageBot.h"
 #include "devtools/bot/DogsBot.h"
 #include "devtools/bot/PassengerBot.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneList.h"
+#include "app/BotPolicy.h"
+#include "core/SceneList.h"
 #include "devtools/bot/AttemptReport.h"
 #include "devtools/bot/BotPointer.h"
-#include "devtools/bot/BotPolicy.h"
 #include "devtools/bot/BotView.h"
 #include "devtools/bot/IModeBot.h"
 #include "platform/input/InputEvent.h"

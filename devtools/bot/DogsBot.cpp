@@ -3,11 +3,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/scan/ScanTargetItem.h"
 #include "modes/baggage/DogsCameraController.h"
 #include "modes/dogs/DogDetector.h"
 #include "modes/dogs/ItemPreview.h"
 #include "platform/ui/Image.h"
-#include "screening/scan/ScanTargetItem.h"
 #include "ui/UIController.h"
 
 namespace Tarvello::Bot {

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "devtools/bot/BotPolicy.h"
+#include "app/BotPolicy.h"
 #include "devtools/bot/IModeBot.h"
 
 namespace Tarvello {

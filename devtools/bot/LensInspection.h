@@ -9,13 +9,13 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/BotPolicy.h"
+#include "core/scan/ScanTargetItem.h"
 #include "devtools/bot/BotPointer.h"
-#include "devtools/bot/BotPolicy.h"
 #include "devtools/bot/BotView.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/GameObject.h"
 #include "screening/detector/Detector.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Bot {
 

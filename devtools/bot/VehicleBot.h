@@ -10,13 +10,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "devtools/bot/BotPolicy.h"
+#include "app/BotPolicy.h"
+#include "core/scan/ScanTargetItem.h"
 #include "devtools/bot/IModeBot.h"
 #include "modes/vehicle/CarController.h"
 #include "modes/vehicle/CarLookupCameraController.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/BoxCollider.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Bot {
 

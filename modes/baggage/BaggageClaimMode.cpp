@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
+#include "core/scan/PrefabView.h"
+#include "level/LevelAnalytics.h"
 #include "platform/scene/World.h"
-#include "screening/LevelAnalytics.h"
-#include "screening/scan/PrefabView.h"
+#include "screening/LevelRules.h"
 
 namespace Tarvello {
 
@@ -36,8 +37,6 @@ void BaggageClaimMode::Awake() {
   uIController->mainControlsPanel->Pass.Subscribe([this](bool pass) { OnPass(pass); });
   uIController->failPanel->RestartClicked.Subscribe([this] { FailPanelOnRestartClicked(); });
   uIController->winPanel->NextLevelClicked.Subscribe([this] { WinPanelOnNextLevelClicked(); });
-  _continuePanel = GetWorld().FindObjectOfType<UI::FailPanel>(true);
-  _continuePanel->ContinueGame.Subscribe([this] { OnContinueGame(); });
 }
 
 void BaggageClaimMode::Start() {
@@ -57,8 +56,8 @@ void BaggageClaimMode::Start() {
   uIController->clipboardPanel->Show(restricted);
 
   uIController->ClipboardHidden.Subscribe([this] { UIControllerOnClipboardHidden(); });
-  uIController->failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
-  _progress->Data.PrevScore = _progress->Data.Score;  // the win screen counts up from here
+  LevelRules::BeginLevel(*_progress, *uIController->failPanel, [this] { OnContinueGame(); },
+                         [this] { FailPanelOnTimeAdded(); });
 }
 
 void BaggageClaimMode::Update() {
@@ -137,7 +136,7 @@ void BaggageClaimMode::OnPass(bool pass) {
 }
 
 void BaggageClaimMode::CorrectVerdict(bool bagLeavesNow) {
-  _progress->Data.EarnScore(VerdictReward);
+  _progress->Data.EarnScore(LevelRules::VerdictReward);
   if (bagLeavesNow) Next(_itemSetIndex < BagsPerLevel);
   if (_itemSetIndex == BagsPerLevel) StartSequence(CompletionSequence());
 }
@@ -176,13 +175,13 @@ void BaggageClaimMode::CompleteLevel() {
 }
 
 void BaggageClaimMode::FailPanelOnTimeAdded() {
-  _time = ExtraTime;
+  _time = static_cast<float>(LevelRules::ExtraTime);
   _levelFinished = false;
   uIController->mainControlsPanel->Show(true);
 }
 
 void BaggageClaimMode::OnContinueGame() {
-  _continuePanel->GetGameObject().SetActive(false);
+  uIController->failPanel->GetGameObject().SetActive(false);
   _continue = true;
 }
 

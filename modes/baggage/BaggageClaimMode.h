@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
 #include "core/services/AsyncService.h"
+#include "level/LevelCompletion.h"
 #include "modes/baggage/CarouselController.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/baggage/ItemSets.h"
@@ -17,7 +18,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/services/IAnalytics.h"
-#include "screening/LevelCompletion.h"
 #include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 
@@ -29,12 +29,10 @@ namespace Tarvello {
 class BaggageClaimMode : public Platform::Component {
  public:
   static constexpr int BagsPerLevel = 3;
-  static constexpr int VerdictReward = 250;        // added to Score at every correct verdict
   static constexpr size_t RestrictedIconCount = 3;  // the first set's list fills this many icon slots
   static constexpr float ArrestDelay = 2.0f;        // the flash of the found item plays before the bag leaves
   static constexpr float CompletionDelay = 1.5f;
   static constexpr float FailDelay = 1.5f;
-  static constexpr float ExtraTime = 120.0f;  // the extra-time reward restarts the clock from this, flat
 
   Platform::Ref<CarouselController> carouselController;
   Platform::Ref<UI::UIController> uIController;
@@ -82,7 +80,6 @@ class BaggageClaimMode : public Platform::Component {
   LevelCompletion* _levelCompletion = nullptr;
   SceneRouter* _router = nullptr;
   Platform::IAnalytics* _analytics = nullptr;
-  Platform::Ref<UI::FailPanel> _continuePanel;  // the panel whose skip reward completes the level
 
   Platform::Ref<ItemSet> _itemSet;  // the contents of the bag in place; none before the first
   int _itemSetIndex = 0;            // contents spawned in this level: the index of the next one

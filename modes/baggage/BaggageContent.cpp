@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scan/PrefabView.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
 #include "modes/baggage/BaggageClaimMode.h"
 #include "modes/baggage/CarouselController.h"
@@ -14,7 +15,6 @@
 #include "platform/content/ObjectPath.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/detector/Detector.h"
-#include "screening/scan/PrefabView.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {

@@ -1,34 +1,12 @@
-// The restricted-list rule of bag and car contents.
+// Bag and car contents, judged by the restricted-item rule when the owner asks.
 #include "modes/baggage/ItemSet.h"
 
-#include <algorithm>
-#include <string>
-
-#include "platform/scene/GameObject.h"
+#include "screening/scan/RestrictedItemRule.h"
 
 namespace Tarvello {
 
 void ItemSet::Init() {
-  for (const Characters::ScanTargetItem* item : GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>(true))
-    if (SwitchedOnWithinSet(*item) && Lists(*item)) {
-      _restricted = true;
-      return;
-    }
-}
-
-bool ItemSet::Lists(const Characters::ScanTargetItem& item) const {
-  const std::string& name = item.GetGameObject().Name();
-  return std::any_of(restrictedItems.begin(), restrictedItems.end(),
-                     [&](const Characters::ScanTargetItemPrefab& entry) { return name.find(entry.name) != std::string::npos; });
-}
-
-bool ItemSet::SwitchedOnWithinSet(const Characters::ScanTargetItem& item) const {
-  for (const Platform::Transform* t = &item.GetTransform(); t; t = t->Parent()) {
-    const Platform::GameObject& node = t->GetGameObject();
-    if (!node.ActiveSelf()) return false;
-    if (&node == &GetGameObject()) return true;
-  }
-  return true;
+  if (Characters::RestrictedItemRule::Holds(GetGameObject(), restrictedItems)) _restricted = true;
 }
 
 }  // namespace Tarvello

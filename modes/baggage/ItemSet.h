@@ -3,32 +3,25 @@
 
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/scene/Component.h"
-#include "screening/scan/ScanTargetItem.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello {
 
 // The owner instantiates a fresh copy for every bag or car, calls Init right away and destroys the copy
-// when the subject has been judged. Restricted is decided by the list, not by the items' own types: an
-// item counts when its scene-object name contains the name of a listed template, so a copy named
-// "Knife (1)" matches the entry "Knife".
+// when the subject has been judged. RestrictedItemRule decides which items are on the list.
 class ItemSet : public Platform::Component {
  public:
   std::vector<Characters::ScanTargetItemPrefab> restrictedItems;
 
   // False until Init has found a listed item.
   bool Restricted() const { return _restricted; }
-  // Looks through the set's switched-on items and stops at the first one that is on the list. A set
-  // that is never initialised stays unrestricted.
+  // Looks through the set's switched-on items for one on the list. A set that is never initialised stays
+  // unrestricted, and a later Init never clears a restriction found before.
   void Init();
 
  private:
-  bool Lists(const Characters::ScanTargetItem& item) const;
-  // Switched on from the item up to this set, whatever the set's own parents are, so the answer does not
-  // depend on where the owner has put the copy.
-  bool SwitchedOnWithinSet(const Characters::ScanTargetItem& item) const;
-
   bool _restricted = false;
 };
 

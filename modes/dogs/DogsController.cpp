@@ -6,9 +6,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "level/LevelAnalytics.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/Transform.h"
-#include "screening/LevelAnalytics.h"
+#include "screening/LevelRules.h"
 
 namespace Tarvello {
 
@@ -59,10 +60,8 @@ void DogsController::Awake() {
   _uiController->RestartLevel.Subscribe([this] { _router->RestartLevel(); });
   _uiController->winPanel->NextLevelClicked.Subscribe([this] { _router->LoadNextLevel(); });
   controls.Pass.Subscribe([this](bool pass) { OnPass(pass); });
-  _uiController->failPanel->ContinueGame.Subscribe([this] { OnContinueGame(); });
-  _uiController->failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
-
-  data.PrevScore = data.Score;
+  LevelRules::BeginLevel(*_progress, *_uiController->failPanel, [this] { OnContinueGame(); },
+                         [this] { FailPanelOnTimeAdded(); });
 }
 
 void DogsController::Update() {
@@ -160,7 +159,7 @@ void DogsController::JudgedRight() {
   items.erase(judged);
   _item.reset();
   if (items.empty()) StartSequence(Complete());
-  _progress->Data.EarnScore(ScorePerVerdict);
+  _progress->Data.EarnScore(LevelRules::VerdictReward);
   Bag->NextBag();
 }
 
@@ -194,7 +193,7 @@ void DogsController::FailLevel(std::string_view message) {
 }
 
 void DogsController::FailPanelOnTimeAdded() {
-  _time = AddedTime;
+  _time = static_cast<float>(LevelRules::ExtraTime);
   _levelFinished = false;
   _uiController->mainControlsPanel->Show(true);
   if (_findShown) {

@@ -8,9 +8,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
+#include "level/LevelCompletion.h"
 #include "modes/baggage/DogsCameraController.h"
 #include "modes/dogs/Bags.h"
 #include "modes/dogs/DogDetector.h"
@@ -25,7 +26,6 @@
 #include "platform/services/IAnalytics.h"
 #include "platform/ui/Text.h"
 #include "screening/GameController.h"
-#include "screening/LevelCompletion.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -46,11 +46,9 @@ class DogsController : public Platform::Component {
     std::vector<DogsLevelPreset> Presets;  // never empty (checked at load)
   };
 
-  static constexpr float AddedTime = 120.0f;          // the countdown after the add-time reward
   static constexpr double CheckInterval = 1.0;        // engine seconds between movement checks, exceeded
   static constexpr float SniffDistance = 0.25f;       // camera travel between two checks that starts a sniff
   static constexpr float AllowedPassDelay = 2.0f;     // an allowed find passes by itself after this
-  static constexpr int ScorePerVerdict = 250;
   static constexpr float WinDelay = 0.5f;             // from the last right verdict to the win screen
   static constexpr std::string_view FoundPrefix = "Found: ";
   static constexpr int SniffTrigger = Platform::Animator::StringToHash("Sniff");

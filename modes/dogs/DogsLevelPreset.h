@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screening/scan/ScanTargetItemPrefab.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello {
 

@@ -1,8 +1,8 @@
 // Matching a find to its preview model, and the models' own always-drawn materials.
 #include "modes/dogs/ItemPreview.h"
 
+#include "core/scan/ScanTargetItem.h"
 #include "platform/render/Renderer.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello {
 

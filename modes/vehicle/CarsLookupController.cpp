@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/scan/PrefabView.h"
+#include "core/scan/ScanTargetItem.h"
+#include "level/LevelAnalytics.h"
 #include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
-#include "screening/LevelAnalytics.h"
-#include "screening/scan/PrefabView.h"
-#include "screening/scan/ScanTargetItem.h"
+#include "screening/LevelRules.h"
 
 namespace Tarvello {
 
@@ -51,10 +52,8 @@ void CarsLookupController::Start() {
   if (!_restart) _gameState->SetCarsLookupProgress(_gameState->CarsLookupCurrentProgress());
   _restart = false;
   uiController->ClipboardHidden.Subscribe([this] { OnClipboardHidden(); });
-  if (auto* panel = GetWorld().FindObjectOfType<UI::FailPanel>(true))
-    panel->ContinueGame.Subscribe([this] { OnContinueGame(); });
-  uiController->failPanel->TimeAdded.Subscribe([this] { FailPanelOnTimeAdded(); });
-  _progress->Data.PrevScore = _progress->Data.Score;
+  LevelRules::BeginLevel(*_progress, *uiController->failPanel, [this] { OnContinueGame(); },
+                         [this] { FailPanelOnTimeAdded(); });
 }
 
 void CarsLookupController::ShowClipboard() {
@@ -254,7 +253,7 @@ void CarsLookupController::OnActionCompleted() {
     OnFail();
     return;
   }
-  _progress->Data.EarnScore(ScorePerVerdict);
+  _progress->Data.EarnScore(LevelRules::VerdictReward);
   if (_currentCar == CarsPerLevel - 1) CompleteLevel();
 }
 
@@ -296,7 +295,7 @@ void CarsLookupController::OnFail() {
 void CarsLookupController::FailPanelOnTimeAdded() {
   if (_outcome != Outcome::TimeUp) return;
   _outcome = Outcome::Undecided;
-  _time = TimeAfterReward;
+  _time = static_cast<float>(LevelRules::ExtraTime);
   // The level goes on, so the cars still to come take the loads that follow, as if it had not failed.
   _gameState->SetCarsLookupCurrentProgress(_loadBeforeTimeUp);
   ResumeInspection();

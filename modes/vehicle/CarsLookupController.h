@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"
+#include "level/LevelCompletion.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/vehicle/CarController.h"
 #include "modes/vehicle/CarLookupCameraController.h"
@@ -21,7 +22,6 @@
 #include "platform/scene/Template.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/services/IAnalytics.h"
-#include "screening/LevelCompletion.h"
 #include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 
@@ -37,8 +37,6 @@ class CarsLookupController : public Platform::Component {
   using LookupCameraPlace = CarLookupCameraController::LookupCameraPlace;
 
   static constexpr int CarsPerLevel = 3;
-  static constexpr float TimeAfterReward = 120.0f;
-  static constexpr int ScorePerVerdict = 250;
   // An arrest while the detector rests on a restricted item flashes it this long before the car moves.
   static constexpr float ArrestHighlightDelay = 2.0f;
   static constexpr float BarrierOpenWait = 1.0f;

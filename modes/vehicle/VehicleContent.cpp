@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/scan/PrefabView.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/vehicle/CarController.h"
 #include "modes/vehicle/CarLookupCameraController.h"
 #include "modes/vehicle/CarsLookupController.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/render/MeshRenderer.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SoundController.h"
+#include "core/scan/ScanTargetItem.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"
 #include "platform/animation/Animator.h"
@@ -15,7 +16,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Components {
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scan/PrefabView.h"
 #include "core/utils/TransformExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/characters/CharPutHandcuffsState.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello::Characters {
 

@@ -3,8 +3,8 @@
 
 #include <cassert>
 
+#include "core/scan/PrefabView.h"
 #include "platform/scene/GameObject.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello::Characters {
 

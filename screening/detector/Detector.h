@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/SoundController.h"
+#include "core/scan/ScanTargetItem.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Characters {
 

@@ -1,8 +1,8 @@
 // Reads an item-set template's restricted list off a sleeping copy.
 #include "screening/scan/CharItemSetPrefab.h"
 
+#include "core/scan/PrefabView.h"
 #include "screening/scan/CharItemSet.h"
-#include "screening/scan/PrefabView.h"
 
 namespace Tarvello {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/scene/Template.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/scan/PrefabView.h"
+#include "core/scan/ScanItemType.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/scan/CharItemSet.h"
 #include "screening/scan/CharItemSetPrefab.h"
-#include "screening/scan/PrefabView.h"
-#include "screening/scan/ScanItemType.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello::Characters {
 

@@ -3,13 +3,13 @@
 
 #include <vector>
 
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetFactory.h"
 #include "screening/scan/ScanTargetItemFactory.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 #include "screening/scan/ScanTargetItemSetsFactory.h"
 
 namespace Tarvello::Characters {

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::Characters {
 

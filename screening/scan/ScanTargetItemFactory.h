@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/di/Container.h"
 #include "platform/di/Injection.h"
-#include "screening/scan/ScanTargetItem.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace Tarvello::UI {
 class UIController;

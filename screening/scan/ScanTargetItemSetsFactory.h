@@ -6,13 +6,13 @@
 
 #include "core/GameProgress.h"
 #include "core/GameState.h"
+#include "core/scan/ScanTargetItem.h"
 #include "platform/core/Ref.h"
 #include "platform/di/Container.h"
 #include "platform/di/Injection.h"
 #include "screening/GameController.h"
 #include "screening/scan/CharItemSetPrefab.h"
 #include "screening/scan/ILevelQueue.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace Tarvello::UI {
 class UIController;

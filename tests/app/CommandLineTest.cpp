@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameApp.h"
+#include "program/GameApp.h"
 
 namespace {
 

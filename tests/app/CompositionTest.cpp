@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "app/GameFixture.h"
-#include "app/SceneList.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
 #include "core/GameAnalyticsManager.h"
 #include "core/GameDataStorageService.h"
 #include "core/GameState.h"
 #include "core/PreferenceKeys.h"
+#include "core/SceneList.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
 #include "core/services/IInputSource.h"

@@ -6,8 +6,8 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
-#include "app/SceneRouter.h"
 #include "core/GameProgress.h"
+#include "core/SceneRouter.h"
 #include "platform/LogCapture.h"
 #include "platform/TempFolder.h"
 #include "platform/backends/headless/HeadlessBackend.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameContent.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 #include "platform/TempFolder.h"
 #include "platform/content/ContentError.h"
 
@@ -98,6 +98,8 @@ TEST(GameRecords, TheTuningRecordRejectsWhatTheGameWouldIndexPastOrDivideUp) {
       {SettingsRecord(R"([{"icon": "rank_1", "name": ""}])", "[0]", "3"), "/GameControllerSettings/ranks/0/name: "},
       {Replaced(SettingsRecord(rank, "[0]", "3"), "\"Handcuffs\"", "\"Handcufs\""),
        "/GameControllerSettings/handcuffsPrefab: "},
+      {Replaced(SettingsRecord(rank, "[0]", "3"), "\"timeDecreaseAmount\": 1", "\"timeDecreaseAmount\": 1, \"minTimePerCharacter\": 0"),
+       "/GameControllerSettings/minTimePerCharacter: "},
   };
   for (const Case& c : cases) {
     PlatformTests::TempFolder folder;
@@ -112,6 +114,17 @@ TEST(GameRecords, TheTuningRecordRejectsWhatTheGameWouldIndexPastOrDivideUp) {
       EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
     }
   }
+}
+
+// A record written before the floor existed keeps late levels winnable all the same.
+TEST(GameRecords, TheInspectionTimeFloorDefaultsWhenLeftOut) {
+  PlatformTests::TempFolder folder;
+  const std::filesystem::path root = folder / "content";
+  std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
+  std::ofstream(root / "records" / "GameControllerSettings.json")
+      << SettingsRecord(R"([{"icon": "rank_1", "name": "Rookie"}])", "[0]", "3");
+  Tarvello::GameContent content(root);
+  EXPECT_EQ(content.GameConfig().gameSettings.minTimePerCharacter, Tarvello::GameControllerSettings::DefaultMinTimePerCharacter);
 }
 
 }  // namespace

@@ -151,15 +151,15 @@ RenderFrame BoxOverGround(glm::vec3 boxAt) {
 TEST_F(SceneRenderTest, AKeptShadowMapIsRedrawnOnceACasterMoves) {
   const RenderFrame here = BoxOverGround({0.0f, 1.5f, 0.0f});
   const RenderFrame there = BoxOverGround({3.0f, 1.5f, 0.0f});
-  const glm::vec2 underHere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(Size)));
-  const glm::vec2 underThere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(Size)));
+  const glm::vec2 underHere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const glm::vec2 underThere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
   GlRenderer& renderer = GlTestContext::Renderer();
 
-  const Image first = GlTestContext::Render(here, Size);
-  const Image again = GlTestContext::Render(here, Size);
+  const Image first = GlTestContext::Render(here, FrameSize);
+  const Image again = GlTestContext::Render(here, FrameSize);
   EXPECT_FALSE(renderer.LastFrame().shadowMapRendered) << "nothing moved, yet the map was drawn again";
   EXPECT_LT(ColourDistance(first.At(underHere), again.At(underHere)), 0.01f);
-  const Image moved = GlTestContext::Render(there, Size);
+  const Image moved = GlTestContext::Render(there, FrameSize);
   EXPECT_TRUE(renderer.LastFrame().shadowMapRendered);
   EXPECT_GT(moved.At(underHere).x, first.At(underHere).x + 0.1f) << "the old shadow stayed behind";
   EXPECT_LT(moved.At(underThere).x, first.At(underThere).x - 0.1f) << "the moved box casts no shadow";
@@ -168,15 +168,15 @@ TEST_F(SceneRenderTest, AKeptShadowMapIsRedrawnOnceACasterMoves) {
 TEST_F(SceneRenderTest, ASlowerShadowMapLagsSmallMovesOnlyAndNeverAJump) {
   GlRenderer& renderer = GlTestContext::Renderer();
   renderer.SetShadowRedrawInterval(2);
-  GlTestContext::Render(BoxOverGround({0.0f, 1.5f, 0.0f}), Size);
+  GlTestContext::Render(BoxOverGround({0.0f, 1.5f, 0.0f}), FrameSize);
   // A sway of a few millimetres (a texel or two of the map): kept for one frame, then drawn again.
-  GlTestContext::Render(BoxOverGround({0.004f, 1.5f, 0.0f}), Size);
+  GlTestContext::Render(BoxOverGround({0.004f, 1.5f, 0.0f}), FrameSize);
   const bool keptOnce = !renderer.LastFrame().shadowMapRendered;
-  GlTestContext::Render(BoxOverGround({0.008f, 1.5f, 0.0f}), Size);
+  GlTestContext::Render(BoxOverGround({0.008f, 1.5f, 0.0f}), FrameSize);
   const bool thenDrawn = renderer.LastFrame().shadowMapRendered;
   // Far enough to need another box: drawn at once, whatever the interval.
-  GlTestContext::Render(BoxOverGround({0.012f, 1.5f, 0.0f}), Size);
-  GlTestContext::Render(BoxOverGround({3.0f, 1.5f, 0.0f}), Size);
+  GlTestContext::Render(BoxOverGround({0.012f, 1.5f, 0.0f}), FrameSize);
+  GlTestContext::Render(BoxOverGround({3.0f, 1.5f, 0.0f}), FrameSize);
   const bool jumpDrawn = renderer.LastFrame().shadowMapRendered;
   renderer.SetShadowRedrawInterval(1);
   EXPECT_TRUE(keptOnce);
@@ -194,12 +194,12 @@ TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) 
   frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, 6.0f, -12.0f}), {0, 0, 1, 1}));
   RenderFrame unshadowed = frame;
   unshadowed.shadows.mode = ShadowMode::None;
-  const glm::vec2 ground = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0.0f, 0.0f, 0.0f}, glm::vec2(Size)));
-  const glm::vec2 barEnd = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2.5f, 0.5f, 0.0f}, glm::vec2(Size)));
-  ASSERT_GT(CameraMath::WorldToScreenPoint(frame.camera, {14.0f, 0.5f, 0.0f}, glm::vec2(Size)).x, Size.x);
+  const glm::vec2 ground = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0.0f, 0.0f, 0.0f}, glm::vec2(FrameSize)));
+  const glm::vec2 barEnd = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2.5f, 0.5f, 0.0f}, glm::vec2(FrameSize)));
+  ASSERT_GT(CameraMath::WorldToScreenPoint(frame.camera, {14.0f, 0.5f, 0.0f}, glm::vec2(FrameSize)).x, FrameSize.x);
 
-  const Image lit = GlTestContext::Render(unshadowed, Size);
-  const Image image = GlTestContext::Render(frame, Size);
+  const Image lit = GlTestContext::Render(unshadowed, FrameSize);
+  const Image image = GlTestContext::Render(frame, FrameSize);
   EXPECT_EQ(GlTestContext::Renderer().LastFrame().culled, 2) << "the high box and the one behind the camera";
   EXPECT_LT(image.At(ground).x, lit.At(ground).x - 0.1f) << "a caster out of view cast no shadow";
   EXPECT_LT(ColourDistance(image.At(barEnd), {1, 0, 0, 1}), 0.05f) << "a mesh reaching into view was culled";
@@ -212,7 +212,7 @@ TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) 
   MeshDraw coat = Unlit(PrimitiveMesh::Box, At({0.0f, 0.0f, 4.0f}), {0, 1, 0, 1});
   coat.material.stencilOp = FrameMaterial::StencilOutsideLens;
   lensAway.meshes.push_back(coat);
-  EXPECT_LT(ColourDistance(GlTestContext::Render(lensAway, Size).At(100, 100), {0, 1, 0, 1}), 0.05f)
+  EXPECT_LT(ColourDistance(GlTestContext::Render(lensAway, FrameSize).At(100, 100), {0, 1, 0, 1}), 0.05f)
       << "the coat vanished with the lens out of view";
 }
 
@@ -221,11 +221,11 @@ TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) 
 TEST_F(SceneRenderTest, ARoundMeshNearTheCameraKeepsARoundOutline) {
   RenderFrame frame = Empty();
   frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 0.0f, 3.0f}, glm::vec3(2.0f)), {1, 0, 0, 1}));
-  const Image image = GlTestContext::Render(frame, Size);
-  const glm::vec2 centre = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 0, 3}, glm::vec2(Size)));
+  const Image image = GlTestContext::Render(frame, FrameSize);
+  const glm::vec2 centre = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 0, 3}, glm::vec2(FrameSize)));
   // The sphere's top projects at focal / 3; its outline, the cone of sight lines grazing it, at
   // focal / sqrt(3 * 3 - 1).
-  const float focal = 3.0f * std::abs(glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 1, 3}, glm::vec2(Size))).y - centre.y);
+  const float focal = 3.0f * std::abs(glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 1, 3}, glm::vec2(FrameSize))).y - centre.y);
   const float radius = focal / std::sqrt(8.0f);
   ASSERT_GT(radius, 40.0f);
   // Seen from the side, the outline is a meridian: its corners sit at whole steps of latitude, so

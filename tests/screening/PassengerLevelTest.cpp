@@ -273,29 +273,24 @@ TEST(PassengerLevel, AnArrestWaitsForTheFlashOnlyWhenTheDetectorRestsOnTheItem) 
   }
 }
 
-// The limit shrinks by timeDecreaseAmount per completed level with no floor: from 30 s at 2 s a level,
-// level 5 leaves 20 s, and from level 15 on every inspection times out on its first frame.
-TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelWithoutAFloor) {
+// The content's 30 s less 0.25 s per completed level reaches its 10 s floor at level 80; from level 120
+// on, without the floor, every inspection would time out on its first frame.
+TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelDownToTheFloor) {
   struct Case {
     int level;
-    const char* shown;  // the timer on the first frame of the countdown, a frame into it
-    bool timesOut;
+    const char* shown;  // the timer a frame into the countdown
   };
-  for (const Case& c : {Case{5, "00:19", false}, Case{15, "00:00", true}}) {
+  for (const Case& c : {Case{1, "00:29"}, Case{79, "00:10"}, Case{119, "00:09"}, Case{120, "00:09"}, Case{600, "00:09"}}) {
     SCOPED_TRACE(c.level);
     PassengerGame game;
-    game.content.GameConfig().gameSettings.timePerCharacter = 30.0f;
-    game.content.GameConfig().gameSettings.timeDecreaseAmount = 2.0f;
     game.store.SetString("_progress0002", "{\"Level\":" + std::to_string(c.level) + "}");
     game.StartLevel();
     game.CloseClipboard();
     ASSERT_TRUE(game.StepUntil([&] { return game.PassengerIn<LookupState>(); }));
     game.Step();
     EXPECT_EQ(game.Ui().mainControlsPanel->timerLabel->GetText(), c.shown);
-    EXPECT_EQ(game.Showing(*game.Ui().failPanel), c.timesOut);
-    if (c.timesOut) {
-      EXPECT_EQ(game.Ui().failPanel->messageLabel->GetText(), "Time is up!");
-    }
+    game.Step(60 * 9);
+    EXPECT_FALSE(game.Showing(*game.Ui().failPanel)) << "9 seconds are always there to judge in";
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screening/scan/ScanTargetItem.h"
+#include "core/scan/ScanTargetItem.h"
 #include "tests/ui/UiScene.h"
 
 namespace UiTests {

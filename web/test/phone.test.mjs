@@ -29,7 +29,7 @@ let page;
 let touch;
 const consoleLines = [];
 
-// The game's read-only description of the screen (app/web/WebProbe): what a player sees, in CSS pixels.
+// The game's read-only description of the screen (program/web/WebProbe): what a player sees, in CSS pixels.
 async function probe() {
   return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._CheckpointDescribe())));
 }

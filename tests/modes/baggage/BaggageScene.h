@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/SceneRouter.h"
 #include "core/GameState.h"
+#include "core/SceneRouter.h"
+#include "level/LevelCompletion.h"
 #include "modes/baggage/BaggageClaimMode.h"
 #include "modes/baggage/CarouselController.h"
 #include "modes/baggage/ItemSet.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Material.h"
-#include "screening/LevelCompletion.h"
+#include "platform/render/MeshRenderer.h"
 #include "screening/NamedTemplate.h"
 #include "screening/detector/Detector.h"
 #include "tests/ui/UiScene.h"

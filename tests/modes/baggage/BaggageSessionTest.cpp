@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GameFixture.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
 #include "modes/baggage/BaggageClaimMode.h"
 #include "modes/baggage/BaggageContent.h"

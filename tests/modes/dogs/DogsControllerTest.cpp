@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "screening/LevelRules.h"
 #include "tests/modes/dogs/DogsGame.h"
 
 namespace DogsTests {
@@ -242,7 +243,7 @@ TEST(DogsFail, TimeRunningOutDuringTheAutomaticPassFailsOnlyAndExtraTimeResumesT
   EXPECT_EQ(game.Progress().Data.Score, before.Score) << "a verdict after the end does nothing";
 
   game.ui->failPanel->TimeAdded.Raise();  // the add-time reward was earned
-  EXPECT_NEAR(game.controller->TimeLeft(), DogsController::AddedTime, 0.001f);
+  EXPECT_NEAR(game.controller->TimeLeft(), Tarvello::LevelRules::ExtraTime, 0.001f);
   EXPECT_TRUE(game.controller->ItemFoundPopup->ActiveSelf()) << "the find is shown again";
   ASSERT_TRUE(game.WaitUntil([&] { return game.controller->LevelFinished(); }, 2.5));
   EXPECT_EQ(game.Progress().Data.Score, before.Score + 250);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameFixture.h"
-#include "app/SceneList.h"
+#include "core/SceneList.h"
 #include "modes/baggage/DogsCameraController.h"
 #include "modes/dogs/DogsController.h"
 #include "platform/ui/Canvas.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
 #include "modes/dogs/Bags.h"
 #include "modes/dogs/DogDetector.h"
 #include "modes/dogs/ItemPreview.h"
@@ -12,7 +13,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
-#include "screening/scan/ScanTargetItem.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace DogsTests {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/GameFixture.h"
-#include "app/SceneList.h"
 #include "core/GameState.h"
+#include "core/SceneList.h"
 #include "modes/vehicle/CarsLookupController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scan/ScanTargetItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "screening/ScreeningScene.h"
 #include "screening/camera/CameraController.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/GameContent.h"
 #include "app/BinaryRun.h"
+#include "app/GameContent.h"
+#include "core/scan/ScanTargetItem.h"
 #include "platform/TempFolder.h"
 #include "platform/animation/Animator.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -24,7 +25,6 @@
 #include "screening/detector/Detector.h"
 #include "screening/scan/CharItemSet.h"
 #include "screening/scan/ScanTarget.h"
-#include "screening/scan/ScanTargetItem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/GameApp.h"
+#include "program/GameApp.h"
 
 #ifdef CHECKPOINT_HAVE_SDL
 #include "platform/backends/sdl/SdlBackend.h"

@@ -1,8 +1,8 @@
 // Reads an item template's fields once, off a sleeping copy.
-#include "screening/scan/ScanTargetItemPrefab.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 
-#include "screening/scan/PrefabView.h"
-#include "screening/scan/ScanTargetItem.h"
+#include "core/scan/PrefabView.h"
+#include "core/scan/ScanTargetItem.h"
 
 namespace Tarvello::Characters {
 

@@ -1,5 +1,5 @@
 // The game in a browser page: content, the saved store, the SDL window on the page's canvas, one session.
-#include "app/web/WebGame.h"
+#include "program/web/WebGame.h"
 
 #include <emscripten/html5.h>
 

@@ -1,11 +1,11 @@
 // Which scene the current level slot plays, and which scene next level and restart load.
 #pragma once
 
-#include "app/SceneList.h"
+#include "core/GameControllerSettings.h"
 #include "core/GameProgress.h"
+#include "core/SceneList.h"
 #include "platform/di/Injection.h"
 #include "platform/scene/World.h"
-#include "screening/GameController.h"
 
 namespace Tarvello {
 
@@ -13,8 +13,8 @@ namespace Tarvello {
 // finishes its frame first.
 class SceneRouter {
  public:
-  using Inject = Platform::Inject<Platform::World, GameController::Settings, GameProgress>;
-  SceneRouter(Platform::World& world, const GameController::Settings& settings, GameProgress& progress)
+  using Inject = Platform::Inject<Platform::World, GameControllerSettings, GameProgress>;
+  SceneRouter(Platform::World& world, const GameControllerSettings& settings, GameProgress& progress)
       : _world(world), _settings(settings), _progress(progress) {}
 
   // levelsSequence at the slot Env of the progress record.
@@ -34,7 +34,7 @@ class SceneRouter {
 
  private:
   Platform::World& _world;
-  const GameController::Settings& _settings;
+  const GameControllerSettings& _settings;
   GameProgress& _progress;
 };
 

@@ -1,5 +1,5 @@
 // Level-kind routing between the four scenes.
-#include "app/SceneRouter.h"
+#include "core/SceneRouter.h"
 
 namespace Tarvello {
 

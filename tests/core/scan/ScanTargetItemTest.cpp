@@ -1,12 +1,12 @@
 // Items: the stencil operation written into shared materials, and item fields read off a template.
 #include <gtest/gtest.h>
 
+#include "core/scan/ScanTargetItem.h"
+#include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
 #include "screening/NamedTemplate.h"
-#include "screening/scan/ScanTargetItem.h"
-#include "screening/scan/ScanTargetItemPrefab.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scan/ScanItemType.h"
 #include "platform/core/Ref.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
-#include "screening/scan/ScanItemType.h"
 
 namespace Platform {
 class Transform;

@@ -1,11 +1,11 @@
 // The level-completion rule.
-#include "screening/LevelCompletion.h"
+#include "level/LevelCompletion.h"
 
 #include "ui/UIController.h"
 
 namespace Tarvello {
 
-LevelCompletion::LevelCompletion(GameProgress& progress, const GameController::Settings& settings,
+LevelCompletion::LevelCompletion(GameProgress& progress, const GameControllerSettings& settings,
                                  UI::UIController& uiController, Platform::IAnalytics& analytics, SceneRouter& router)
     : _progress(progress), _settings(settings), _uiController(uiController), _analytics(analytics, progress),
       _router(router) {}

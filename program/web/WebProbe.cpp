@@ -1,5 +1,5 @@
 // What the page shows a test, read the way the bot reads the screen: positions to tap and the saved progress.
-#include "app/web/WebProbe.h"
+#include "program/web/WebProbe.h"
 
 #include <nlohmann/json.hpp>
 

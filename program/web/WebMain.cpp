@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/web/WebGame.h"
-#include "app/web/WebProbe.h"
 #include "platform/backends/web/BrowserStorage.h"
 #include "platform/core/Log.h"
+#include "program/web/WebGame.h"
+#include "program/web/WebProbe.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The level-completion rule every mode applies when a level is won: analytics, counters, rank bar, win screen.
 #pragma once
 
-#include "app/SceneRouter.h"
+#include "core/GameControllerSettings.h"
 #include "core/GameProgress.h"
+#include "core/ILevelCompletion.h"
+#include "core/SceneRouter.h"
+#include "level/LevelAnalytics.h"
 #include "platform/di/Injection.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/services/IAnalytics.h"
-#include "screening/GameController.h"
-#include "screening/LevelAnalytics.h"
 
 namespace Tarvello {
 
@@ -19,30 +19,26 @@ class UIController;
 // passenger level for its analytics start event itself, before calling Complete; the developer skip
 // and the other modes call Complete alone. Nothing is saved here: the progress record waits for its
 // save points.
-class LevelCompletion {
+class LevelCompletion : public ILevelCompletion {
  public:
-  // The UI root asks for the rule through this instead of the rule itself: the rule needs the UI root,
-  // so building it while the UI root is being injected would go round in a circle.
-  using Factory = Platform::PlaceholderFactory<LevelCompletion&>;
-
   static constexpr float RankStep = 0.33f;       // bar gained per completed level
   static constexpr float NewRankThreshold = 0.9f;  // the third step (0.99) completes a rank
 
-  using Inject = Platform::Inject<GameProgress, GameController::Settings, UI::UIController, Platform::IAnalytics, SceneRouter>;
-  LevelCompletion(GameProgress& progress, const GameController::Settings& settings, UI::UIController& uiController,
+  using Inject = Platform::Inject<GameProgress, GameControllerSettings, UI::UIController, Platform::IAnalytics, SceneRouter>;
+  LevelCompletion(GameProgress& progress, const GameControllerSettings& settings, UI::UIController& uiController,
                   Platform::IAnalytics& analytics, SceneRouter& router);
 
   // The Complete event of the level just won, the level counter and the level slot, the rank bar, then
   // the win screen with the before and after values. A full bar is emptied after the win screen has
   // been given it, and the rank indices advance a second time then: the screen announces ranks[Rank]
   // as the new rank, and the following levels show ranks[PrevRank] as the current one.
-  void Complete();
+  void Complete() override;
 
  private:
   void AdvanceRank();
 
   GameProgress& _progress;
-  const GameController::Settings& _settings;
+  const GameControllerSettings& _settings;
   UI::UIController& _uiController;
   LevelAnalytics _analytics;
   SceneRouter& _router;

@@ -1,12 +1,12 @@
 // The screenshot tour: plays every scene with the bot and saves its telling moments as PNGs.
-#include "app/Tour.h"
+#include "program/Tour.h"
 
 #include <algorithm>
 #include <string_view>
 #include <system_error>
 
-#include "app/SceneList.h"
 #include "core/GameProgress.h"
+#include "core/SceneList.h"
 #include "platform/render/AdOverlay.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/SceneFrameExtractor.h"

@@ -1,5 +1,5 @@
 // Policy names as the command line spells them, and the verdicts of the policies that judge by rule.
-#include "devtools/bot/BotPolicy.h"
+#include "app/BotPolicy.h"
 
 #include <array>
 #include <utility>

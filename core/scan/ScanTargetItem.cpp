@@ -1,5 +1,5 @@
 // Writes the stencil operation into an item's shared materials.
-#include "screening/scan/ScanTargetItem.h"
+#include "core/scan/ScanTargetItem.h"
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"

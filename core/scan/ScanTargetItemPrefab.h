@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/scan/ScanItemType.h"
 #include "platform/scene/Template.h"
-#include "screening/scan/ScanItemType.h"
 
 namespace Tarvello::Characters {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/SceneRouter.h"
-#include "screening/LevelCompletion.h"
+#include "core/SceneRouter.h"
+#include "level/LevelCompletion.h"
 #include "tests/ui/UiScene.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Start-up and shutdown of the program around one game session.
-#include "app/GameApp.h"
+#include "program/GameApp.h"
 
 #include <cstdlib>
 #include <memory>
@@ -10,7 +10,6 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
-#include "app/Tour.h"
 #include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
@@ -22,6 +21,7 @@
 #include "platform/services/SignalQuit.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
+#include "program/Tour.h"
 
 namespace Tarvello {
 

@@ -1,0 +1,18 @@
+// What every mode's level shares.
+#include "screening/LevelRules.h"
+
+#include <utility>
+
+#include "core/GameProgress.h"
+#include "ui/FailPanel.h"
+
+namespace Tarvello {
+
+void LevelRules::BeginLevel(GameProgress& progress, UI::FailPanel& failPanel, std::function<void()> onSkipEarned,
+                            std::function<void()> onExtraTimeEarned) {
+  failPanel.ContinueGame.Subscribe(std::move(onSkipEarned));
+  failPanel.TimeAdded.Subscribe(std::move(onExtraTimeEarned));
+  progress.Data.PrevScore = progress.Data.Score;
+}
+
+}  // namespace Tarvello
