@@ -1,13 +1,13 @@
 // Typed reads of content values, read-tracking for misspelt keys, and parsing of content files.
 #include "platform/content/ContentNode.h"
 
-#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <system_error>
 #include <unordered_set>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentReader.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
@@ -22,20 +22,6 @@ struct ContentNode::Document {
 };
 
 namespace {
-
-// JSON pointer escaping: '~' and '/' inside a key.
-std::string EscapeKey(std::string_view key) {
-  std::string escaped;
-  for (char c : key) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -56,127 +42,6 @@ std::optional<glm::vec4> ParseHexColor(const std::string& text) {
   }
   return color;
 }
-
-// Builds the value of a content file from the parser's events. Over nlohmann's own builder it stops at
-// a value nested deeper than ContentNode::MaxDepth (the parser keeps its stack on the heap, but every
-// walk of the value afterwards recurses), refuses a key written twice in one object (only one of the
-// two would count), appends members without searching the object for each (which made a file of many
-// records quadratic), and trims every container to its size (halving the memory of many small ones).
-class ContentReader {
- public:
-  ContentReader(ContentJson& root, const std::string& source) : _root(root), _source(source) {}
-
-  bool null() { return Scalar(nullptr); }
-  bool boolean(bool value) { return Scalar(value); }
-  bool number_integer(ContentJson::number_integer_t value) { return Scalar(value); }
-  bool number_unsigned(ContentJson::number_unsigned_t value) { return Scalar(value); }
-  bool number_float(ContentJson::number_float_t value, const std::string&) { return Scalar(value); }
-  bool string(std::string& value) { return Scalar(std::move(value)); }
-  bool binary(ContentJson::binary_t& value) { return Scalar(std::move(value)); }
-  bool start_object(size_t) { return Enter(ContentJson::value_t::object); }
-  bool start_array(size_t) { return Enter(ContentJson::value_t::array); }
-  bool key(std::string& key) {
-    _levels.back().key = std::move(key);
-    return true;
-  }
-  bool end_object() {
-    ContentJson::object_t::Container& members = _levels.back().value->get_ref<ContentJson::object_t&>();
-    if (const std::string* twice = KeyWrittenTwice(members))
-      throw ContentError(_source, Path(_levels.size() - 1) + "/" + EscapeKey(*twice),
-                         "this key is written twice in its object");
-    Trim(members);
-    return Leave();
-  }
-  bool end_array() {
-    _levels.back().value->get_ref<ContentJson::array_t&>().shrink_to_fit();
-    return Leave();
-  }
-  template <class Exception>
-  bool parse_error(size_t, const std::string&, const Exception& error) {
-    throw error;
-  }
-
- private:
-  struct Level {
-    ContentJson* value;  // stays put: a container grows only once its open child has closed
-    size_t index = 0;    // of the next element, in an array
-    std::string key;     // of the member being read, in an object
-  };
-
-  // Checked once the object is complete: no set of keys is kept while it is read. A small object is
-  // compared pair by pair; a large one by sorting its keys.
-  static const std::string* KeyWrittenTwice(const ContentJson::object_t::Container& members) {
-    constexpr size_t small = 8;
-    if (members.size() <= small) {
-      for (size_t i = 0; i < members.size(); ++i)
-        for (size_t j = i + 1; j < members.size(); ++j)
-          if (members[i].first == members[j].first) return &members[i].first;
-      return nullptr;
-    }
-    std::vector<const std::string*> keys;
-    keys.reserve(members.size());
-    for (const auto& member : members) keys.push_back(&member.first);
-    std::sort(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
-    const auto twice = std::adjacent_find(keys.begin(), keys.end(),
-                                          [](const std::string* a, const std::string* b) { return *a == *b; });
-    return twice == keys.end() ? nullptr : *twice;
-  }
-
-  // Not shrink_to_fit: a member's key is const, so the vector would copy every value under it.
-  static void Trim(ContentJson::object_t::Container& members) {
-    if (members.capacity() == members.size()) return;
-    ContentJson::object_t::Container trimmed;
-    trimmed.reserve(members.size());
-    for (auto& [key, value] : members) trimmed.emplace_back(key, std::move(value));
-    members.swap(trimmed);
-  }
-
-  // Where the next value goes: the root, the end of the open array, or the open object's member.
-  ContentJson& Add(ContentJson value) {
-    if (_levels.empty()) return _root = std::move(value);
-    Level& level = _levels.back();
-    if (level.value->is_array()) {
-      ContentJson::array_t& elements = level.value->get_ref<ContentJson::array_t&>();
-      return elements.emplace_back(std::move(value));
-    }
-    ContentJson::object_t::Container& members = level.value->get_ref<ContentJson::object_t&>();
-    return members.emplace_back(level.key, std::move(value)).second;
-  }
-  template <class V>
-  bool Scalar(V&& value) {
-    Add(ContentJson(std::forward<V>(value)));
-    return Done();
-  }
-  bool Enter(ContentJson::value_t type) {
-    if (_levels.size() >= static_cast<size_t>(ContentNode::MaxDepth))
-      throw ContentError(_source, Path(_levels.size()), "values nest deeper than " + std::to_string(ContentNode::MaxDepth) + " levels");
-    ContentJson& container = Add(ContentJson(type));
-    _levels.push_back(Level{&container, 0, {}});
-    return true;
-  }
-  bool Leave() {
-    _levels.pop_back();
-    return Done();
-  }
-  // A value is complete: the next one in an array has the next index.
-  bool Done() {
-    if (!_levels.empty()) ++_levels.back().index;
-    return true;
-  }
-  // The JSON pointer of the value being read, through the outermost `depth` open containers.
-  std::string Path(size_t depth) const {
-    std::string path;
-    for (size_t i = 0; i < depth; ++i) {
-      const Level& level = _levels[i];
-      path += "/" + (level.value->is_array() ? std::to_string(level.index) : EscapeKey(level.key));
-    }
-    return path;
-  }
-
-  ContentJson& _root;
-  const std::string& _source;
-  std::vector<Level> _levels;
-};
 
 // nlohmann prefixes its messages with an id tag ("[json.exception.parse_error.101] "); authors need the rest.
 std::string WithoutExceptionTag(const std::string& message) {
@@ -204,15 +69,26 @@ ContentNode ContentNode::ReadFile(const std::filesystem::path& file, std::string
   char chunk[1 << 16];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
   ContentJson document;
-  ContentReader reader(document, source);
   try {
-    ContentJson::sax_parse(text, &reader, nlohmann::detail::input_format_t::json, /*strict=*/true,
-                           /*ignore_comments=*/true);
+    document = ContentReader::Parse(text, source);
   } catch (const ContentJson::exception& e) {
     // Not only syntax errors: a number too big for a double ("1e400") fails as out_of_range.
     throw ContentError(source, "", WithoutExceptionTag(e.what()));
   }
   return ContentNode(std::move(document), std::move(source), file);
+}
+
+std::string ContentNode::PointerKey(std::string_view key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '~')
+      escaped += "~0";
+    else if (c == '/')
+      escaped += "~1";
+    else
+      escaped += c;
+  }
+  return escaped;
 }
 
 const std::string& ContentNode::Source() const { return _document->source; }
@@ -229,7 +105,7 @@ void ContentNode::Fail(std::string_view message) const {
 bool ContentNode::Has(std::string_view key) const { return _value->is_object() && _value->contains(std::string(key)); }
 
 ContentNode ContentNode::Member(std::string_view key, const ContentJson& value) const {
-  std::string path = _path + "/" + EscapeKey(key);
+  std::string path = _path + "/" + PointerKey(key);
   _document->read.insert(path);
   return ContentNode(_document, &value, std::move(path));
 }
@@ -342,7 +218,7 @@ void ContentNode::RejectUnreadKeys() const {
   if (_document->whole.contains(_path)) return;
   if (_value->is_object()) {
     for (const auto& [key, value] : _value->items()) {
-      const ContentNode child(_document, &value, _path + "/" + EscapeKey(key));
+      const ContentNode child(_document, &value, _path + "/" + PointerKey(key));
       if (!_document->read.contains(child._path)) child.Fail("unknown key");
       child.RejectUnreadKeys();
     }

@@ -32,6 +32,9 @@ class ContentNode {
   // Parses a file, comments allowed; a syntax error names the file, line and column.
   static ContentNode ReadFile(const std::filesystem::path& file, std::string source);
 
+  // A key as one step of a JSON pointer: '~' and '/' escaped.
+  static std::string PointerKey(std::string_view key);
+
   const std::string& Source() const;
   const std::string& Path() const { return _path; }
   // The raw value, for readers that hand it to nlohmann directly; counts the whole value as read.

@@ -19,10 +19,10 @@ namespace {
 
 struct Target : Component {};
 struct SpecialTarget : Target {};
-struct Service {};
+struct InjectedService {};
 struct Injected : Component {
-  Service* service = nullptr;
-  void Construct(Service& s) { service = &s; }
+  InjectedService* service = nullptr;
+  void Construct(InjectedService& s) { service = &s; }
 };
 // Holds one of each kind of reference content can make.
 struct Pointer : Component {
@@ -168,7 +168,7 @@ TEST_F(ContentLibraryTest, ComponentsAreCreatedForInjectionAndMayStartDisabled) 
     {"type": "Injected"}, {"type": "Target", "enabled": false}
   ]})");
   ContentLibrary library = Open();
-  Service service;
+  InjectedService service;
   Container container(world);
   container.BindInstance(service);
   GameObject& guard = container.InstantiateInjected(*library.Template("Guard"));
