@@ -4,7 +4,6 @@
 #include "app/IInstaller.h"
 #include "core/SoundController.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Template.h"
 #include "screening/detector/Detector.h"
 #include "ui/UIController.h"
 
@@ -16,8 +15,5 @@ class CarsLookupInstaller : public Platform::Component, public IInstaller {
   Tarvello::SoundController* soundController = nullptr;
   // The scene's UI root, initialised by the scene's container once every binding exists.
   Tarvello::UI::UIController* uiController = nullptr;
-  // A scene whose mode is not built yet copies the UI root from this template instead, and a stand-in
-  // leads on from its next-level and restart events.
-  Platform::TemplateRef uiControllerPrefab;
-  Tarvello::Characters::Detector* detector = nullptr;  // none in a scene without a mode yet
+  Tarvello::Characters::Detector* detector = nullptr;
 };

@@ -1,8 +1,6 @@
 // Component registrations: installers of the scene roots and the scene objects they bind.
 #include "app/GameComponents.h"
 
-#include <optional>
-
 #include "app/CarsLookupInstaller.h"
 #include "app/CharacterStatesInstaller.h"
 #include "app/DogsInstaller.h"
@@ -12,6 +10,7 @@
 #include "modes/baggage/BaggageContent.h"
 #include "modes/dogs/DogsContent.h"
 #include "modes/vehicle/VehicleContent.h"
+#include "platform/content/FieldTable.h"
 #include "screening/camera/CameraContent.h"
 #include "screening/characters/CharacterContent.h"
 #include "screening/detector/DetectorContent.h"
@@ -20,73 +19,19 @@
 
 namespace Tarvello {
 
-namespace {
-
-// Scene 0's installer: the scene objects it binds, and the UI root template it copies.
-void RegisterGameInstaller(Platform::ComponentRegistry& registry) {
-  registry.Register<GameInstaller>("GameInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto camera = scope.ComponentAt<Components::CameraController>(entry.Child("cameraController"));
-    const auto detector = scope.ComponentAt<Characters::Detector>(entry.Child("detector"));
-    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
-    const auto environments = scope.ComponentAt<Levels::EnvironmentController>(entry.Child("environmentController"));
-    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-    return [=](GameInstaller& installer, const Platform::InstanceContext& copy) {
-      installer.cameraController = &camera.Resolve(copy);
-      installer.detector = &detector.Resolve(copy);
-      installer.uiControllerPrefab = ui;
-      installer.environmentController = &environments.Resolve(copy);
-      installer.soundController = &sound.Resolve(copy);
-    };
-  });
-}
-
-// The dog scene's installer: the scene objects it binds, and the UI root template it copies.
-void RegisterDogsInstaller(Platform::ComponentRegistry& registry) {
-  registry.Register<DogsInstaller>("DogsInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-    const Platform::TemplateRef ui = scope.TemplateNamed(entry.Child("uiControllerPrefab"));
-    const auto detector = scope.ComponentAt<DogDetector>(entry.Child("detector"));
-    const auto dogs = scope.ComponentAt<DogsController>(entry.Child("dogsController"));
-    const auto camera = scope.ComponentAt<DogsCameraController>(entry.Child("cameraController"));
-    return [=](DogsInstaller& installer, const Platform::InstanceContext& copy) {
-      installer.soundController = &sound.Resolve(copy);
-      installer.uiControllerPrefab = ui;
-      installer.detector = &detector.Resolve(copy);
-      installer.dogsController = &dogs.Resolve(copy);
-      installer.cameraController = &camera.Resolve(copy);
-    };
-  });
-}
-
-// The vehicle scene's installer names the scene's UI root and detector. A scene whose mode is not built yet
-// (the baggage scene places the same installer) names the UI root template to copy instead, and no detector.
-void RegisterCarsLookupInstaller(Platform::ComponentRegistry& registry) {
-  registry.Register<CarsLookupInstaller>(
-      "CarsLookupInstaller", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-        const auto sound = scope.ComponentAt<SoundController>(entry.Child("soundController"));
-        std::optional<Platform::ComponentPath<UI::UIController>> ui;
-        Platform::TemplateRef uiPrefab;
-        if (auto node = entry.Optional("uiController")) ui = scope.ComponentAt<UI::UIController>(*node);
-        if (auto node = entry.Optional("uiControllerPrefab")) uiPrefab = scope.TemplateNamed(*node);
-        if (ui.has_value() == (uiPrefab != nullptr)) entry.Fail("expected one of \"uiController\" and \"uiControllerPrefab\"");
-        std::optional<Platform::ComponentPath<Characters::Detector>> detector;
-        if (auto node = entry.Optional("detector")) detector = scope.ComponentAt<Characters::Detector>(*node);
-        return [=](CarsLookupInstaller& installer, const Platform::InstanceContext& copy) {
-          installer.soundController = &sound.Resolve(copy);
-          if (ui) installer.uiController = &ui->Resolve(copy);
-          installer.uiControllerPrefab = uiPrefab;
-          if (detector) installer.detector = &detector->Resolve(copy);
-        };
-      });
-}
-
-}  // namespace
-
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
-  RegisterGameInstaller(registry);
+  // Scene 0's installer: the scene objects it binds, and the UI root template it copies.
+  registry.Register<GameInstaller>("GameInstaller", PLATFORM_CONTENT_FIELDS(GameInstaller, cameraController, detector,
+                                                                            uiControllerPrefab, environmentController,
+                                                                            soundController));
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
-  RegisterCarsLookupInstaller(registry);
-  RegisterDogsInstaller(registry);
+  // The vehicle scene's installer (the baggage scene places the same one) names the scene's UI root and detector.
+  registry.Register<CarsLookupInstaller>(
+      "CarsLookupInstaller", PLATFORM_CONTENT_FIELDS(CarsLookupInstaller, soundController, uiController, detector));
+  // The dog scene's installer: the scene objects it binds, and the UI root template it copies.
+  registry.Register<DogsInstaller>("DogsInstaller", PLATFORM_CONTENT_FIELDS(DogsInstaller, soundController,
+                                                                            uiControllerPrefab, detector, dogsController,
+                                                                            cameraController));
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
   Characters::CharacterContent::Register(registry);

@@ -5,26 +5,46 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentRanges.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 
 namespace Tarvello {
 
 namespace {
 
-GameController::Settings::Rank ReadRank(const Platform::ContentNode& node) {
-  GameController::Settings::Rank rank{.icon = node.String("icon"), .name = node.String("name")};
-  if (rank.name.empty()) node.Child("name").Fail("a rank needs a name");
-  return rank;
-}
+using Settings = GameController::Settings;
 
-template <class Read>
-auto ReadList(const Platform::ContentNode& node, Read read) {
-  std::vector<decltype(read(node))> items;
-  for (const Platform::ContentNode& item : node.Items()) items.push_back(read(item));
-  // Level slots and rank indices index these lists without checks at run time.
-  if (items.empty()) node.Fail("needs at least one entry");
-  return items;
-}
+const Platform::FieldTable<Settings::Rank> RankFields = Platform::FieldTable<Settings::Rank>()
+                                                           .Field("icon", &Settings::Rank::icon)
+                                                           .Field("name", &Settings::Rank::name, Platform::NonEmpty{});
+
+using Ranges = ContentRanges;
+
+// Level slots and rank indices index the two lists without checks at run time.
+const Platform::FieldTable<Settings> SettingsFields =
+    Platform::FieldTable<Settings>()
+        .Field("spawnPoint", &Settings::spawnPoint, Ranges::Position)
+        .Field("walkThroughFramePoint", &Settings::walkThroughFramePoint, Ranges::Position)
+        .Field("lookupPoint", &Settings::lookupPoint, Ranges::Position)
+        .Field("characterSpawnAgnleAngle", &Settings::characterSpawnAgnleAngle, Ranges::Heading)
+        .Field("copSpawnPoint", &Settings::copSpawnPoint, Ranges::Position)
+        .Field("copSpawnPointAngle", &Settings::copSpawnPointAngle, Ranges::Heading)
+        .Field("copTarget", &Settings::copTarget, Ranges::Position)
+        .Field("copOutTarget", &Settings::copOutTarget, Ranges::Position)
+        .Field("charOutTarget", &Settings::charOutTarget, Ranges::Position)
+        .Field("arrestCharAngle", &Settings::arrestCharAngle, Ranges::Heading)
+        .Field("arrestCopAngle", &Settings::arrestCopAngle, Ranges::Heading)
+        .Field("characterMovingSpeed", &Settings::characterMovingSpeed, Ranges::WalkSpeed)
+        .Field("characterRotationSpeed", &Settings::characterRotationSpeed, Ranges::TurnSpeed)
+        .Field("charactersPerLevel", &Settings::charactersPerLevel, Ranges::PassengersPerLevel)
+        .Field("timePerCharacter", &Settings::timePerCharacter, Ranges::TimePerPassenger)
+        .Field("timeDecreaseAmount", &Settings::timeDecreaseAmount, Ranges::TimeDecrease)
+        // The floor under the shrinking time: without one, late levels cannot be won.
+        .Field("minTimePerCharacter", &Settings::minTimePerCharacter, Platform::Optional{}, Ranges::TimePerPassenger)
+        .Field("ranks", &Settings::ranks, Platform::AtLeast{1, ""}, Platform::Rows{RankFields})
+        .Field("handcuffsPrefab", &Settings::handcuffsPrefab)
+        .Field("levelsSequence", &Settings::levelsSequence, Platform::AtLeast{1, ""});
 
 }  // namespace
 
@@ -41,29 +61,7 @@ GameController::Settings GameRecords::ReadGameSettings(Platform::ContentLibrary&
   return content.ReadRecord("GameControllerSettings", [&content](const Platform::ContentNode& node) {
     Platform::TemplateScope scope(content);
     GameController::Settings s;
-    s.spawnPoint = node.Vec3("spawnPoint");
-    s.walkThroughFramePoint = node.Vec3("walkThroughFramePoint");
-    s.lookupPoint = node.Vec3("lookupPoint");
-    s.characterSpawnAgnleAngle = node.Float("characterSpawnAgnleAngle");
-    s.copSpawnPoint = node.Vec3("copSpawnPoint");
-    s.copSpawnPointAngle = node.Float("copSpawnPointAngle");
-    s.copTarget = node.Vec3("copTarget");
-    s.copOutTarget = node.Vec3("copOutTarget");
-    s.charOutTarget = node.Vec3("charOutTarget");
-    s.arrestCharAngle = node.Float("arrestCharAngle");
-    s.arrestCopAngle = node.Float("arrestCopAngle");
-    s.characterMovingSpeed = node.Float("characterMovingSpeed");
-    s.characterRotationSpeed = node.Float("characterRotationSpeed");
-    s.charactersPerLevel = node.Int("charactersPerLevel");
-    if (s.charactersPerLevel < 1) node.Child("charactersPerLevel").Fail("a level needs at least one passenger");
-    s.timePerCharacter = node.Float("timePerCharacter");
-    s.timeDecreaseAmount = node.Float("timeDecreaseAmount");
-    s.minTimePerCharacter = node.Float("minTimePerCharacter", s.minTimePerCharacter);
-    if (s.minTimePerCharacter <= 0.0f)
-      node.Child("minTimePerCharacter").Fail("the inspection time needs a floor above 0 seconds, or late levels cannot be won");
-    s.ranks = ReadList(node.Child("ranks"), ReadRank);
-    s.handcuffsPrefab = scope.TemplateNamed(node.Child("handcuffsPrefab"));
-    s.levelsSequence = ReadList(node.Child("levelsSequence"), [](const Platform::ContentNode& kind) { return kind.AsInt(); });
+    SettingsFields.ReadInto(s, node, scope);
     return s;
   });
 }

@@ -12,10 +12,6 @@ namespace Tarvello {
 
 namespace {
 
-Platform::DiagnosticSink ServiceLog(Platform::Log& log) {
-  return [&log](std::string_view line) { log.Info("services", line); };
-}
-
 // Full-screen ads wait for the player's close in a window; elsewhere they close by themselves, watched.
 Platform::LocalAdsSettings AdsSettings(const GameSession::Options& options) {
   Platform::LocalAdsSettings settings{.mode = options.ads};
@@ -23,31 +19,28 @@ Platform::LocalAdsSettings AdsSettings(const GameSession::Options& options) {
   return settings;
 }
 
-template <class Service, class StandIn>
-Service& FromWindowOr(Platform::IWindowBackend* window, Service& (Platform::IWindowBackend::*get)(), StandIn& standIn) {
-  return window ? (window->*get)() : standIn;
-}
-
 }  // namespace
 
+Platform::DiagnosticSink GameSession::ServiceLog(Platform::Log& log) {
+  return [&log](std::string_view line) { log.Info("services", line); };
+}
+
 GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log,
-                         Platform::IBackend& backend, Options options)
-    : _engine(_world, backend),
-      _pointer(_engine.Input(), options.window ? options.window->WindowSize() : HeadlessWindowSize),
+                         Platform::IWindowBackend& device, Options options)
+    : _engine(_world, options.frameSource ? *options.frameSource : device),
+      _pointer(_engine.Input(), device.WindowSize()),
       _random(options.seed),
       _analytics(options.dataDir, options.analytics ? Platform::FileAnalytics::Mode::Write : Platform::FileAnalytics::Mode::Disabled,
                  &_world.GetTime(), ServiceLog(log)),
       _ads(_world.GetTime(), AdsSettings(options), ServiceLog(log)),
       _remoteConfig(options.dataDir, std::move(options.remote), ServiceLog(log)),
       _social(ServiceLog(log)),
-      _haptics(ServiceLog(log)),
-      _window(options.window),
       _services{.world = _world, .pointer = _pointer, .log = log, .store = store, .random = _random,
                 .content = content.Library(), .analytics = _analytics, .ads = _ads, .remoteConfig = _remoteConfig,
                 .social = _social,
-                .haptics = FromWindowOr(_window, &Platform::IWindowBackend::Haptics, _haptics),
-                .screen = FromWindowOr(_window, &Platform::IWindowBackend::Screen, _screen),
-                .icons = FromWindowOr(_window, &Platform::IWindowBackend::Icons, _icons)},
+                .haptics = device.Haptics(),
+                .screen = device.Screen(),
+                .icons = device.Icons()},
       _director(_services, content.ProjectConfig(), content.GameConfig()) {
   // A session is one run of the game: the passenger mode's run-long flags start over with it.
   GameController::ResetProcessFlags();
@@ -57,12 +50,10 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
   _world.AddTickable(_social);
   _world.SetSceneDirector(&_director);
   ItemIcons::RenderAll(content.Library(), _services.icons);
-  if (_window) {
-    GameSprites::RegisterAll(_window->Sprites());
-    _window->Attach(_pointer, _ads);
-    _world.Audio().SetOutput(&_window->AudioOutput());
-    _window->PreloadClips(content.GameConfig().soundSettings.clips);
-  }
+  GameSprites::RegisterAll(device.Sprites());
+  device.Attach(_pointer, _ads);
+  _world.Audio().SetOutput(&device.AudioOutput());
+  device.PreloadClips(content.GameConfig().soundSettings.clips);
 }
 
 GameSession::~GameSession() {

@@ -9,18 +9,16 @@
 #include "app/PlatformServices.h"
 #include "app/SceneDirector.h"
 #include "platform/backends/IWindowBackend.h"
-#include "platform/backends/headless/HeadlessIconRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/IBackend.h"
 #include "platform/scene/World.h"
+#include "platform/services/DiagnosticSink.h"
 #include "platform/services/FileAnalytics.h"
-#include "platform/services/HeadlessScreen.h"
 #include "platform/services/LocalAdsProvider.h"
 #include "platform/services/LocalRemoteConfig.h"
 #include "platform/services/LocalSocialSdk.h"
-#include "platform/services/RecordingHaptics.h"
 #include "platform/storage/IPreferenceStore.h"
 #include "platform/ui/PointerService.h"
 
@@ -28,25 +26,24 @@ namespace Tarvello {
 
 class GameSession {
  public:
-  // Portrait, the UI's reference size: what a headless run's window is.
-  static constexpr glm::vec2 HeadlessWindowSize{1080.0f, 1920.0f};
-
   struct Options {
     std::filesystem::path dataDir;  // analytics and the remote-configuration file live here
     uint32_t seed = 0;
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
     bool analytics = true;
     Platform::RemoteValues remote;
-    // The window to play in; null for a headless run. Its sound, haptics, screen and icons replace
-    // the stand-ins.
-    Platform::IWindowBackend* window = nullptr;
+    // What runs the frames in front of the device, when something does (a recorder, a replay);
+    // null: the device itself.
+    Platform::IBackend* frameSource = nullptr;
     // Full-screen ads stay up until closed through the overlay (a player in a window); otherwise they
     // close by themselves, watched to the end (headless runs, and the bot, which knows no ads).
     bool playerClosesAds = false;
   };
 
-  GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log, Platform::IBackend& backend,
-              Options options);
+  // The device (a window or the headless backend) gives the session its size, sound, haptics, screen,
+  // icons and sprites; it must outlive the session.
+  GameSession(GameContent& content, Platform::IPreferenceStore& store, Platform::Log& log,
+              Platform::IWindowBackend& device, Options options);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -64,11 +61,12 @@ class GameSession {
   SceneDirector& Director() { return _director; }
   Platform::LocalSocialSdk& Social() { return _social; }
   Platform::LocalAdsProvider& Ads() { return _ads; }
-  // The headless stand-ins (a windowed session plays through the window's own).
-  Platform::RecordingHaptics& Haptics() { return _haptics; }
   Platform::PointerService& Pointer() { return _pointer; }
   Platform::IScreen& Screen() { return _services.screen; }
   Platform::Log& Log() { return _services.log; }
+
+  // Where the outside-service stand-ins (and the headless backend's haptics) write their lines.
+  static Platform::DiagnosticSink ServiceLog(Platform::Log& log);
 
  private:
 
@@ -80,10 +78,6 @@ class GameSession {
   Platform::LocalAdsProvider _ads;
   Platform::LocalRemoteConfig _remoteConfig;
   Platform::LocalSocialSdk _social;
-  Platform::RecordingHaptics _haptics;
-  Platform::HeadlessScreen _screen;
-  Platform::HeadlessIconRenderer _icons;
-  Platform::IWindowBackend* _window;
   PlatformServices _services;
   SceneDirector _director;
   bool _ended = false;

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/ContentRanges.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -26,63 +28,59 @@ constexpr std::pair<const char*, Platform::PrimitiveMesh> MeshNames[] = {
     {"Cone", Platform::PrimitiveMesh::Cone},       {"Plane", Platform::PrimitiveMesh::Plane},
 };
 
+}  // namespace
+
+}  // namespace Tarvello
+
 // Shared materials are meant to change at run time (stencil operation, tint) for every renderer that
 // holds them; the catalogue hands assets out read-only, so renderers take them back as writable.
-std::shared_ptr<Platform::Material> SharedMaterial(Platform::TemplateScope& scope, const Platform::ContentNode& name) {
-  return std::const_pointer_cast<Platform::Material>(scope.AssetNamed<Platform::Material>(name));
-}
+template <>
+struct Platform::ContentField<std::shared_ptr<Platform::Material>> {
+  static std::shared_ptr<Material> Read(const ContentNode& name, TemplateScope& scope) {
+    return std::const_pointer_cast<Material>(scope.AssetNamed<Material>(name));
+  }
+};
+
+namespace Tarvello {
+
+namespace {
 
 // {"type": "MeshRenderer" or "SkinnedMeshRenderer", "mesh": "Box", "size": [x, y, z], "offset": [x, y, z],
 //  "material": name or "materials": [names], "castShadows": true, "receiveShadows": true}; all optional.
 template <class R>
 void RegisterRenderer(Platform::ComponentRegistry& registry, std::string typeName) {
-  registry.Register<R>(std::move(typeName), [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto mesh = entry.Enum("mesh", MeshNames, Platform::PrimitiveMesh::Box);
-    const glm::vec3 size = entry.Vec3("size", glm::vec3(1.0f));
-    const glm::vec3 offset = entry.Vec3("offset", glm::vec3(0.0f));
-    Platform::Renderer::MaterialList materials;
-    if (auto one = entry.Optional("material")) materials.push_back(SharedMaterial(scope, *one));
-    if (auto many = entry.Optional("materials"))
-      for (const Platform::ContentNode& name : many->Items()) materials.push_back(SharedMaterial(scope, name));
-    const bool cast = entry.Bool("castShadows", true);
-    const bool receive = entry.Bool("receiveShadows", true);
-    return [=](R& renderer, const Platform::InstanceContext&) {
-      renderer.SetMesh(mesh);
-      renderer.SetMeshSize(size);
-      renderer.SetMeshOffset(offset);
-      renderer.SetSharedMaterials(materials);
-      renderer.SetCastShadows(cast);
-      renderer.SetReceiveShadows(receive);
-    };
-  });
+  using Platform::Optional;
+  registry.Register<R>(std::move(typeName),
+                       Platform::FieldTable<R>()
+                           .Field("mesh", &R::SetMesh, Optional{}, Platform::Named{MeshNames})
+                           .Field("size", &R::SetMeshSize, Optional{}, ContentRanges::Size)
+                           .Field("offset", &R::SetMeshOffset, Optional{}, ContentRanges::Position)
+                           .Field("material", &R::SetSharedMaterial, Optional{})
+                           .Field("materials", &R::SetSharedMaterials, Optional{})
+                           .Field("castShadows", &R::SetCastShadows, Optional{})
+                           .Field("receiveShadows", &R::SetReceiveShadows, Optional{})
+                           .Check([](const Platform::ContentNode& entry, Platform::TemplateScope&) {
+                             if (entry.Has("material") && entry.Has("materials"))
+                               entry.Fail("expected one of \"material\" and \"materials\"");
+                           }));
 }
 
 void RegisterColliders(Platform::ComponentRegistry& registry) {
+  using Platform::BoxCollider;
+  using Platform::Optional;
+  using Platform::SphereCollider;
   // {"type": "BoxCollider", "center": [x, y, z], "size": [x, y, z], "isTrigger": false}; all optional.
-  registry.Register<Platform::BoxCollider>("BoxCollider", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const glm::vec3 center = entry.Vec3("center", glm::vec3(0.0f));
-    const glm::vec3 size = entry.Vec3("size", glm::vec3(1.0f));
-    if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) entry.Child("size").Fail("a box cannot be smaller than nothing");
-    const bool trigger = entry.Bool("isTrigger", false);
-    return [=](Platform::BoxCollider& box, const Platform::InstanceContext&) {
-      box.SetCenter(center);
-      box.SetSize(size);
-      box.SetIsTrigger(trigger);
-    };
-  });
+  registry.Register<BoxCollider>("BoxCollider",
+                                 Platform::FieldTable<BoxCollider>()
+                                     .Field("center", &BoxCollider::SetCenter, Optional{}, ContentRanges::Position)
+                                     .Field("size", &BoxCollider::SetSize, Optional{}, ContentRanges::Size)
+                                     .Field("isTrigger", &BoxCollider::SetIsTrigger, Optional{}));
   // {"type": "SphereCollider", "center": [x, y, z], "radius": 0.5, "isTrigger": false}; all optional.
-  registry.Register<Platform::SphereCollider>(
-      "SphereCollider", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-        const glm::vec3 center = entry.Vec3("center", glm::vec3(0.0f));
-        const float radius = entry.Float("radius", 0.5f);
-        if (radius < 0.0f) entry.Child("radius").Fail("a sphere cannot be smaller than nothing");
-        const bool trigger = entry.Bool("isTrigger", false);
-        return [=](Platform::SphereCollider& sphere, const Platform::InstanceContext&) {
-          sphere.SetCenter(center);
-          sphere.SetRadius(radius);
-          sphere.SetIsTrigger(trigger);
-        };
-      });
+  registry.Register<SphereCollider>("SphereCollider",
+                                    Platform::FieldTable<SphereCollider>()
+                                        .Field("center", &SphereCollider::SetCenter, Optional{}, ContentRanges::Position)
+                                        .Field("radius", &SphereCollider::SetRadius, Optional{}, ContentRanges::Size)
+                                        .Field("isTrigger", &SphereCollider::SetIsTrigger, Optional{}));
 }
 
 // The node a controller problem's JSON pointer names, or the deepest part of it the file has.
@@ -107,68 +105,87 @@ Platform::ContentNode NodeAt(const Platform::ContentNode& root, const std::strin
   return node;
 }
 
-template <class Read>
-auto ReadList(const Platform::ContentNode& node, std::string_view key, Read read) {
-  std::vector<decltype(read(node))> items;
-  if (auto list = node.Optional(key))
-    for (const Platform::ContentNode& item : list->Items()) items.push_back(read(item));
-  return items;
-}
+using Clip = Platform::AnimationClip;
+using Controller = Platform::AnimatorController;
+using Platform::Named;
+using Platform::Optional;
+using Platform::Rows;
 
-Platform::AnimationClip ReadClip(const Platform::ContentNode& node) {
-  constexpr std::pair<const char*, Platform::AnimationClip::Property> properties[] = {
-      {"localPosition", Platform::AnimationClip::Property::LocalPosition},
-      {"localEulerAngles", Platform::AnimationClip::Property::LocalEulerAngles},
-      {"localScale", Platform::AnimationClip::Property::LocalScale},
-  };
-  Platform::AnimationClip clip;
-  clip.name = node.String("name", "");
-  clip.duration = node.Float("duration", 0.0f);
-  clip.loop = node.Bool("loop", false);
-  clip.curves = ReadList(node, "curves", [&](const Platform::ContentNode& c) {
-    return Platform::AnimationClip::Curve{
-        c.String("path", ""), c.Enum("property", properties, Platform::AnimationClip::Property::LocalPosition),
-        ReadList(c, "keys", [](const Platform::ContentNode& k) {
-          return Platform::AnimationClip::Keyframe{k.Float("time"), k.Vec3("value")};
-        })};
-  });
-  clip.events = ReadList(node, "events", [](const Platform::ContentNode& e) {
-    return Platform::AnimationClip::Event{e.Float("time"), e.String("function")};
-  });
-  return clip;
-}
+constexpr std::pair<const char*, Clip::Property> ClipProperties[] = {
+    {"localPosition", Clip::Property::LocalPosition},
+    {"localEulerAngles", Clip::Property::LocalEulerAngles},
+    {"localScale", Clip::Property::LocalScale},
+};
+constexpr std::pair<const char*, Controller::ParameterType> ParameterTypes[] = {
+    {"Float", Controller::ParameterType::Float}, {"Trigger", Controller::ParameterType::Trigger}};
+constexpr std::pair<const char*, Controller::Comparison> Comparisons[] = {{"Greater", Controller::Comparison::Greater},
+                                                                          {"Less", Controller::Comparison::Less}};
+
+// An animator controller, from the innermost record out: each table names the ones it holds.
+const Platform::FieldTable<Clip::Keyframe> KeyframeFields =
+    Platform::FieldTable<Clip::Keyframe>()
+        .Field("time", &Clip::Keyframe::time, ContentRanges::ClipTime)
+        .Field("value", &Clip::Keyframe::value);
+const Platform::FieldTable<Clip::Curve> CurveFields =
+    Platform::FieldTable<Clip::Curve>()
+        .Field("path", &Clip::Curve::path, Optional{})
+        .Field("property", &Clip::Curve::property, Optional{}, Named{ClipProperties})
+        .Field("keys", &Clip::Curve::keys, Optional{}, Rows{KeyframeFields});
+const Platform::FieldTable<Clip::Event> EventFields = Platform::FieldTable<Clip::Event>()
+                                                          .Field("time", &Clip::Event::time, ContentRanges::ClipTime)
+                                                          .Field("function", &Clip::Event::function);
+const Platform::FieldTable<Clip> ClipFields =
+    Platform::FieldTable<Clip>()
+        .Field("name", &Clip::name, Optional{})
+        .Field("duration", &Clip::duration, Optional{}, ContentRanges::ClipTime)
+        .Field("loop", &Clip::loop, Optional{})
+        .Field("curves", &Clip::curves, Optional{}, Rows{CurveFields})
+        .Field("events", &Clip::events, Optional{}, Rows{EventFields});
+const Platform::FieldTable<Controller::Parameter> ParameterFields =
+    Platform::FieldTable<Controller::Parameter>()
+        .Field("name", &Controller::Parameter::name)
+        .Field("type", &Controller::Parameter::type, Named{ParameterTypes})
+        .Field("default", &Controller::Parameter::defaultValue, Optional{});
+const Platform::FieldTable<Controller::State> StateFields =
+    Platform::FieldTable<Controller::State>()
+        .Field("name", &Controller::State::name)
+        .Field("clip", &Controller::State::clip, Optional{}, Rows{ClipFields})
+        .Field("speed", &Controller::State::speed, Optional{}, ContentRanges::PlaybackSpeed)
+        .Field("next", &Controller::State::next, Optional{});
+const Platform::FieldTable<Controller::Condition> ConditionFields =
+    Platform::FieldTable<Controller::Condition>()
+        .Field("parameter", &Controller::Condition::parameter)
+        .Field("comparison", &Controller::Condition::comparison, Named{Comparisons})
+        .Field("threshold", &Controller::Condition::threshold, Optional{});
+const Platform::FieldTable<Controller::Transition> TransitionFields =
+    Platform::FieldTable<Controller::Transition>()
+        .Field("from", &Controller::Transition::from, Optional{})
+        .Field("to", &Controller::Transition::to)
+        .Field("trigger", &Controller::Transition::trigger, Optional{})
+        .Field("conditions", &Controller::Transition::conditions, Optional{}, Rows{ConditionFields});
+const Platform::FieldTable<Controller::Turn> TurnFields =
+    Platform::FieldTable<Controller::Turn>()
+        .Field("parameter", &Controller::Turn::parameter)
+        .Field("path", &Controller::Turn::path, Optional{})
+        .Field("degreesPerSecond", &Controller::Turn::degreesPerSecond, ContentRanges::AnimatedTurn);
+const Platform::FieldTable<Controller> ControllerFields =
+    Platform::FieldTable<Controller>()
+        .Field("parameters", &Controller::parameters, Optional{}, Rows{ParameterFields})
+        .Field("states", &Controller::states, Optional{}, Rows{StateFields})
+        .Field("defaultState", &Controller::defaultState, Optional{})
+        .Field("transitions", &Controller::transitions, Optional{}, Rows{TransitionFields})
+        .Field("turns", &Controller::turns, Optional{}, Rows{TurnFields});
 
 // {"parameters": [{"name", "type": "Float" | "Trigger", "default"}], "states": [{"name", "clip": {"duration",
 //  "loop", "curves": [{"path", "property", "keys": [{"time", "value"}]}], "events": [{"time", "function"}]},
 //  "speed", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions": [{"parameter",
 //  "comparison": "Greater" | "Less", "threshold"}]}], "turns": [{"parameter", "path", "degreesPerSecond"}]}
-std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::ContentNode& node) {
-  using Controller = Platform::AnimatorController;
-  constexpr std::pair<const char*, Controller::ParameterType> types[] = {{"Float", Controller::ParameterType::Float},
-                                                                         {"Trigger", Controller::ParameterType::Trigger}};
-  constexpr std::pair<const char*, Controller::Comparison> comparisons[] = {{"Greater", Controller::Comparison::Greater},
-                                                                            {"Less", Controller::Comparison::Less}};
+std::shared_ptr<Controller> ReadController(Platform::ContentLibrary& library, const Platform::ContentNode& node) {
   auto controller = std::make_shared<Controller>();
   controller->name = node.Path().substr(node.Path().rfind('/') + 1);
-  controller->parameters = ReadList(node, "parameters", [&](const Platform::ContentNode& p) {
-    return Controller::Parameter{p.String("name"), p.Enum("type", types), p.Float("default", 0.0f)};
-  });
-  controller->states = ReadList(node, "states", [](const Platform::ContentNode& s) {
-    const auto clip = s.Optional("clip");
-    return Controller::State{s.String("name"), clip ? ReadClip(*clip) : Platform::AnimationClip{}, s.Float("speed", 1.0f),
-                             s.String("next", "")};
-  });
-  controller->defaultState = node.String("defaultState", "");
-  controller->transitions = ReadList(node, "transitions", [&](const Platform::ContentNode& t) {
-    return Controller::Transition{t.String("from", ""), t.String("to"), t.String("trigger", ""),
-                                  ReadList(t, "conditions", [&](const Platform::ContentNode& c) {
-                                    return Controller::Condition{c.String("parameter"), c.Enum("comparison", comparisons),
-                                                                 c.Float("threshold", 0.0f)};
-                                  })};
-  });
-  controller->turns = ReadList(node, "turns", [](const Platform::ContentNode& t) {
-    return Controller::Turn{t.String("parameter"), t.String("path", ""), t.Float("degreesPerSecond")};
-  });
+  // Every row of the controller holds values, so the scope never reaches into the library.
+  Platform::TemplateScope scope(library);
+  ControllerFields.ReadInto(*controller, node, scope);
   if (auto problem = controller->Validate()) NodeAt(node, problem->path).Fail(problem->message);
   return controller;
 }
@@ -177,27 +194,23 @@ std::shared_ptr<Platform::AnimatorController> ReadController(const Platform::Con
 
 void PlatformComponents::Register(Platform::ComponentRegistry& registry) {
   // {"type": "Camera", "fieldOfView": degrees, "near": units, "far": units}, each optional.
-  registry.Register<Platform::Camera>("Camera", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const Platform::Camera defaults;
-    const float fieldOfView = entry.Float("fieldOfView", defaults.FieldOfView());
-    const float nearPlane = entry.Float("near", defaults.NearClipPlane());
-    const float farPlane = entry.Float("far", defaults.FarClipPlane());
-    if (fieldOfView <= 0.0f || fieldOfView >= 180.0f) entry.Child("fieldOfView").Fail("expected degrees between 0 and 180");
-    if (nearPlane <= 0.0f || farPlane <= nearPlane) entry.Fail("expected 0 < near < far");
-    return [=](Platform::Camera& camera, const Platform::InstanceContext&) {
-      camera.SetFieldOfView(fieldOfView);
-      camera.SetNearClipPlane(nearPlane);
-      camera.SetFarClipPlane(farPlane);
-    };
-  });
+  using Platform::Camera;
+  registry.Register<Camera>(
+      "Camera", Platform::FieldTable<Camera>()
+                    .Field("fieldOfView", &Camera::SetFieldOfView, Platform::Optional{}, ContentRanges::FieldOfView)
+                    .Field("near", &Camera::SetNearClipPlane, Platform::Optional{}, ContentRanges::ClipDistance)
+                    .Field("far", &Camera::SetFarClipPlane, Platform::Optional{}, ContentRanges::ClipDistance)
+                    .Check([](const Platform::ContentNode& entry, Platform::TemplateScope&) {
+                      const Camera defaults;
+                      if (entry.Float("far", defaults.FarClipPlane()) <= entry.Float("near", defaults.NearClipPlane()))
+                        entry.Fail("expected near < far");
+                    }));
   RegisterRenderer<Platform::MeshRenderer>(registry, "MeshRenderer");
   RegisterRenderer<Platform::SkinnedMeshRenderer>(registry, "SkinnedMeshRenderer");
   RegisterColliders(registry);
   // {"type": "Animator", "controller": name of an "animatorController" asset}.
-  registry.Register<Platform::Animator>("Animator", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const auto controller = scope.AssetNamed<Platform::AnimatorController>(entry.Child("controller"));
-    return [controller](Platform::Animator& animator, const Platform::InstanceContext&) { animator.SetController(controller); };
-  });
+  registry.Register<Platform::Animator>(
+      "Animator", Platform::FieldTable<Platform::Animator>().Field("controller", &Platform::Animator::SetController));
 }
 
 void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {
@@ -215,7 +228,8 @@ void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {
       for (const auto& [name, value] : ints->Members()) material->SetInt(name, value.AsInt());
     return material;
   });
-  library.RegisterAssetKind<Platform::AnimatorController>("animatorController", ReadController);
+  library.RegisterAssetKind<Platform::AnimatorController>(
+      "animatorController", [&library](const Platform::ContentNode& node) { return ReadController(library, node); });
 }
 
 }  // namespace Tarvello

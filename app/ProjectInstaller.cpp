@@ -1,6 +1,7 @@
 // Project-wide bindings, in the order the long-lived services are built.
 #include "app/ProjectInstaller.h"
 
+#include "app/ProgressRangeCheck.h"
 #include "app/ProjectConfigInstaller.h"
 #include "core/AppConfigGlobal.h"
 #include "core/FBManager.h"
@@ -20,6 +21,8 @@ void ProjectInstaller::InstallBindings(Platform::Container& container) {
   container.BindInterfacesAndSelfTo<Tarvello::AppConfigGlobal>();
   // Disposed with this container, which saves the progress record.
   container.BindInterfacesAndSelfTo<Tarvello::GameProgress>();
+  // Initialised right after the record is read, before anything asks it for a level slot or a rank.
+  container.BindInterfacesAndSelfTo<Tarvello::ProgressRangeCheck>();
   // Process-wide state that outlives every scene load: the stored flags with the bonus time, and routing.
   container.BindSingle<Tarvello::GameState>();
   container.BindSingle<Tarvello::SceneRouter>();

@@ -1,9 +1,11 @@
 // Small flags and counters, each under its own integer key and written at once, plus the per-process bonus time.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/di/Injection.h"
 #include "platform/storage/IPreferenceStore.h"
 
@@ -16,8 +18,8 @@ class GameState {
   // Time limit in seconds of a baggage, vehicle or dog level.
   static constexpr float InitialTime = 60.0f;
 
-  using Inject = Platform::Inject<Platform::IPreferenceStore>;
-  explicit GameState(Platform::IPreferenceStore& store) : _store(store) {}
+  using Inject = Platform::Inject<Platform::IPreferenceStore, Platform::Log>;
+  GameState(Platform::IPreferenceStore& store, Platform::Log& log) : _store(store), _log(log) {}
 
   bool Sex();
   void SetSex(bool male);
@@ -30,7 +32,8 @@ class GameState {
 
   // Item-set variants per environment: content holds this many item-set tables for each.
   static constexpr int LoopVariants = 4;
-  // Item-set variant of an environment: 0, 1, 2, 3, 0, ... as NextLoop advances it.
+  // Item-set variant of an environment: 0, 1, 2, 3, 0, ... as NextLoop advances it. A stored number
+  // outside 0-3 is stored and read as 0, with a warning.
   int GetLoop(int env);
   void NextLoop(int env);
 
@@ -43,8 +46,10 @@ class GameState {
   int ReadInt(std::string_view key);
   bool ReadFlag(std::string_view key) { return ReadInt(key) == 1; }
   void WriteFlag(std::string_view key, bool value) { _store.SetInt(key, value ? 1 : 0); }
+  int ReadLoop(const std::string& key);
 
   Platform::IPreferenceStore& _store;
+  Platform::Log& _log;
 };
 
 }  // namespace Tarvello

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/PreferenceKey.h"
 #include "platform/core/Log.h"
@@ -21,9 +22,19 @@ class StoredRecord {
                                const PreferenceKey& backup) {
     if (!store.HasKey(key.key)) return std::nullopt;
     const std::string text = store.GetString(key.key);
-    if (std::optional<T> record = Platform::ReadJson<T>(text)) return record;
+    if (std::optional<T> record = Read<T>(text)) return record;
     MoveAside(store, log, key, backup, text);
     return std::nullopt;
+  }
+
+  // The record, when the text holds exactly the members this game writes, each of its type and range.
+  // A member missing or unknown (a damaged name such as "Levex", or {}) would otherwise quietly reset
+  // that field to its default, and the next save would overwrite the original.
+  template <class T>
+  static std::optional<T> Read(std::string_view text) {
+    std::optional<T> record = Platform::ReadJson<T>(text);
+    if (record && !HasTheMembersOf(text, Platform::WriteJson(T{}))) return std::nullopt;
+    return record;
   }
 
   template <class T>
@@ -34,6 +45,8 @@ class StoredRecord {
  private:
   static void MoveAside(Platform::IPreferenceStore& store, Platform::Log& log, const PreferenceKey& key,
                         const PreferenceKey& backup, const std::string& text);
+  // Whether the object in `text` has the same member names as the object in `written`.
+  static bool HasTheMembersOf(std::string_view text, std::string_view written);
 };
 
 }  // namespace Tarvello

@@ -105,8 +105,7 @@ BalanceReport::Result BalanceReport::Play(const Level& level, Bot::BotPolicy pol
                        .seed = seed,
                        .ads = Platform::LocalAdsMode::Normal,
                        .analytics = false,
-                       .remote = _remote,
-                       .window = nullptr});
+                       .remote = _remote});
   session.Start();
   std::ostream quiet(nullptr);  // the attempt lines; the table says it all
   Bot::Bot bot(session, {.attempts = 1, .policy = policy, .seed = seed, .takeRewards = false}, quiet);

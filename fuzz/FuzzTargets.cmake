@@ -1,4 +1,5 @@
-# libFuzzer targets: the content loader (engine and game) and the saved-record parsers, under address and undefined sanitizers.
+# libFuzzer targets: the content loader (engine and game), the saved-record parsers and a whole start on any stored
+# values, under address and undefined sanitizers.
 # Built by the fuzz preset only (clang; the libraries carry -fsanitize=fuzzer-no-link); fuzz/run runs them.
 function(checkpoint_fuzzer name source)
   add_executable(${name} ${CMAKE_SOURCE_DIR}/fuzz/${source})
@@ -10,3 +11,4 @@ endfunction()
 checkpoint_fuzzer(fuzz_content ContentFuzzer.cpp)
 checkpoint_fuzzer(fuzz_game_content GameContentFuzzer.cpp)
 checkpoint_fuzzer(fuzz_records RecordFuzzer.cpp)
+checkpoint_fuzzer(fuzz_start StartFuzzer.cpp)

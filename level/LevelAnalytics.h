@@ -16,7 +16,7 @@ class LevelAnalytics {
       : _analytics(analytics), _progress(progress) {}
 
   // The name of the current level as the analytics SDK sees it: the level counter shown from 1.
-  static std::string LevelName(int level) { return "Level_" + std::to_string(level + 1); }
+  static std::string LevelName(int level) { return "Level_" + std::to_string(static_cast<long long>(level) + 1); }
 
   void Send(Platform::ProgressionStatus status) { _analytics.ProgressionEvent(status, LevelName(_progress.Data.Level)); }
 

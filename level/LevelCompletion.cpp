@@ -14,7 +14,7 @@ void LevelCompletion::Complete() {
   GameProgress::ProgressData& data = _progress.Data;
   // Before the counter moves: the event names the level that was won.
   _analytics.Send(Platform::ProgressionStatus::Complete);
-  data.Level += 1;
+  data.CountCompletedLevel();
   _router.AdvanceLevelSlot();
 
   data.PrevRankProgress = data.RankProgress;

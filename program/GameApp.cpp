@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/SignalQuit.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/MemoryPreferenceStore.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 #include "program/Tour.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr const char* ProgramName = "checkpoint";
 constexpr const char* StoreFileName = "prefs.sqlite";
+// Held by the copy of the game that saves to a data folder, for as long as it runs.
+constexpr const char* LockFileName = "instance.lock";
 
 std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -46,6 +49,15 @@ std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, co
     err << ProgramName << ": " << error.what() << "\n";
     return nullptr;
   }
+}
+
+// The store a run plays on: the player's own, or one in memory that leaves the player's saves as they
+// are (a tour's, or a second copy's on a folder another copy is saving to, which starts from its values).
+std::unique_ptr<Platform::IPreferenceStore> OpenStore(const std::filesystem::path& file, bool touring,
+                                                      bool sharedFolder, Platform::Log& log) {
+  if (touring) return std::make_unique<Platform::MemoryPreferenceStore>();
+  if (sharedFolder) return Platform::SqlitePreferenceStore::ReadCopy(file);
+  return Platform::SqlitePreferenceStore::Open(file, log);
 }
 
 }  // namespace
@@ -100,49 +112,54 @@ int GameApp::Run() {
   std::filesystem::create_directories(*dataFolder, ignored);
   if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
   if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
-  // A tour plays on a store of its own, so the player's saves stay as they were.
+  // Two copies saving to one folder would each overwrite the other's progress: the second plays on
+  // what is saved so far and writes nothing there (no saves, no analytics).
+  const Platform::FolderLock lock(*dataFolder / LockFileName);
+  const bool sharedFolder = !touring && lock.GetState() == Platform::FolderLock::State::HeldElsewhere;
+  if (sharedFolder)
+    log.Warning("app", "another copy of the game is using " + dataFolder->string() +
+                           "; this one plays without saving progress or settings");
   const std::unique_ptr<Platform::IPreferenceStore> store =
-      touring ? std::unique_ptr<Platform::IPreferenceStore>(std::make_unique<Platform::MemoryPreferenceStore>())
-              : Platform::SqlitePreferenceStore::Open(*dataFolder / StoreFileName, log);
+      OpenStore(*dataFolder / StoreFileName, touring, sharedFolder, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
-  std::unique_ptr<Platform::IWindowBackend> window;
+  const bool windowed = !_options.headless && _openWindow;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
-  if (!_options.headless && _openWindow) {
-    window = _openWindow(_options, *dataFolder, log, error);
-    if (!window)
-      return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
-                  " --headless' to play without a window.");
-  }
-  Platform::HeadlessBackend headless;
-  Platform::IBackend& device = window ? static_cast<Platform::IBackend&>(*window) : headless;
+  const std::unique_ptr<Platform::IWindowBackend> device =
+      windowed ? _openWindow(_options, *dataFolder, log, error)
+               : std::make_unique<Platform::HeadlessBackend>(Platform::HeadlessBackend::DefaultFrameSeconds,
+                                                             GameSession::ServiceLog(log));
+  if (!device)
+    return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
+                " --headless' to play without a window.");
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
-                                      .analytics = !_options.noAnalytics && !touring,
+                                      .analytics = !_options.noAnalytics && !touring && !sharedFolder,
                                       .remote = _options.remote,
-                                      .window = window.get(),
-                                      .playerClosesAds = window && _options.autoplay == 0};
-  if (tape) tape->Apply(sessionOptions);
-  Platform::IBackend* backend = tape ? tape->Wrap(device, error) : &device;
-  if (!backend) return Fail(error);
+                                      .playerClosesAds = windowed && _options.autoplay == 0};
+  if (tape) {
+    tape->Apply(sessionOptions);
+    sessionOptions.frameSource = tape->Wrap(*device, error);
+    if (!sessionOptions.frameSource) return Fail(error);
+  }
   const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, *backend, sessionOptions);
+  GameSession session(*content, *store, log, *device, sessionOptions);
   DeveloperTools tools(session);
-  if (window) window->AttachDeveloperPanel(tools.Panel(), _options.dev);
+  device->AttachDeveloperPanel(tools.Panel(), _options.dev);
   if (tape) tape->Attach(session);
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *window, _options.tourDir, log, sessionOptions.seed,
+    const int pictures = Tour(session, *device, _options.tourDir, log, sessionOptions.seed,
                               [&] { signals.PostQuitIfRequested(session.GetEngine()); })
                              .Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }
   // The bot plays through the backend's scripted pointer, as a player's finger would, and quits when done.
-  Platform::ScriptedInput& scripted = window ? window->Script() : headless.Input();
+  Platform::ScriptedInput& scripted = device->Script();
   std::unique_ptr<Bot::Bot> bot;
   if (_options.autoplay > 0) {
     bot = std::make_unique<Bot::Bot>(session,

@@ -3,10 +3,12 @@
 
 Usage: check_include_layers.py SOURCE_ROOT LAYER... [--compiler CXX --include-roots ROOT...]
 
-The layers are named bottom-up, each a top folder of SOURCE_ROOT. Every quoted #include in a layer's
-files must name a header of its own layer or of one below. With --compiler, each layer's include root
-(the build tree's, in the same order) is also tried: a file that includes a header of the layer above
-must fail to compile, because that header cannot be found from there.
+The layers are named bottom-up, each a top folder of SOURCE_ROOT. Every #include of a game header
+in a layer's files must name a header of its own layer or of one below, by its path from the source
+root: a path that climbs with ".." is refused, since it could reach past the include roots. With
+--compiler, each layer's include root (the build tree's, in the same order) is also tried: a file
+that includes a header of the layer above must fail to compile, because that header cannot be found
+from there.
 """
 import pathlib
 import re
@@ -14,7 +16,7 @@ import subprocess
 import sys
 import tempfile
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s+["<]([^">]+)[">]', re.MULTILINE)
 
 
 def upward_includes(root, layers):
@@ -24,6 +26,9 @@ def upward_includes(root, layers):
             if path.suffix not in (".h", ".cpp"):
                 continue
             for included in INCLUDE.findall(path.read_text(errors="replace")):
+                if ".." in included.split("/"):
+                    yield f"{path.relative_to(root)}: includes {included} (a path that climbs out of the include roots)"
+                    continue
                 target = included.split("/")[0]
                 if target in rank and rank[target] > rank[layer]:
                     yield f"{path.relative_to(root)}: includes {included} ({target} is above {layer})"

@@ -2,8 +2,11 @@
 #include "ui/UIWidgetComponents.h"
 
 #include <array>
-#include <string>
+#include <string_view>
 #include <utility>
+
+#include "core/ContentRanges.h"
+#include "platform/content/FieldTable.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +71,8 @@ void RegisterRectTransform(Platform::ComponentRegistry& registry) {
     const glm::vec2 position = entry.Vec2("position", defaults.AnchoredPosition());
     // Stretched rectangles default to the anchor area itself; a point anchor needs a size.
     const glm::vec2 size = entry.Vec2("size", anchorMin == anchorMax ? defaults.SizeDelta() : glm::vec2(0.0f));
+    for (std::string_view key : {"position", "size"})
+      if (auto given = entry.Optional(key)) Platform::CheckWithin(*given, given->AsVec2(), ContentRanges::ScreenPosition);
     return [=](Platform::RectTransform& rect, const InstanceContext&) {
       rect.SetAnchors(anchorMin, anchorMax);
       rect.SetPivot(pivot);
@@ -77,67 +82,45 @@ void RegisterRectTransform(Platform::ComponentRegistry& registry) {
   });
 }
 
-// Shared by images and text: the tint and whether the graphic takes the pointer.
-struct GraphicFields {
-  glm::vec4 color;
-  bool raycastTarget;
-
-  GraphicFields(const ContentNode& entry, glm::vec4 defaultColor)
-      : color(entry.Color("color", defaultColor)), raycastTarget(entry.Bool("raycastTarget", true)) {}
-  void Apply(Platform::Graphic& graphic) const {
-    graphic.SetColor(color);
-    graphic.SetRaycastTarget(raycastTarget);
-  }
-};
+// Rows shared by images and text: the tint and whether the graphic takes the pointer.
+template <class G>
+Platform::FieldTable<G> GraphicFields() {
+  return Platform::FieldTable<G>()
+      .Field("color", &G::SetColor, Platform::Optional{})
+      .Field("raycastTarget", &G::SetRaycastTarget, Platform::Optional{});
+}
 
 void RegisterGraphics(Platform::ComponentRegistry& registry) {
   // {"sprite", "color", "fillAmount", "fillMethod", "preserveAspect", "raycastTarget"}, each optional.
-  registry.Register<Platform::Image>("Image", [](const ContentNode& entry, TemplateScope&) {
-    const GraphicFields graphic(entry, Platform::Image().Color());
-    const std::string sprite = entry.String("sprite", "");
-    const float fillAmount = entry.Float("fillAmount", 1.0f);
-    const Platform::FillMethod fillMethod = entry.Enum("fillMethod", FillMethods, Platform::FillMethod::Horizontal);
-    const bool preserveAspect = entry.Bool("preserveAspect", false);
-    return [=](Platform::Image& image, const InstanceContext&) {
-      graphic.Apply(image);
-      image.SetSprite(sprite);
-      image.SetFillAmount(fillAmount);
-      image.SetFillMethod(fillMethod);
-      image.SetPreserveAspect(preserveAspect);
-    };
-  });
+  using Platform::Image;
+  registry.Register<Image>("Image", GraphicFields<Image>()
+                                        .Field("sprite", &Image::SetSprite, Platform::Optional{})
+                                        .Field("fillAmount", &Image::SetFillAmount, Platform::Optional{}, ContentRanges::Fill)
+                                        .Field("fillMethod", &Image::SetFillMethod, Platform::Optional{},
+                                               Platform::Named{FillMethods})
+                                        .Field("preserveAspect", &Image::SetPreserveAspect, Platform::Optional{}));
   // {"text", "fontSize", "color", "alignment", "raycastTarget"}, each optional.
-  registry.Register<Platform::Text>("Text", [](const ContentNode& entry, TemplateScope&) {
-    const Platform::Text defaults;
-    const GraphicFields graphic(entry, defaults.Color());
-    const std::string text = entry.String("text", "");
-    const float fontSize = entry.Float("fontSize", defaults.FontSize());
-    if (fontSize <= 0.0f) entry.Child("fontSize").Fail("expected a positive line height");
-    const Platform::TextAlignment alignment = entry.Enum("alignment", Alignments, defaults.Alignment());
-    return [=](Platform::Text& label, const InstanceContext&) {
-      graphic.Apply(label);
-      label.SetText(text);
-      label.SetFontSize(fontSize);
-      label.SetAlignment(alignment);
-    };
-  });
+  using Platform::Text;
+  registry.Register<Text>(
+      "Text", GraphicFields<Text>()
+                  .Field("text", &Text::SetText, Platform::Optional{})
+                  .Field("fontSize", &Text::SetFontSize, Platform::Optional{}, ContentRanges::FontSize)
+                  .Field("alignment", &Text::SetAlignment, Platform::Optional{}, Platform::Named{Alignments}));
 }
 
 }  // namespace
 
 void UIWidgetComponents::Register(Platform::ComponentRegistry& registry) {
   // {"sortOrder": int}, optional: later canvases draw on top.
-  registry.Register<Platform::Canvas>("Canvas", [](const ContentNode& entry, TemplateScope&) {
-    const int sortOrder = entry.Int("sortOrder", 0);
-    return [=](Platform::Canvas& canvas, const InstanceContext&) { canvas.SetSortOrder(sortOrder); };
-  });
+  registry.Register<Platform::Canvas>(
+      "Canvas", Platform::FieldTable<Platform::Canvas>().Field("sortOrder", &Platform::Canvas::SetSortOrder,
+                                                               Platform::Optional{}, ContentRanges::SortOrder));
   RegisterRectTransform(registry);
   RegisterGraphics(registry);
   // {"interactable": bool}, optional.
-  registry.Register<Platform::Button>("Button", [](const ContentNode& entry, TemplateScope&) {
-    const bool interactable = entry.Bool("interactable", true);
-    return [=](Platform::Button& button, const InstanceContext&) { button.SetInteractable(interactable); };
-  });
+  registry.Register<Platform::Button>(
+      "Button", Platform::FieldTable<Platform::Button>().Field("interactable", &Platform::Button::SetInteractable,
+                                                               Platform::Optional{}));
 }
 
 }  // namespace Tarvello

@@ -128,7 +128,7 @@ int MeasureFps(glm::ivec2 size) {
   Platform::Sdl::SdlBackend& window = *opened.backend;
   const std::filesystem::path data = std::filesystem::temp_directory_path() / ("checkpoint-bench-" + std::to_string(getpid()));
   Tarvello::GameSession session(content, store, log, window,
-                                {.dataDir = data, .seed = 3, .analytics = false, .remote = {}, .window = &window});
+                                {.dataDir = data, .seed = 3, .analytics = false, .remote = {}});
   session.Start();
   std::ostringstream reports;
   Tarvello::Bot::Bot bot(session, {.attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 3}, reports);

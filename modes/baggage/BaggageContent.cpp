@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentRanges.h"
 #include "core/scan/PrefabView.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
 #include "modes/baggage/BaggageClaimMode.h"
@@ -12,9 +13,10 @@
 #include "modes/baggage/ItemSet.h"
 #include "modes/baggage/ItemSets.h"
 #include "modes/baggage/ItemsArrange.h"
-#include "platform/content/ObjectPath.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/detector/Detector.h"
+#include "screening/scan/ScanContent.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -29,16 +31,6 @@ using Platform::TemplateScope;
 Platform::TemplateRef Finished(TemplateScope& scope, const ContentNode& name) {
   scope.TemplateNamed(name);
   return scope.Library().Template(name.AsString());
-}
-
-std::vector<Characters::ScanTargetItemPrefab> ItemPrefabs(TemplateScope& scope, const ContentNode& list) {
-  std::vector<Characters::ScanTargetItemPrefab> prefabs;
-  for (const ContentNode& name : list.Items()) {
-    auto prefab = Characters::ScanTargetItemPrefab::Of(Finished(scope, name));
-    if (!prefab) name.Fail("template '" + name.AsString() + "' has no ScanTargetItem on its root");
-    prefabs.push_back(*std::move(prefab));
-  }
-  return prefabs;
 }
 
 // A bag's contents: an ItemSet template; returns the number of entries on its restricted list.
@@ -74,55 +66,46 @@ std::vector<ItemSets> ReadItemSetTable(TemplateScope& scope, const ContentNode& 
 // {"type": "BaggageClaimMode", "carouselController": path, "uIController": path, "detector": path,
 //  "itemSets": name of the record that holds the bag table, "levelIcon": sprite}
 void RegisterMode(Platform::ComponentRegistry& registry) {
+  static const auto fields = PLATFORM_CONTENT_FIELDS(BaggageClaimMode, carouselController, uIController)
+                                 .Field("levelIcon", &BaggageClaimMode::levelIcon, Platform::NonEmpty{});
+  // The mode keeps the detector's object, but content must name one that carries a Detector; the bag
+  // table is a record of its own, named by the entry.
   registry.Register<BaggageClaimMode>("BaggageClaimMode", [](const ContentNode& entry, TemplateScope& scope) {
-    const auto carousel = scope.ComponentAt<CarouselController>(entry.Child("carouselController"));
-    const auto ui = scope.ComponentAt<UI::UIController>(entry.Child("uIController"));
+    const auto configure = fields(entry, scope);
     const auto detector = scope.ComponentAt<Characters::Detector>(entry.Child("detector"));
     const std::vector<ItemSets> table = BaggageContent::ReadItemSets(scope, entry.String("itemSets"));
-    const std::string levelIcon = entry.String("levelIcon");
-    if (levelIcon.empty()) entry.Child("levelIcon").Fail("must not be empty");
     return [=](BaggageClaimMode& mode, const InstanceContext& copy) {
-      mode.carouselController = carousel.Resolve(copy);
-      mode.uIController = ui.Resolve(copy);
+      configure(mode, copy);
       mode.detector = detector.Resolve(copy).GetGameObject();
       mode.itemSets = table;
-      mode.levelIcon = levelIcon;
     };
   });
 }
 
 // {"type": "CarouselController", "bags": [bag model template names], "startPoint", "targetPoint", "outPoint": paths}
 void RegisterCarousel(Platform::ComponentRegistry& registry) {
-  registry.Register<CarouselController>("CarouselController", [](const ContentNode& entry, TemplateScope& scope) {
-    std::vector<Platform::TemplateRef> bags;
-    const ContentNode list = entry.Child("bags");
-    for (const ContentNode& name : list.Items()) bags.push_back(scope.TemplateNamed(name));
-    if (bags.empty()) list.Fail("needs at least one bag model to draw from");
-    const Platform::ObjectPath start = scope.ObjectAt(entry.Child("startPoint"));
-    const Platform::ObjectPath target = scope.ObjectAt(entry.Child("targetPoint"));
-    const Platform::ObjectPath out = scope.ObjectAt(entry.Child("outPoint"));
-    return [=](CarouselController& carousel, const InstanceContext& copy) {
-      carousel.bags = bags;
-      carousel.startPoint = start.Resolve(copy);
-      carousel.targetPoint = target.Resolve(copy);
-      carousel.outPoint = out.Resolve(copy);
-    };
-  });
+  registry.Register<CarouselController>(
+      "CarouselController",
+      Platform::FieldTable<CarouselController>()
+          .Field("bags", &CarouselController::bags, Platform::AtLeast{1, "the bag models to draw from"})
+          .Field("startPoint", &CarouselController::startPoint)
+          .Field("targetPoint", &CarouselController::targetPoint)
+          .Field("outPoint", &CarouselController::outPoint));
 }
 
 // {"type": "BaggageClaimCameraController" or "DogsCameraController", "min": [x, y, z], "max": [x, y, z]}:
 // the box as offsets from where the camera starts.
 template <class Camera>
 void RegisterCamera(Platform::ComponentRegistry& registry, std::string name) {
-  registry.Register<Camera>(std::move(name), [](const ContentNode& entry, TemplateScope&) {
-    const glm::vec3 min = entry.Vec3("min");
-    const glm::vec3 max = entry.Vec3("max");
-    if (min.x > max.x || min.y > max.y || min.z > max.z) entry.Child("min").Fail("the box's lower corner lies above its upper one");
-    return [=](Camera& camera, const InstanceContext&) {
-      camera.min = min;
-      camera.max = max;
-    };
-  });
+  registry.Register<Camera>(std::move(name), Platform::FieldTable<Camera>()
+                                                 .Field("min", &Camera::min, ContentRanges::Position)
+                                                 .Field("max", &Camera::max, ContentRanges::Position)
+                                                 .Check([](const ContentNode& entry, TemplateScope&) {
+                                                   const glm::vec3 min = entry.Vec3("min");
+                                                   const glm::vec3 max = entry.Vec3("max");
+                                                   if (min.x > max.x || min.y > max.y || min.z > max.z)
+                                                     entry.Child("min").Fail("the box's lower corner lies above its upper one");
+                                                 }));
 }
 
 }  // namespace
@@ -135,10 +118,7 @@ void BaggageContent::Register(Platform::ComponentRegistry& registry) {
   RegisterMode(registry);
   RegisterCarousel(registry);
   // {"type": "ItemSet", "restrictedItems": [item template names]}
-  registry.Register<ItemSet>("ItemSet", [](const ContentNode& entry, TemplateScope& scope) {
-    const auto restricted = ItemPrefabs(scope, entry.Child("restrictedItems"));
-    return [restricted](ItemSet& set, const InstanceContext&) { set.restrictedItems = restricted; };
-  });
+  registry.Register<ItemSet>("ItemSet", PLATFORM_CONTENT_FIELDS(ItemSet, restrictedItems));
   registry.Register<ItemsArrange>("ItemsArrange");
   RegisterCamera<BaggageClaimCameraController>(registry, "BaggageClaimCameraController");
   RegisterCamera<DogsCameraController>(registry, "DogsCameraController");

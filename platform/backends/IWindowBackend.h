@@ -1,4 +1,4 @@
-// A backend with a window: beside the frame loop it offers its size, sound, haptics, screen and item icons.
+// A whole backend: beside the frame loop, its window's size, sound, haptics, screen and item icons.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -20,8 +20,8 @@ namespace Platform {
 class LocalAdsProvider;
 class PointerService;
 
-// The app picks one backend at start; with a window it wires these into the session in place of
-// the headless stand-ins.
+// The app picks one backend at start and wires these into the session. The SDL backend offers a real
+// window and its devices; the headless backend a stand-in for each.
 class IWindowBackend : public IBackend {
  public:
   // In window pixels, as the pointer reports them.

@@ -27,6 +27,8 @@ namespace Platform {
 //       mover.target = &target.Resolve(copy);
 //     };
 //   });
+// Most readers are a FieldTable (platform/content/FieldTable.h), which builds both halves from its rows; a
+// hand-written reader is for what no row can say.
 class ComponentRegistry {
  public:
   template <class T>

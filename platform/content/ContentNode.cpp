@@ -1,6 +1,7 @@
 // Typed reads of content values, read-tracking for misspelt keys, and parsing of content files.
 #include "platform/content/ContentNode.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -140,9 +141,13 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const {
   return members;
 }
 
+// A double past the float range has no float value (the conversion is undefined), and an infinite
+// position or speed breaks every sum it enters.
 float ContentNode::AsFloat() const {
   if (!_value->is_number()) Fail("expected a number");
-  return _value->get<float>();
+  const double value = _value->get<double>();
+  if (std::abs(value) > std::numeric_limits<float>::max()) Fail("number out of range");
+  return static_cast<float>(value);
 }
 
 int ContentNode::AsInt() const {
@@ -171,8 +176,9 @@ glm::vec<N, float> ContentNode::AsVector(std::string_view shape) const {
   bool fits = _value->is_array() && _value->size() == N;
   for (size_t i = 0; fits && i < N; ++i) fits = (*_value)[i].is_number();
   if (!fits) Fail("expected " + std::string(shape));
+  const std::vector<ContentNode> axes = Items();
   glm::vec<N, float> v{0.0f};
-  for (size_t i = 0; i < N; ++i) v[static_cast<glm::length_t>(i)] = (*_value)[i].template get<float>();
+  for (size_t i = 0; i < N; ++i) v[static_cast<glm::length_t>(i)] = axes[i].AsFloat();
   return v;
 }
 

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 
@@ -102,6 +103,30 @@ int IntegrityCheck(sqlite3* db, std::string& report) {
     return IsOk(result) ? SQLITE_OK : result;
 }
 
+// The value of one row as the store holds it. The file is only ever written with ints and text, but a
+// hand edit or another tool may leave other types: a whole real (0.0 where 0 was) is that int, and any
+// other real, a blob or an integer past an int is kept as its text, so the reader of the key sees a
+// value it can set aside rather than a missing key it would quietly replace. NULL holds nothing.
+std::optional<MemoryPreferenceStore::Value> RowValue(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(statement, column);
+        const sqlite3_int64 whole = sqlite3_column_int64(statement, column);
+        const bool isWhole = type == SQLITE_INTEGER || static_cast<double>(whole) == number;
+        if (isWhole && whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(whole);
+        }
+    }
+    // Blobs are read as bytes; text and numbers through SQLite's text form.
+    const void* bytes = type == SQLITE_BLOB ? sqlite3_column_blob(statement, column)
+                                            : static_cast<const void*>(sqlite3_column_text(statement, column));
+    const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+    return std::string(static_cast<const char*>(bytes) != nullptr ? static_cast<const char*>(bytes) : "", size);
+}
+
 int ReadEntries(sqlite3* db, MemoryPreferenceStore::Entries& entries) {
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr);
@@ -112,16 +137,8 @@ int ReadEntries(sqlite3* db, MemoryPreferenceStore::Entries& entries) {
         }
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        // Rows of any other type (a hand edit, say) are skipped rather than guessed at.
-        if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
-            const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-                entries.insert_or_assign(std::move(key), static_cast<int>(value));
-            }
-        } else if (sqlite3_column_type(statement, 1) == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
-            entries.insert_or_assign(std::move(key),
-                                     std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 1))));
+        if (std::optional<MemoryPreferenceStore::Value> value = RowValue(statement, 1)) {
+            entries.insert_or_assign(std::move(key), std::move(*value));
         }
     }
     sqlite3_finalize(statement);
@@ -164,6 +181,12 @@ std::string OneLine(std::string text) {
         text += "...";
     }
     return text;
+}
+
+// Whether this process may change the file and create its journal beside it.
+bool MayWrite(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
 }
 
 Opened TryOpen(const fs::path& file) {
@@ -224,7 +247,10 @@ Opened TryOpen(const fs::path& file) {
         return Fail(std::move(opened), Outcome::Unusable, "it cannot be written: " + Describe(db, result));
     }
     if (const int result = ProbeWrite(db); result != SQLITE_OK) {
-        return Fail(std::move(opened), Outcome::Unusable, "it cannot be written: " + Describe(db, result));
+        // SQLite refusing a file that we are allowed to write means the file itself says "read only" (a
+        // damaged format byte in its header does): that file will never take a change, so it is set aside.
+        const Outcome outcome = (result & 0xff) == SQLITE_READONLY && MayWrite(file) ? Outcome::Corrupt : Outcome::Unusable;
+        return Fail(std::move(opened), outcome, "it cannot be written: " + Describe(db, result));
     }
     opened.outcome = Outcome::Ok;
     return opened;
@@ -284,7 +310,14 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
         store->Disconnect();
         problem = exception.what();
     }
-    if (problem) {
+    if (problem && store->_holdsFileValues) {
+        // As when a write fails in play: memory holds everything the file did, so a later change may
+        // rewrite the file from it once saving works again (space freed, say).
+        store->_state = State::Retrying;
+        log.Error(LogCategory, "Cannot save to " + store->_file.string() + ": " + *problem +
+                                   ". Keeping changes in memory and trying again on the next change.");
+    } else if (problem) {
+        // The file's values were never read: writing memory over it later would lose them.
         store->_state = State::MemoryOnly;
         log.Error(LogCategory, "Cannot save to " + store->_file.string() + ": " + *problem +
                                    ". Changes will only last until the game closes.");
@@ -292,6 +325,25 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
         store->_state = State::Saving;
     }
     return store;
+}
+
+std::unique_ptr<MemoryPreferenceStore> SqlitePreferenceStore::ReadCopy(const std::filesystem::path& file) {
+    auto copy = std::make_unique<MemoryPreferenceStore>();
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return copy;
+    }
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const Connection connection(db, &sqlite3_close_v2);
+    MemoryPreferenceStore::Entries entries;
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        if (ReadEntries(db, entries) == SQLITE_OK) {
+            copy->Replace(std::move(entries));
+        }
+    }
+    return copy;
 }
 
 std::optional<std::string> SqlitePreferenceStore::Connect(bool startup) {
@@ -309,22 +361,31 @@ std::optional<std::string> SqlitePreferenceStore::Connect(bool startup) {
     }
 
     Opened opened = TryOpen(_file);
+    // A file set aside that could still be read hands its values on to the fresh one.
+    bool carriedOver = false;
     if (opened.outcome == Outcome::Corrupt) {
         const std::optional<fs::path> backup = MoveAside(_file);
         if (!backup) {
             return "the file is unreadable (" + opened.problem + ") and could not be moved aside";
         }
-        _log.Warning(LogCategory, _file.string() + " was unreadable (" + opened.problem + "); moved it to " +
-                                      backup->string() + " and started afresh");
+        std::optional<MemoryPreferenceStore::Entries> readable = std::move(opened.entries);
+        _log.Warning(LogCategory, _file.string() + " was unusable (" + opened.problem + "); moved it to " +
+                                      backup->string() +
+                                      (readable ? " and saved its values in a fresh file" : " and started afresh"));
         opened = TryOpen(_file);
+        if (readable && opened.entries) {
+            opened.entries = std::move(readable);
+            carriedOver = true;
+        }
     }
     if (startup && opened.entries) {
         _values.Replace(std::move(*opened.entries));
+        _holdsFileValues = true;
     }
     if (opened.outcome != Outcome::Ok) {
         return opened.problem;
     }
-    if (!startup) {
+    if (!startup || carriedOver) {
         if (const int result = WriteAll(opened.db.get(), _values.AllEntries()); result != SQLITE_OK) {
             return Describe(opened.db.get(), result);
         }

@@ -21,9 +21,15 @@ class Log;
 class SqlitePreferenceStore final : public IPreferenceStore {
 public:
     // Never fails and never throws. A corrupt file is moved aside (to "<file>.corrupt-<n>") and a
-    // fresh one started; a file that cannot be written leaves a store that works in memory for
-    // this run. Either way the log gets one line.
+    // fresh one started; so is a file SQLite reads but will not write although we may, and its values
+    // go into the fresh one. A file that cannot be written keeps the store in memory: when its values
+    // were read, each later change tries the file again, as after a failed write in play; otherwise
+    // (they could not be read) for the whole run. Either way the log gets one line.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file, Log& log);
+
+    // The file's values in a store that never writes: for a run that must not touch the file (another
+    // process is saving to it). Empty when the file cannot be read.
+    static std::unique_ptr<MemoryPreferenceStore> ReadCopy(const std::filesystem::path& file);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -58,6 +64,7 @@ private:
     Log& _log;
     sqlite3* _db = nullptr;
     State _state = State::MemoryOnly;
+    bool _holdsFileValues = false;  // the file's values (or its absence) were read into memory at start
     MemoryPreferenceStore _values;
 };
 

@@ -65,7 +65,6 @@ WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform:
   GameSession::Options options{.dataDir = "/tmp",
                                .seed = Platform::Random::SeedFromClock(),
                                .analytics = false,
-                               .window = _window.get(),
                                .playerClosesAds = true};
   log.Info("app", "seed " + std::to_string(options.seed));
   _session = std::make_unique<GameSession>(*_content, _observed, log, *_window, options);

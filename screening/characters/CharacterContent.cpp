@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ContentRanges.h"
 #include "core/scan/PrefabView.h"
 #include "core/utils/TransformExtensions.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/characters/CharPutHandcuffsState.h"
 
@@ -86,10 +88,7 @@ Platform::TemplateRef CharacterTemplate(Platform::TemplateScope& scope, const Pl
 }  // namespace
 
 void CharacterContent::Register(Platform::ComponentRegistry& registry) {
-  registry.Register<Character>("Character", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const bool male = entry.Bool("male");
-    return [male](Character& character, const Platform::InstanceContext&) { character.male = male; };
-  });
+  registry.Register<Character>("Character", PLATFORM_CONTENT_FIELDS(Character, male));
 }
 
 CharacterFactory::Settings CharacterContent::ReadCharacterFactorySettings(Platform::ContentLibrary& content) {
@@ -110,7 +109,7 @@ CharacterFactory::Settings CharacterContent::ReadCharacterFactorySettings(Platfo
       s.prisoners.push_back(CharacterTemplate(scope, name, Role::Passenger));
     if (s.prisoners.empty()) node.Child("prisoners").Fail("needs at least one prisoner");
     s.femaleChance = node.Float("femaleChance", s.femaleChance);
-    if (s.femaleChance < 0.0f || s.femaleChance > 1.0f) node.Child("femaleChance").Fail("expected a probability from 0 to 1");
+    if (auto chance = node.Optional("femaleChance")) Platform::CheckWithin(*chance, s.femaleChance, ContentRanges::Probability);
     return s;
   });
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ContentRanges.h"
 #include "platform/content/ContentError.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/scene/World.h"
 #include "screening/environments/AirportLevel.h"
@@ -21,28 +23,16 @@ namespace {
 //  "intro": 0 | 1, "queuePoints": [[x, y, z], ...], "queueSpawnAngle": degrees}
 template <class L>
 void RegisterLevel(Platform::ComponentRegistry& registry, std::string typeName) {
-  registry.Register<L>(std::move(typeName), [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const std::string levelIcon = entry.String("levelIcon");
-    const std::string ambientSound = entry.String("ambientSound");
-    if (levelIcon.empty()) entry.Child("levelIcon").Fail("must not be empty");
-    if (ambientSound.empty()) entry.Child("ambientSound").Fail("must not be empty");
-    const float ambientVolume = entry.Float("ambientVolume", 1.0f);
-    if (ambientVolume < 0.0f || ambientVolume > 1.0f) entry.Child("ambientVolume").Fail("expected a volume from 0 to 1");
-    // Only these two start a camera intro, and the level starts when the intro ends.
-    const int intro = entry.Int("intro");
-    if (intro != 0 && intro != 1) entry.Child("intro").Fail("expected 0 (the standard intro) or 1 (the prison intro)");
-    std::vector<glm::vec3> queuePoints;
-    for (const Platform::ContentNode& point : entry.Child("queuePoints").Items()) queuePoints.push_back(point.AsVec3());
-    const float queueSpawnAngle = entry.Float("queueSpawnAngle");
-    return [=](L& level, const Platform::InstanceContext&) {
-      level.levelIcon = levelIcon;
-      level.ambientSound = ambientSound;
-      level.ambientVolume = ambientVolume;
-      level.intro = intro;
-      level.queuePoints = queuePoints;
-      level.queueSpawnAngle = queueSpawnAngle;
-    };
-  });
+  registry.Register<L>(
+      std::move(typeName),
+      Platform::FieldTable<L>()
+          .Field("levelIcon", &L::levelIcon, Platform::NonEmpty{})
+          .Field("ambientSound", &L::ambientSound, Platform::NonEmpty{})
+          .Field("ambientVolume", &L::ambientVolume, Platform::Optional{}, ContentRanges::Volume)
+          // Only these two start a camera intro, and the level starts when the intro ends.
+          .Field("intro", &L::intro, Platform::Within<int>{0, 1, "the intro, 0 the standard one or 1 the prison's,"})
+          .Field("queuePoints", &L::queuePoints, ContentRanges::Position)
+          .Field("queueSpawnAngle", &L::queueSpawnAngle, ContentRanges::Heading));
 }
 
 }  // namespace
@@ -53,14 +43,9 @@ void EnvironmentContent::Register(Platform::ComponentRegistry& registry) {
   RegisterLevel<PrisonLevel>(registry, "PrisonLevel");
   // {"type": "EnvironmentController", "levels": [paths of the environments, by environment number]}
   registry.Register<EnvironmentController>(
-      "EnvironmentController", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-        std::vector<Platform::ComponentPath<Level>> levels;
-        for (const Platform::ContentNode& path : entry.Child("levels").Items()) levels.push_back(scope.ComponentAt<Level>(path));
-        if (levels.empty()) entry.Child("levels").Fail("needs at least one environment");
-        return [levels](EnvironmentController& controller, const Platform::InstanceContext& copy) {
-          for (const auto& level : levels) controller.levels.emplace_back(&level.Resolve(copy));
-        };
-      });
+      "EnvironmentController",
+      Platform::FieldTable<EnvironmentController>().Field("levels", &EnvironmentController::levels,
+                                                          Platform::AtLeast{1, "the environments"}));
 }
 
 void EnvironmentContent::Check(Platform::ContentLibrary& content, const std::vector<int>& environments,

@@ -16,22 +16,10 @@ namespace Tarvello::Characters {
 
 namespace {
 
-std::string NonEmpty(const Platform::ContentNode& node, std::string_view key) {
-  std::string value = node.String(key);
-  if (value.empty()) node.Child(key).Fail("must not be empty");
-  return value;
-}
-
 // The finished template a list entry names: unknown names fail at the entry itself.
 Platform::TemplateRef Finished(Platform::TemplateScope& scope, const Platform::ContentNode& name) {
   scope.TemplateNamed(name);
   return scope.Library().Template(name.AsString());
-}
-
-ScanTargetItemPrefab ItemPrefab(Platform::TemplateScope& scope, const Platform::ContentNode& name) {
-  auto prefab = ScanTargetItemPrefab::Of(Finished(scope, name));
-  if (!prefab) name.Fail("template '" + name.AsString() + "' has no ScanTargetItem on its root");
-  return *std::move(prefab);
 }
 
 CharItemSetPrefab SetPrefab(Platform::TemplateScope& scope, const Platform::ContentNode& name) {
@@ -85,29 +73,19 @@ Platform::TemplateRef Body(Platform::TemplateScope& scope, const Platform::Conte
 
 std::vector<ScanTargetItemPrefab> ScanContent::ReadItemPrefabs(Platform::TemplateScope& scope,
                                                                const Platform::ContentNode& list) {
-  std::vector<ScanTargetItemPrefab> prefabs;
-  for (const Platform::ContentNode& name : list.Items()) prefabs.push_back(ItemPrefab(scope, name));
-  return prefabs;
+  return Platform::ContentField<std::vector<ScanTargetItemPrefab>>::Read(list, scope);
 }
 
 void ScanContent::Register(Platform::ComponentRegistry& registry) {
   // {"type": "ScanTargetItem", "sprite": icon name, "itemType": "Allowed" | "Unwanted" | "Restricted", "itemName": text}
-  registry.Register<ScanTargetItem>("ScanTargetItem", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
-    const std::string sprite = NonEmpty(entry, "sprite");
-    const ScanItemType itemType = entry.Enum("itemType", ScanItemTypeNames);
-    const std::string itemName = NonEmpty(entry, "itemName");
-    return [=](ScanTargetItem& item, const Platform::InstanceContext&) {
-      item.sprite = sprite;
-      item.itemType = itemType;
-      item.itemName = itemName;
-    };
-  });
+  registry.Register<ScanTargetItem>("ScanTargetItem",
+                                    Platform::FieldTable<ScanTargetItem>()
+                                        .Field("sprite", &ScanTargetItem::sprite, Platform::NonEmpty{})
+                                        .Field("itemType", &ScanTargetItem::itemType, Platform::Named{ScanItemTypeNames})
+                                        .Field("itemName", &ScanTargetItem::itemName, Platform::NonEmpty{}));
   registry.Register<ScanTarget>("ScanTarget");
   // {"type": "CharItemSet", "restrictedItems": [item template names]}
-  registry.Register<CharItemSet>("CharItemSet", [](const Platform::ContentNode& entry, Platform::TemplateScope& scope) {
-    const std::vector<ScanTargetItemPrefab> restricted = ScanContent::ReadItemPrefabs(scope, entry.Child("restrictedItems"));
-    return [restricted](CharItemSet& set, const Platform::InstanceContext&) { set.restrictedItems = restricted; };
-  });
+  registry.Register<CharItemSet>("CharItemSet", PLATFORM_CONTENT_FIELDS(CharItemSet, restrictedItems));
 }
 
 ScanTarget::Settings ScanContent::ReadScanTargetSettings(Platform::ContentLibrary& content) {
@@ -156,3 +134,10 @@ ScanTargetItemSetsFactory::Settings ScanContent::ReadItemSetsSettings(Platform::
 }
 
 }  // namespace Tarvello::Characters
+
+Tarvello::Characters::ScanTargetItemPrefab Platform::ContentField<Tarvello::Characters::ScanTargetItemPrefab>::Read(
+    const ContentNode& name, TemplateScope& scope) {
+  auto prefab = Tarvello::Characters::ScanTargetItemPrefab::Of(Tarvello::Characters::Finished(scope, name));
+  if (!prefab) name.Fail("template '" + name.AsString() + "' has no ScanTargetItem on its root");
+  return *std::move(prefab);
+}

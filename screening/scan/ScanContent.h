@@ -6,6 +6,7 @@
 #include "core/scan/ScanTargetItemPrefab.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/FieldTable.h"
 #include "platform/content/TemplateScope.h"
 #include "screening/scan/ScanTarget.h"
 #include "screening/scan/ScanTargetFactory.h"
@@ -37,3 +38,9 @@ class ScanContent {
 };
 
 }  // namespace Tarvello::Characters
+
+// An item template named in a field table's row (restricted lists, dog presets), checked as ReadItemPrefabs checks.
+template <>
+struct Platform::ContentField<Tarvello::Characters::ScanTargetItemPrefab> {
+  static Tarvello::Characters::ScanTargetItemPrefab Read(const ContentNode& name, TemplateScope& scope);
+};

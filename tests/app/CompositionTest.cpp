@@ -128,4 +128,17 @@ TEST(Composition, TheRemoteFlagReachesAppConfigGlobalOnceTheFetchCompletes) {
   }
 }
 
+// Headless is a whole backend: the session takes every device from it, as it does from a window.
+TEST(Composition, AHeadlessSessionPlaysThroughTheBackendsOwnStandIns) {
+  GameFixture game;
+  game.Start();
+  Platform::Container& project = game.Project();
+  EXPECT_EQ(&project.Resolve<Platform::IHaptics>(), &game.backend.Haptics());
+  EXPECT_EQ(&project.Resolve<Platform::IScreen>(), &game.backend.Screen());
+  EXPECT_EQ(&project.Resolve<Platform::IIconRenderer>(), &game.backend.Icons());
+  EXPECT_FALSE(game.backend.Icons().Names().empty()) << "the item icons were rendered through it";
+  EXPECT_TRUE(game.backend.Sprites().Contains("level_airport")) << "the game's sprites were registered";
+  EXPECT_EQ(game.session->Pointer().WindowSize(), Platform::HeadlessBackend::WindowPixels);
+}
+
 }  // namespace

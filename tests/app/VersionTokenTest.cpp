@@ -3,11 +3,13 @@
 
 #include "app/GameFixture.h"
 #include "app/ProjectInstaller.h"
+#include "platform/json/JsonRecord.h"
 
 namespace {
 
 void FillWithAPlayersData(Platform::IPreferenceStore& store) {
-  store.SetString("_progress0002", R"({"Level":5,"Env":3,"Score":1250})");
+  store.SetString("_progress0002",
+                  Platform::WriteJson(Tarvello::GameProgress::ProgressData{.Level = 5, .Env = 3, .Score = 1250}));
   store.SetString("_tarvelloData_0614ab", R"({"Sound":0,"Vibration":1,"FirstLaunch":0})");
   store.SetInt("sex", 1);
   store.SetInt("loop_0", 2);

@@ -128,6 +128,14 @@ TEST_F(SavedRecords, UnreadableRecordsAreSetAsideAndStartFromDefaults) {
       {"_progress0002", "_progress0002_unreadable", "{\"Level\": \"four\"}"},
       {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable", "not json"},
       {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable", "[1, 1, 1]"},
+      // Valid JSON that is not the whole record: a field would silently take its default.
+      {"_progress0002", "_progress0002_unreadable", "{}"},
+      {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable", "{}"},
+      {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable", "{\"Sounb\":0,\"Vibration\":1,\"FirstLaunch\":0}"},
+      {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable", "{\"Sound\":0,\"Vibration\":1}"},
+      {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable",
+       "{\"Sound\":0,\"Vibration\":1,\"FirstLaunch\":0,\"Volume\":3}"},
+      {"_tarvelloData_0614ab", "_tarvelloData_0614ab_unreadable", "{\"Sound\":0.0,\"Vibration\":1,\"FirstLaunch\":0}"},
   };
   for (const Case& c : cases) {
     Platform::MemoryPreferenceStore damaged;

@@ -131,10 +131,11 @@ struct WindowedRun {
     Platform::MemoryPreferenceStore::Entries store;
   };
 
-  Tarvello::GameSession& Start(Platform::IBackend& backend) {
+  Tarvello::GameSession& Start(Platform::IBackend& frames) {
     Tarvello::GameSession::Options options = GameFixture::Options(game.data.Path());
     options.playerClosesAds = true;  // as in a window
-    game.session = std::make_unique<Tarvello::GameSession>(game.content, game.store, game.log, backend, options);
+    options.frameSource = &frames;
+    game.session = std::make_unique<Tarvello::GameSession>(game.content, game.store, game.log, game.backend, options);
     game.tools = std::make_unique<Tarvello::DeveloperTools>(*game.session, [this] { return game.data.Path(); });
     return *game.session;
   }
@@ -196,8 +197,7 @@ TEST(RecordReplay, AWindowedRunWithItsClockPausesAdCloseAndOutsideQuitReplaysHea
   EXPECT_EQ(recording->end, QuitAt);
   EXPECT_TRUE(recording->quit);
   WindowedRun replayed;
-  Platform::HeadlessBackend device;
-  Tarvello::ReplayBackend player(device, *recording);
+  Tarvello::ReplayBackend player(replayed.game.backend, *recording);
   Tarvello::GameSession& again = replayed.Start(player);
   player.Attach(again.Pointer(), again.Ads());
   again.Start();

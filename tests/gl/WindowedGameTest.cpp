@@ -91,7 +91,7 @@ TEST(WindowedGameTest, ClosingTheWindowQuitsTheSessionAndSavesTheProgress) {
   ASSERT_NE(opened.backend, nullptr) << opened.message;
   {
     Tarvello::GameSession session(content, store, log, *opened.backend,
-                                  {.dataDir = data.Path(), .seed = 1, .analytics = false, .remote = {}, .window = opened.backend.get(), .playerClosesAds = true});
+                                  {.dataDir = data.Path(), .seed = 1, .analytics = false, .remote = {}, .playerClosesAds = true});
     session.Start();
     session.Run(5);
     store.DeleteAll();

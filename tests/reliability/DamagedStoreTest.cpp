@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "core/GameData.h"
 #include "core/GameProgress.h"
 #include "core/PreferenceKeys.h"
@@ -111,6 +113,12 @@ std::vector<FileDamage> FileDamages() {
     cases.push_back(
         {"TruncatedAt" + std::to_string(offset), [offset](const std::string& good) { return good.substr(0, offset); }});
   }
+  // The header's write-format byte: SQLite then reads the file but refuses to write it.
+  cases.push_back({"WriteFormatByteDamaged", [](const std::string& good) {
+                     std::string damaged = good;
+                     damaged[18] = 7;
+                     return damaged;
+                   }});
   cases.push_back({"TruncatedByOneByte", [](const std::string& good) { return good.substr(0, good.size() - 1); }});
   cases.push_back({"ZeroFilled", [](const std::string& good) { return std::string(good.size(), '\0'); }});
   cases.push_back({"Junk", [](const std::string& good) { return Junk(good.size()); }});
@@ -144,6 +152,29 @@ TEST_F(DamagedStore, FolderInPlaceOfTheStoreLetsTheGamePlayAndSayOnce) {
   const GameRun run = GameRun::Play(data, Frames);
   ExpectPlayedAndSaidOnce(run);
   EXPECT_TRUE(fs::is_directory(file / "inside")) << "the folder is not the game's to remove";
+}
+
+// The release marker is looked at only for being there: stored as a number of another type (a tool
+// that wrote 0 as 0.0, say) it is still the marker, and the store is not wiped.
+TEST_F(DamagedStore, AVersionTokenOfAnotherNumericTypeKeepsTheStore) {
+  for (const char* value : {"0.0", "2.5"}) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = "UPDATE prefs SET value = " + std::string(value) + " WHERE key = '" +
+                            std::string(PreferenceKeys::VersionToken.key) + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1) << "the first run stores the token";
+    sqlite3_close(db);
+
+    const GameRun run = GameRun::Play(data, Frames);
+    EXPECT_EQ(run.ExitCode(), 0) << run.Describe();
+    const auto store = Open();
+    const auto progress =
+        Platform::ReadJson<Tarvello::GameProgress::ProgressData>(store->GetString(PreferenceKeys::Progress.key));
+    ASSERT_TRUE(progress) << value;
+    EXPECT_EQ(progress->Level, 7) << value;
+    EXPECT_EQ(progress->Score, 1234) << value;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -189,10 +220,24 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------------
 // One stored record damaged inside a sound store
 
+// How a damaged value is stored under the record's key: as text (the game's own way), an int, a blob or a real.
+enum class Stored { Text, Int, Blob, Real };
+
 struct RecordDamage {
   std::string name;
-  std::optional<std::string> text;  // nothing: an int stored under the record's key
+  std::optional<std::string> text;  // nothing: the number 7 stored under the record's key
+  Stored as = Stored::Text;
 };
+
+// A record as the game writes it, with one member renamed: a single damaged byte in a name.
+std::string WithMemberRenamed(const std::string& record, const std::string& from, const std::string& to) {
+  std::string text = record;
+  text.replace(text.find("\"" + from + "\""), from.size() + 2, "\"" + to + "\"");
+  return text;
+}
+
+const std::string WholeProgress = Platform::WriteJson(Tarvello::GameProgress::ProgressData{.Level = 7});
+const std::string WholeSettings = Platform::WriteJson(Tarvello::GameData{.Sound = 0, .Vibration = 1, .FirstLaunch = 0});
 
 std::vector<RecordDamage> RecordDamages() {
   return {
@@ -206,8 +251,33 @@ std::vector<RecordDamage> RecordDamages() {
       {"MembersOfWrongType", R"({"Level": "five", "Sound": "on"})"},
       {"MembersOutOfRange", R"({"Level": 1e30, "Sound": 1e30})"},
       {"MembersAsBooleans", R"({"Level": true, "Sound": true})"},
-      {"IntInPlaceOfText", std::nullopt},
+      {"IntInPlaceOfText", std::nullopt, Stored::Int},
+      {"RealInPlaceOfText", std::nullopt, Stored::Real},
+      {"BlobInPlaceOfText", "\xff" + WholeProgress.substr(1), Stored::Blob},
+      {"EmptyObject", "{}"},
+      {"LevelRenamed", WithMemberRenamed(WholeProgress, "Level", "Levex")},
+      {"SoundRenamed", WithMemberRenamed(WholeSettings, "Sound", "Sounb")},
+      {"MembersMissing", R"({"Level":7,"Score":1234})"},
+      {"RealInPlaceOfAnInteger", R"({"Level":7.0,"Sound":1.0})"},
   };
+}
+
+// Writes a value straight into the file, as another tool would; the game itself stores only ints and text.
+void StoreRaw(const fs::path& file, const std::string& key, const RecordDamage& damage) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &statement, nullptr),
+            SQLITE_OK);
+  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  if (damage.as == Stored::Blob) {
+    sqlite3_bind_blob(statement, 2, damage.text->data(), static_cast<int>(damage.text->size()), SQLITE_TRANSIENT);
+  } else {
+    sqlite3_bind_double(statement, 2, 7.5);
+  }
+  EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
 }
 
 struct RecordCase {
@@ -229,13 +299,17 @@ class DamagedRecord : public DamagedStore, public ::testing::WithParamInterface<
 
 TEST_P(DamagedRecord, GamePlaysSaysOnceAndKeepsTheTextUnderTheBackupKey) {
   const RecordCase& param = GetParam();
-  {
-    const auto store = Open();
-    if (param.damage.text) {
-      store->SetString(param.key.key, *param.damage.text);
-    } else {
-      store->SetInt(param.key.key, 7);
-    }
+  switch (param.damage.as) {
+    case Stored::Text:
+      Open()->SetString(param.key.key, *param.damage.text);
+      break;
+    case Stored::Int:
+      Open()->SetInt(param.key.key, 7);
+      break;
+    case Stored::Blob:
+    case Stored::Real:
+      StoreRaw(file, std::string(param.key.key), param.damage);
+      break;
   }
   const GameRun run = GameRun::Play(data, Frames);
   ExpectPlayedAndSaidOnce(run);
@@ -249,6 +323,9 @@ TEST_P(DamagedRecord, GamePlaysSaysOnceAndKeepsTheTextUnderTheBackupKey) {
     if (param.damage.text) {
       EXPECT_TRUE(store->GetString(param.backup.key) == *param.damage.text)
           << "the backup must hold the text as it was";
+    }
+    if (param.damage.as == Stored::Real) {
+      EXPECT_EQ(store->GetString(param.backup.key), "7.5");
     }
   }
   ExpectStoreWorksAgain();

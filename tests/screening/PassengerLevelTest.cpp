@@ -9,8 +9,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/GameProgress.h"
 #include "core/services/IInputSource.h"
 #include "devtools/bot/PanGesture.h"
+#include "platform/json/JsonRecord.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/CharRemoveState.h"
@@ -26,6 +28,7 @@ namespace {
 using Tarvello::Characters::CharRemoveState;
 using Tarvello::Characters::CharTurnToCopState;
 using Tarvello::Characters::LookupState;
+using ProgressData = Tarvello::GameProgress::ProgressData;
 
 // Judges passengers right until one comes that `wanted` picks; it is left at the inspection point.
 bool ServeUntil(PassengerGame& game, const std::function<bool()>& wanted, int limit = 3) {
@@ -39,7 +42,7 @@ bool ServeUntil(PassengerGame& game, const std::function<bool()>& wanted, int li
 
 TEST(PassengerLevel, RightVerdictsEarn250EachAndTheWinScreenCountsFromPrevScore) {
   PassengerGame game;
-  game.store.SetString("_progress0002", "{\"Score\":1000,\"PrevScore\":400}");
+  game.store.SetString("_progress0002", Platform::WriteJson(ProgressData{.PrevScore = 400, .Score = 1000}));
   game.StartLevel();
   EXPECT_EQ(game.Progress().Data.PrevScore, 1000) << "the level starts from the money held";
   game.CloseClipboard();
@@ -283,7 +286,7 @@ TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelDownToTheFloor) {
   for (const Case& c : {Case{1, "00:29"}, Case{79, "00:10"}, Case{119, "00:09"}, Case{120, "00:09"}, Case{600, "00:09"}}) {
     SCOPED_TRACE(c.level);
     PassengerGame game;
-    game.store.SetString("_progress0002", "{\"Level\":" + std::to_string(c.level) + "}");
+    game.store.SetString("_progress0002", Platform::WriteJson(ProgressData{.Level = c.level}));
     game.StartLevel();
     game.CloseClipboard();
     ASSERT_TRUE(game.StepUntil([&] { return game.PassengerIn<LookupState>(); }));

@@ -180,7 +180,7 @@ TEST_F(WinScreen, AnEarlyClaimCountsItsThreeSecondsFromTheFirstAnimationsEnd) {
   EXPECT_EQ(scene.progress.Data.Score, 1500);
 }
 
-// A claim on a total past a third of what an int holds used to wrap round into a debt.
+// A claim on a total past a third of what an int holds: tripled in an int it would wrap round into a debt.
 TEST_F(WinScreen, AClaimOnAHugeTotalStopsAtTheLargestTotal) {
   scene.progress.Data.PrevScore = 1'000'000'000;
   scene.progress.Data.Score = 1'500'000'000;

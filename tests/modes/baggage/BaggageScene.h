@@ -108,7 +108,7 @@ class BaggageScene {
   UiTests::UiScene ui{UiTests::UiSceneOptions{.sound = 0}};
   RecordingAnalytics analytics;
   Platform::Random random{11};
-  Tarvello::GameState gameState{ui.store};
+  Tarvello::GameState gameState{ui.store, ui.log};
   Tarvello::SceneRouter router{ui.world, ui.settings, ui.progress};
   Tarvello::LevelCompletion completion{ui.progress, ui.settings, *ui.root, analytics, router};
   std::shared_ptr<Platform::Material> highlight = std::make_shared<Platform::Material>("HighlightedMaterial");

@@ -54,7 +54,7 @@ struct BaggageGame : GameFixture {
   }
   glm::vec2 CentreOf(const Platform::GameObject& object) {
     const glm::vec2 centre = object.GetComponent<Platform::RectTransform>()->WorldRect().Center();
-    return Platform::Canvas::ReferenceToScreen(centre, Tarvello::GameSession::HeadlessWindowSize);
+    return Platform::Canvas::ReferenceToScreen(centre, Platform::HeadlessBackend::WindowPixels);
   }
   // A tap on the middle of a button a quarter of a second after it has come up, as a player reacts: a
   // screen's first frame may still shuffle its buttons.
@@ -123,7 +123,7 @@ TEST(BaggageScene, ADragPansTheCameraAndTheDetectorUnderIt) {
   const glm::vec3 cameraFrom = camera.GetTransform().Position();
   const glm::vec3 detectorFrom = detector.GetTransform().Position();
   game.Tap(*game.Ui().clipboardPanel->closeButton);
-  const glm::vec2 at = Tarvello::GameSession::HeadlessWindowSize * 0.5f;
+  const glm::vec2 at = Platform::HeadlessBackend::WindowPixels * 0.5f;
   game.Press(at);
   game.MoveTo(at + glm::vec2(100.0f, -100.0f));  // right and up
   const glm::vec3 moved = camera.GetTransform().Position() - cameraFrom;

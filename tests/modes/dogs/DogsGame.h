@@ -85,7 +85,7 @@ struct DogsGame : GameFixture {
   // A tap on a UI object, at the middle of its rectangle.
   void Tap(Platform::GameObject& object) {
     const Platform::Rect rect = object.GetComponent<Platform::RectTransform>()->WorldRect();
-    const glm::vec2 at = Platform::Canvas::ReferenceToScreen(rect.Center(), Tarvello::GameSession::HeadlessWindowSize);
+    const glm::vec2 at = Platform::Canvas::ReferenceToScreen(rect.Center(), Platform::HeadlessBackend::WindowPixels);
     Send(Platform::InputEvent::Kind::PointerDown, at);
     Send(Platform::InputEvent::Kind::PointerUp, at);
   }

@@ -1,4 +1,4 @@
-// Exactly one outcome per vehicle level: the timings where a time-out used to add a second failure, or a win.
+// Exactly one outcome per vehicle level: the timings where a time-out could add a second failure, or a win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 // Every fail message comes with a heavy haptic, so the haptics count the fail screens shown.
 struct OutcomeGame : VehicleGame {
   int FailScreensShown() {
-    const auto& played = session->Haptics().Played();
+    const auto& played = backend.Haptics().Played();
     return static_cast<int>(std::count(played.begin(), played.end(), Platform::HapticKind::HeavyImpact));
   }
   // The first car under inspection.

@@ -54,7 +54,7 @@ void VehicleGame::Move(bool next) {
 bool VehicleGame::SweepForRestricted() {
   // Strokes over the open middle of the screen, away from the buttons. The camera follows the finger at
   // every place: first to the top end of one side of the bounds, then rows across, a little lower each time.
-  const glm::vec2 size = Tarvello::GameSession::HeadlessWindowSize;
+  const glm::vec2 size = Platform::HeadlessBackend::WindowPixels;
   const glm::vec2 west{size.x * 0.1f, size.y * 0.42f}, east{size.x * 0.9f, size.y * 0.42f};
   const glm::vec2 high{size.x * 0.5f, size.y * 0.3f}, low{size.x * 0.5f, size.y * 0.6f};
   const auto found = [&] { return Detector().CurrentItem() != nullptr; };

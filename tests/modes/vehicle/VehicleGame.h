@@ -67,7 +67,7 @@ struct VehicleGame : GameFixture {
   // --- The pointer, in window pixels.
   glm::vec2 CentreOf(const Platform::GameObject& object) {
     const glm::vec2 centre = object.GetComponent<Platform::RectTransform>()->WorldRect().Center();
-    return Platform::Canvas::ReferenceToScreen(centre, Tarvello::GameSession::HeadlessWindowSize);
+    return Platform::Canvas::ReferenceToScreen(centre, Platform::HeadlessBackend::WindowPixels);
   }
   // Down on the object's centre, held `heldFrames` frames, up again.
   void Click(const Platform::GameObject& object, int heldFrames = 1);

@@ -151,19 +151,22 @@ TEST_F(SqlitePreferenceStoreTest, FileIsOnePlainTableWithNativeColumnTypes) {
     EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite"});
 }
 
-// Someone may edit the file by hand; rows the store cannot represent are skipped, the rest load.
-TEST_F(SqlitePreferenceStoreTest, HandEditedRowsOfOtherTypesAreSkipped) {
+// Someone may edit the file by hand. No row with a value is dropped, since a reader would take a
+// dropped key for a missing one and overwrite it: a whole real reads as its int, other values as text.
+TEST_F(SqlitePreferenceStoreTest, HandEditedRowsOfOtherTypesAreKeptAsAnIntOrText) {
     Open().reset();
-    Sql(_file, "INSERT INTO prefs VALUES ('int', 7), ('text', 'seven'), ('real', 7.5), ('null', NULL), "
-               "('blob', x'07'), ('big', 4294967296), ('numeric text', '8')");
+    Sql(_file, "INSERT INTO prefs VALUES ('int', 7), ('text', 'seven'), ('whole real', 0.0), ('real', 7.5), "
+               "('null', NULL), ('blob', x'7b7d00ff'), ('big', 4294967296), ('numeric text', '8')");
     auto store = Open();
     EXPECT_EQ(store->GetInt("int"), 7);
     EXPECT_EQ(store->GetString("text"), "seven");
+    EXPECT_EQ(store->GetInt("whole real", -1), 0);
+    EXPECT_EQ(store->GetString("real"), "7.5");
+    EXPECT_EQ(store->GetString("blob"), std::string("{}\0\xff", 4));
+    EXPECT_EQ(store->GetString("big"), "4294967296");
     EXPECT_EQ(store->GetString("numeric text"), "8");
     EXPECT_EQ(store->GetInt("numeric text", -1), -1);
-    for (const char* skipped : {"real", "null", "blob", "big"}) {
-        EXPECT_FALSE(store->HasKey(skipped)) << skipped;
-    }
+    EXPECT_FALSE(store->HasKey("null"));
     EXPECT_EQ(_capture.Problems(), 0) << _capture.Dump();
 }
 
@@ -435,6 +438,12 @@ public:
         const rlimit limit{static_cast<rlim_t>(fs::file_size(file)), RLIM_INFINITY};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
+    // No file may grow at all: not even a journal can be started.
+    static bool FillCompletely() {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{0, RLIM_INFINITY};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
     static bool Free() {
         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
@@ -501,6 +510,70 @@ TEST_F(SqlitePreferenceStoreTest, ChangesMadeWhileTheDiskWasFullAreSavedOnceTher
     EXPECT_EQ(store->GetString("big"), Big(1));
     EXPECT_EQ(store->GetInt("zone"), 3);
     EXPECT_FALSE(store->HasKey("doomed"));
+}
+
+// A disk already full when the game starts: the file's values are read, and once there is space the
+// next change saves everything, as after a write that fails in play.
+TEST_F(SqlitePreferenceStoreTest, ADiskFullAtStartSavesOnceThereIsSpace) {
+    Open()->SetInt("coins", 250);
+    const int code = ChildProcess::Run([&] {
+        Platform::Log log(false);
+        PlatformTests::LogCapture capture(log);
+        if (!FullDisk::FillCompletely()) {
+            return ChildProcess::CannotRun;
+        }
+        auto store = SqlitePreferenceStore::Open(_file, log);
+        const bool readWhileFull = !store->IsSaving() && store->GetInt("coins") == 250;
+        store->SetInt("zone", 12);
+        const bool stillFull = !store->IsSaving();
+        if (!FullDisk::Free()) {
+            return ChildProcess::CannotRun;
+        }
+        store->SetInt("level", 42);
+        const bool ok = readWhileFull && stillFull && store->IsSaving() && capture.Problems() == 1;
+        if (!ok) {
+            std::fprintf(stderr, "read while full: %d, still full: %d, saving: %d, log:\n%s", readWhileFull, stillFull,
+                         store->IsSaving(), capture.Dump().c_str());
+        }
+        return ok ? 0 : 1;
+    });
+    if (code == ChildProcess::CannotRun) {
+        GTEST_SKIP() << "cannot limit file sizes here";
+    }
+    ASSERT_EQ(code, 0);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("coins"), 250);
+    EXPECT_EQ(store->GetInt("zone"), 12);
+    EXPECT_EQ(store->GetInt("level"), 42);
+}
+
+// Byte 18 of the header is the file's write format: any value SQLite does not know makes it read the
+// file but refuse every write. Such a file is set aside like a damaged one, and its values live on.
+TEST_F(SqlitePreferenceStoreTest, AFileSqliteWillNotWriteIsSetAsideAndItsValuesKept) {
+    {
+        auto store = Open();
+        store->SetInt("coins", 250);
+        store->SetString("name", "Ana");
+    }
+    std::string bytes = ReadBytes(_file);
+    bytes[18] = 7;
+    WriteBytes(_file, bytes);
+
+    auto store = Open();
+    EXPECT_TRUE(store->IsSaving());
+    EXPECT_EQ(store->GetInt("coins"), 250);
+    EXPECT_EQ(_capture.Problems(), 1) << _capture.Dump();
+    fs::path aside = _file;
+    aside += ".corrupt-1";
+    EXPECT_EQ(ReadBytes(aside), bytes) << "the file set aside is the one as it was";
+    store->SetInt("zone", 3);
+    store.reset();
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("coins"), 250);
+    EXPECT_EQ(reopened->GetString("name"), "Ana");
+    EXPECT_EQ(reopened->GetInt("zone"), 3);
+    EXPECT_EQ(_capture.Problems(), 1) << _capture.Dump();
 }
 
 } // namespace

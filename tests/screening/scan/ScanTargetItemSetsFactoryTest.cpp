@@ -107,7 +107,7 @@ struct ItemSetsTest : ::testing::Test {
   Platform::MemoryPreferenceStore& store = scene.store;
   Platform::Log log{false};
   Tarvello::GameProgress progress{store, log};
-  Tarvello::GameState state{store};
+  Tarvello::GameState state{store, log};
   Tarvello::GameController::Settings gameSettings;
   Verdicts queue;
   Platform::Random random{3};
