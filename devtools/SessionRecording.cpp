@@ -203,8 +203,8 @@ class HeaderReader {
   }
   bool Window(glm::vec2& out) {
     const Json* json = Find("window");
-    const std::string expected =
-        "[width, height] in points, each from 0 to " + std::to_string(static_cast<int>(SessionRecording::MaxWindowSide));
+    const std::string expected = "[width, height] in points, each from 0 to " +
+                                 std::to_string(static_cast<int>(SessionRecording::MaxWindowSide));
     if (!json || !ReadVec(*json, out)) return Wrong("window", expected);
     const bool fits = out.x >= 0.0f && out.y >= 0.0f && out.x <= SessionRecording::MaxWindowSide &&
                       out.y <= SessionRecording::MaxWindowSide;

@@ -56,7 +56,8 @@ void FileAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view 
   _out.flush();  // each event on disk at once: a killed run keeps what it reported
   if (!_out) {
     _writeFailed = true;
-    Report(_diagnostics, "analytics: cannot write to " + _path.string() + " (is the disk full?); the rest of this run's events are not recorded");
+    Report(_diagnostics, "analytics: cannot write to " + _path.string() +
+                             " (is the disk full?); the rest of this run's events are not recorded");
   }
 }
 
