@@ -29,6 +29,8 @@ const std::map<std::string, Flag>& Flags() {
       {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
       {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
       {"--headless", {"run without a window (the default when there is no display is to stop and say so)", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
+      {"--verbose", {"also print information lines; warnings and errors always go to stderr", nullptr,
+                     [](CommandLine& c, const std::string&) { return c.verbose = true; }}},
       {"--check-content", {"validate the content and exit", nullptr,
                            [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
       {"--frames", {"stop after N frames", "N",
@@ -79,7 +81,7 @@ const std::map<std::string, Flag>& Flags() {
                     [](CommandLine& c, const std::string& v) {
                       return !Platform::LocalRemoteConfig::AddOverride(v, c.remote).has_value();
                     }}},
-      {"--dev", {"show the developer overlay from the start (F1 toggles it)", nullptr,
+      {"--dev", {"developer session: the overlay (F1 toggles it) and the level skip (D)", nullptr,
                  [](CommandLine& c, const std::string&) { return c.dev = true; }}},
       {"--record", {"record the run (its start and every input) to FILE", "FILE",
                     [](CommandLine& c, const std::string& v) { return !(c.recordFile = v).empty(); }}},
@@ -93,7 +95,8 @@ const std::map<std::string, Flag>& Flags() {
 
 // The one-letter forms people type out of habit, each the long flag it stands for.
 const std::map<std::string, std::string>& ShortForms() {
-  static const std::map<std::string, std::string> shortForms = {{"-h", "--help"}, {"-V", "--version"}};
+  static const std::map<std::string, std::string> shortForms = {
+      {"-h", "--help"}, {"-V", "--version"}, {"-v", "--verbose"}};
   return shortForms;
 }
 
@@ -107,7 +110,7 @@ std::string LongForm(const std::string& name) {
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
   static const std::map<std::string, std::vector<std::string>> excludes = {
       {"--replay", {"--record", "--seed", "--frames", "--ads", "--remote", "--no-analytics", "--balance", "--autoplay",
-                    "--policy", "--take-rewards"}},
+                    "--policy", "--take-rewards", "--dev"}},
       {"--balance", {"--record", "--frames", "--ads", "--autoplay", "--policy", "--take-rewards", "--no-analytics"}},
       {"--tour", {"--record", "--replay", "--balance"}},
   };

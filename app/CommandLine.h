@@ -15,6 +15,7 @@ struct CommandLine {
   bool version = false;
   bool headless = false;
   bool checkContent = false;
+  bool verbose = false;  // information lines on stderr too, not only warnings and errors
   int64_t frames = 0;  // 0: run until quit
   std::optional<uint32_t> seed;
   std::string dataDir;
@@ -22,7 +23,7 @@ struct CommandLine {
   Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
   bool noAnalytics = false;
   Platform::RemoteValues remote;  // --remote KEY=VALUE overrides of the remote configuration
-  bool dev = false;               // the developer overlay shows from the start (F1 toggles it)
+  bool dev = false;               // a developer session: the overlay (shown at start, F1 toggles it) and the D-key skip
   std::string recordFile;         // --record: the run's start and input go here
   std::string replayFile;         // --replay: plays a recorded run back
   int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed

@@ -35,6 +35,7 @@ GameSession::GameSession(GameContent& content, Platform::IPreferenceStore& store
       _ads(_world.GetTime(), AdsSettings(options), ServiceLog(log)),
       _remoteConfig(options.dataDir, std::move(options.remote), ServiceLog(log)),
       _social(ServiceLog(log)),
+      _developer(options.developer),
       _services{.world = _world, .pointer = _pointer, .log = log, .store = store, .random = _random,
                 .content = content.Library(), .analytics = _analytics, .ads = _ads, .remoteConfig = _remoteConfig,
                 .social = _social,

@@ -38,6 +38,8 @@ class GameSession {
     // Full-screen ads stay up until closed through the overlay (a player in a window); otherwise they
     // close by themselves, watched to the end (headless runs, and the bot, which knows no ads).
     bool playerClosesAds = false;
+    // The developer's level skip (the D key) and overlay are there; a recording keeps this with its input.
+    bool developer = false;
   };
 
   // The device (a window or the headless backend) gives the session its size, sound, haptics, screen,
@@ -64,6 +66,7 @@ class GameSession {
   Platform::PointerService& Pointer() { return _pointer; }
   Platform::IScreen& Screen() { return _services.screen; }
   Platform::Log& Log() { return _services.log; }
+  bool Developer() const { return _developer; }
 
   // Where the outside-service stand-ins (and the headless backend's haptics) write their lines.
   static Platform::DiagnosticSink ServiceLog(Platform::Log& log);
@@ -78,6 +81,7 @@ class GameSession {
   Platform::LocalAdsProvider _ads;
   Platform::LocalRemoteConfig _remoteConfig;
   Platform::LocalSocialSdk _social;
+  bool _developer;
   PlatformServices _services;
   SceneDirector _director;
   bool _ended = false;

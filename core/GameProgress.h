@@ -1,4 +1,4 @@
-// The player's progress record, held for the whole process and written to the store only at the save points.
+// The player's progress record, held for the whole process and written to the store at the save points.
 #pragma once
 
 #include <algorithm>
@@ -14,8 +14,9 @@
 
 namespace Tarvello {
 
-// Every mode changes `Data` in memory. Save runs only when the application is paused or quits, when the
-// project container is torn down, and on the win screen's claim reward; completing a level does not save.
+// Every mode changes `Data` in memory. Save runs when a level is completed (the completion rule's last
+// step), when the application is paused or quits, when the project container is torn down, and on the
+// win screen's claim reward.
 class GameProgress : public Platform::IDisposable {
  public:
   struct ProgressData {

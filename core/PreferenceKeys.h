@@ -40,11 +40,14 @@ class PreferenceKeys {
       "cars_start", "missing: stored as 0 when read", "vehicle mode's load position when the current level began"};
   static constexpr PreferenceKey CarsCurrent{
       "cars_current", "missing: stored as 0 when read", "vehicle mode's current load position"};
+  static constexpr PreferenceKey WindowSize{
+      "window_size", "missing: the window fits the display (the largest 9:16 window in its usable area)",
+      "the desktop window's size in points as the player last left it by resizing, \"WxH\""};
   static constexpr PreferenceKey Attr{
       "_attr", "missing: stored as 1 when the marker object is first created", "install marker; nothing reads it"};
 
-  static constexpr std::array All{VersionToken, Progress,  ProgressBackup, GameData, GameDataBackup, Sex,
-                                  Fail,         Loop,      CarsStart,      CarsCurrent, Attr};
+  static constexpr std::array All{VersionToken, Progress,    ProgressBackup, GameData,   GameDataBackup, Sex,
+                                  Fail,         Loop,        CarsStart,      CarsCurrent, WindowSize,     Attr};
 
   // The loop key of one environment: "loop_" followed by the number in decimal.
   static std::string LoopKey(int env);

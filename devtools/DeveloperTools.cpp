@@ -12,7 +12,7 @@ DeveloperTools::DeveloperTools(GameSession& session, ScreenshotMaker::FolderLook
   session.GetWorld().DontDestroyOnLoad(tools);
   tools.AddComponent<ScreenshotMaker>().Construct(session.Pointer(), session.Screen(), _clock, session.Log(),
                                                   std::move(desktopFolder));
-  tools.AddComponent<LevelSkipKey>().Construct(session.Pointer());
+  if (session.Developer()) tools.AddComponent<LevelSkipKey>().Construct(session.Pointer());
 }
 
 std::filesystem::path DeveloperTools::SystemDesktopFolder() { return Platform::DesktopFolder(); }

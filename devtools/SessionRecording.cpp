@@ -136,8 +136,9 @@ class HeaderReader {
       return Fail("not a checkpoint recording of format " + std::to_string(SessionRecording::FormatVersion));
     return Text("program", header.program, false) && Text("content", header.content, true) && Seed(header.seed) &&
            Ads(header.ads) && Flag("playerClosesAds", header.playerClosesAds) && Flag("analytics", header.analytics) &&
-           Remote(header.remote) && OptionalText("remoteFile", header.remoteFile) && Store(header.store) &&
-           Window(header.windowSize) && Flag("fixedTimeStep", header.fixedTimeStep) && FrameSeconds(header);
+           Flag("developer", header.developer) && Remote(header.remote) &&
+           OptionalText("remoteFile", header.remoteFile) && Store(header.store) && Window(header.windowSize) &&
+           Flag("fixedTimeStep", header.fixedTimeStep) && FrameSeconds(header);
   }
 
  private:
@@ -257,6 +258,7 @@ std::string SessionRecording::HeaderLine(const Header& header) {
       {"ads", NameOf(AdsModes, header.ads)},
       {"playerClosesAds", header.playerClosesAds},
       {"analytics", header.analytics},
+      {"developer", header.developer},
       {"remote", remote},
       {"remoteFile", OptionalText(header.remoteFile)},
       {"store", header.store ? Json(Hex(*header.store)) : Json(nullptr)},

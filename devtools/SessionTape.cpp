@@ -22,6 +22,7 @@ void CopyRunSettings(const From& from, To& to) {
   to.playerClosesAds = from.playerClosesAds;
   to.analytics = from.analytics;
   to.remote = from.remote;
+  to.developer = from.developer;
 }
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& file) {

@@ -31,6 +31,7 @@ void LevelCompletion::Complete() {
     data.RankProgress = 0.0f;
     AdvanceRank();
   }
+  _progress.Save();
 }
 
 void LevelCompletion::AdvanceRank() {

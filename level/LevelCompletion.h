@@ -17,8 +17,8 @@ class UIController;
 
 // One per scene (SceneServices binds it for every scene root). The passenger mode marks the next
 // passenger level for its analytics start event itself, before calling Complete; the developer skip
-// and the other modes call Complete alone. Nothing is saved here: the progress record waits for its
-// save points.
+// and the other modes call Complete alone. The progress record is saved as the rule's last step, so
+// a crash or a kill later on loses nothing that was won.
 class LevelCompletion : public ILevelCompletion {
  public:
   static constexpr float RankStep = 0.33f;       // bar gained per completed level
@@ -31,7 +31,8 @@ class LevelCompletion : public ILevelCompletion {
   // The Complete event of the level just won, the level counter and the level slot, the rank bar, then
   // the win screen with the before and after values. A full bar is emptied after the win screen has
   // been given it, and the rank indices advance a second time then: the screen announces ranks[Rank]
-  // as the new rank, and the following levels show ranks[PrevRank] as the current one.
+  // as the new rank, and the following levels show ranks[PrevRank] as the current one. Last, the
+  // record is saved.
   void Complete() override;
 
  private:

@@ -10,6 +10,7 @@
 
 #include "app/GameContent.h"
 #include "app/GameSession.h"
+#include "core/RememberedWindowSize.h"
 #include "devtools/BalanceReport.h"
 #include "devtools/DeveloperTools.h"
 #include "devtools/SessionTape.h"
@@ -107,6 +108,8 @@ int GameApp::Run() {
   const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
   if (!error.empty()) return Fail(error);
   Platform::Log log;
+  // Quiet by default: the terminal gets what is wrong, stdout the results; --verbose tells the rest.
+  log.SetMinimumLevel(_options.verbose ? Platform::LogLevel::Info : Platform::LogLevel::Warning);
   std::optional<std::filesystem::path> dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
   std::filesystem::create_directories(*dataFolder, ignored);
@@ -125,19 +128,24 @@ int GameApp::Run() {
   // The backend is chosen here, once: a window unless --headless says otherwise.
   const bool windowed = !_options.headless && _openWindow;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
+  // Without --window, the size the player left the window at last time, if any.
+  CommandLine windowFlags = _options;
+  if (windowed && !windowFlags.windowSize && !touring) windowFlags.windowSize = RememberedWindowSize::Read(*store, log);
   const std::unique_ptr<Platform::IWindowBackend> device =
-      windowed ? _openWindow(_options, *dataFolder, log, error)
+      windowed ? _openWindow(windowFlags, *dataFolder, log, error)
                : std::make_unique<Platform::HeadlessBackend>(Platform::HeadlessBackend::DefaultFrameSeconds,
                                                              GameSession::ServiceLog(log));
   if (!device)
     return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
                 " --headless' to play without a window.");
+  const glm::vec2 openedSize = device->WindowSize();
   GameSession::Options sessionOptions{.dataDir = *dataFolder,
                                       .seed = _options.seed.value_or(Platform::Random::SeedFromClock()),
                                       .ads = _options.ads,
                                       .analytics = !_options.noAnalytics && !touring && !sharedFolder,
                                       .remote = _options.remote,
-                                      .playerClosesAds = windowed && _options.autoplay == 0};
+                                      .playerClosesAds = windowed && _options.autoplay == 0,
+                                      .developer = _options.dev};
   if (tape) {
     tape->Apply(sessionOptions);
     sessionOptions.frameSource = tape->Wrap(*device, error);
@@ -147,7 +155,8 @@ int GameApp::Run() {
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
   GameSession session(*content, *store, log, *device, sessionOptions);
   DeveloperTools tools(session);
-  device->AttachDeveloperPanel(tools.Panel(), _options.dev);
+  // The overlay exists in developer sessions only: it opens at start, and F1 toggles it.
+  if (sessionOptions.developer) device->AttachDeveloperPanel(tools.Panel(), true);
   if (tape) tape->Attach(session);
 
   session.Start();
@@ -174,11 +183,24 @@ int GameApp::Run() {
                                      [&] { signals.PostQuitIfRequested(session.GetEngine()); });
   if (tape && !tape->Finish(session)) log.Warning("app", "the recording " + _options.recordFile + " is incomplete");
   const double seconds = session.GetWorld().GetTime().time;
+  if (windowed) RememberResizedWindow(*device, *store, openedSize);
   session.Quit();
   scripted.SetDriver({});
   log.Info("app", "ran " + std::to_string(frames) + " frames (" + std::to_string(seconds) + " s of game time)");
   if (bot) _out << bot->Summary() << "\n";
+  // A stalled bot run is a fault found, not a result: its own exit status tells scripts apart from a bad flag.
+  if (bot && !bot->Stalled().empty()) {
+    _err << ProgramName << ": the bot is stuck: " << bot->Stalled() << "\n";
+    return 3;
+  }
   return 0;
+}
+
+void GameApp::RememberResizedWindow(const Platform::IWindowBackend& window, Platform::IPreferenceStore& store,
+                                    glm::vec2 openedSize) const {
+  // A size given with --window, or full screen, is not one the player chose by resizing.
+  if (_options.windowSize || _options.fullscreen || window.Fullscreen() || window.WindowSize() == openedSize) return;
+  RememberedWindowSize::Write(store, glm::ivec2(window.WindowSize()));
 }
 
 int GameApp::Fail(const std::string& message) {

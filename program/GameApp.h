@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "platform/backends/IWindowBackend.h"
 #include "platform/core/Log.h"
+#include "platform/storage/IPreferenceStore.h"
 
 namespace Tarvello {
 
@@ -35,6 +36,9 @@ class GameApp {
  private:
   // One line on stderr; the exit code 2.
   int Fail(const std::string& message);
+  // Keeps the window's size in the store when the player resized it during the run.
+  void RememberResizedWindow(const Platform::IWindowBackend& window, Platform::IPreferenceStore& store,
+                             glm::vec2 openedSize) const;
 
   CommandLine _options;
   std::ostream& _out;

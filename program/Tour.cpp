@@ -77,15 +77,20 @@ void Tour::PlayScene(int scene) {
     _log.Info("tour", _scenePrefix + "*: no level slot plays this scene");
     return;
   }
-  FromProject<GameProgress>(_session).Data.Env = static_cast<int>(slot - sequence.begin());
-  _session.GetWorld().LoadScene(SceneList::Passenger);
-  Step(2);
+  _slot = static_cast<int>(slot - sequence.begin());
+  LoadSlot();
   UseBot(Bot::BotPolicy::Perfect);
   _sceneStartedAt = _session.GetWorld().GetTime().time;
   for (Moment& moment : _moments) moment.since = -1.0;
   while (!Finished()) Frame();
-  StageMissingMoments();
+  LogMissingMoments();
   _bot.reset();
+}
+
+void Tour::LoadSlot() {
+  FromProject<GameProgress>(_session).Data.Env = _slot;
+  _session.GetWorld().LoadScene(SceneList::Passenger);
+  Step(2);
 }
 
 bool Tour::Finished() const {
@@ -105,9 +110,11 @@ void Tour::Frame() {
   CloseFinishedAd();
   Step(1);
   if (startDue && !BriefingUp() && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
-  // Once a win has been seen, wrong verdicts bring up the fail screen.
+  // Once a win has been seen, the level is played again from its start with wrong verdicts, which
+  // bring up the fail screen as a player would see it, with no win screen left behind it.
   if (Captured("win") && !_arresting && !_holdBot) {
-    _arresting = true;
+    _bot.reset();
+    LoadSlot();
     UseBot(Bot::BotPolicy::AlwaysArrest);
   }
 }
@@ -166,33 +173,11 @@ void Tour::UseBot(Bot::BotPolicy policy) {
   _arresting = policy == Bot::BotPolicy::AlwaysArrest;
 }
 
-// Whatever play did not reach is shown through the UI root's own operations, the way the modes call them.
-void Tour::StageMissingMoments() {
-  UI::UIController* ui = UiRoot(_session.GetWorld());
-  if (!ui) {
-    _log.Info("tour", _scenePrefix + "*: the scene has no UI root; only what play reached is saved");
-    return;
-  }
-  _bot.reset();
-  if (!Captured("win") && ui->winPanel) {
-    ui->winPanel->ShowWin(1250, 2000, 0.33f, 0.66f, "Rookie", "star", "Officer", "star", false);
-    StageAndCapture("win");
-    ui->winPanel->Show(false);
-  }
-  if (!Captured("fail") && ui->failPanel) {
-    ui->failPanel->ShowMessage(UI::FailPanel::MissedRestrictedObject);
-    ui->failPanel->ShowSkip();
-    StageAndCapture("fail");
-    ui->failPanel->Show(false);
-  }
-  for (const char* moment : {"reveal", "clipboard"})
+// A picture of a state play did not reach would show the player something the game never does.
+void Tour::LogMissingMoments() {
+  if (!UiRoot(_session.GetWorld())) _log.Info("tour", _scenePrefix + "*: the scene has no UI root");
+  for (const char* moment : {"reveal", "clipboard", "win", "fail"})
     if (!Captured(moment)) _log.Info("tour", _scenePrefix + moment + ": not reached in play");
-}
-
-void Tour::StageAndCapture(const std::string& moment) {
-  const double until = _session.GetWorld().GetTime().time + 3.5;
-  while (_session.GetWorld().GetTime().time < until && !_session.GetEngine().QuitRequested()) Step(1);
-  if (Capture(moment)) _log.Info("tour", _scenePrefix + moment + ": staged through the UI root");
 }
 
 bool Tour::Capture(const std::string& moment) {

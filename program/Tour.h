@@ -17,13 +17,13 @@ namespace Tarvello {
 
 // For each scene the tour moves the progress record to the first level slot that plays there and
 // lets the bot play through the window's scripted input, the same path as a player's presses: first
-// judging perfectly (for the reveal and the win), then arresting everyone (for the fail screen). The
-// tour holds the bot while a screen settles, so each picture shows it finished, and closes the ads the
-// bot does not know about once their countdown is over. Moments a scene never reaches by play (its
-// mode may not be playable yet) are shown through the UI root's own panel operations, and logged so.
+// judging perfectly (for the reveal and the win), then, from the level's start again, arresting
+// everyone (for the fail screen). The tour holds the bot while a screen settles, so each picture shows
+// it finished, and closes the ads the bot does not know about once their countdown is over. Every
+// picture is of a state play reached: a moment play does not reach in time is logged, not made up.
 class Tour {
  public:
-  static constexpr double SecondsPerScene = 180.0;  // game time the bot gets before the tour stages the rest
+  static constexpr double SecondsPerScene = 180.0;  // game time the bot gets in each scene
 
   // `betweenFrames` runs between any two frames, as in ordinary play (a quit signal becomes the quit event there).
   Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
@@ -50,8 +50,9 @@ class Tour {
   bool BriefingUp() const;  // the restricted-items clipboard is on screen
   void CloseFinishedAd();
   void UseBot(Bot::BotPolicy policy);
-  void StageMissingMoments();
-  void StageAndCapture(const std::string& moment);
+  // Loads the scene's level slot as a player reaches it: scene 0 loads and routes the slot's kind.
+  void LoadSlot();
+  void LogMissingMoments();
 
   bool Capture(const std::string& moment);
   bool Captured(const std::string& moment) const { return _captured.contains(_scenePrefix + moment); }
@@ -69,6 +70,7 @@ class Tour {
   bool _arresting = false;  // the bot now arrests everyone, to reach the fail screen
   std::set<std::string> _captured;
   std::string _scenePrefix;
+  int _slot = 0;  // the level slot the scene is played from
   double _sceneStartedAt = 0.0;
   int64_t _adTapDoneAt = 0;  // the tap on an ad's close button is under way until this frame
   Moment _moments[5] = {{"clipboard", 1.2}, {"win", 3.5}, {"fail", 1.2}, {"ad", 1.2}, {"reveal", 0.3}};

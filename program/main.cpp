@@ -12,7 +12,8 @@
 
 namespace {
 
-// The SDL window in the size and mode the flags ask for; a phone-shaped portrait window by default.
+// The SDL window in the size and mode the flags ask for; by default the largest phone-shaped portrait
+// window the display has room for. A tour's pictures keep one size on every machine.
 std::unique_ptr<Platform::IWindowBackend> OpenWindow(const CommandLine& options, const std::filesystem::path& dataFolder,
                                                       Platform::Log& log, std::string& error) {
   // A tour only takes pictures: without a display it draws offscreen instead of stopping.
@@ -22,6 +23,8 @@ std::unique_ptr<Platform::IWindowBackend> OpenWindow(const CommandLine& options,
   if (options.windowSize) {
     backend.window.width = options.windowSize->x;
     backend.window.height = options.windowSize->y;
+  } else if (options.tourDir.empty()) {
+    backend.window.width = backend.window.height = 0;
   }
   backend.window.fullscreen = options.fullscreen;
   backend.screenshotFolder = dataFolder;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/ProcessClock.h"
 
@@ -21,7 +22,15 @@ void AskForTheGamesContext() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    std::fputs("Usage: checkpoint_bare_sdl\n"
+               "Opens a bare SDL window with the game's kind of GL context, presents one cleared frame and prints\n"
+               "how long after the process started that was: the window bench's start-up baseline.\n",
+               help ? stdout : stderr);
+    return help ? 0 : 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
     return 2;

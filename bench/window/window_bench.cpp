@@ -227,8 +227,26 @@ void FrameRates(int runs, const char* self, std::vector<std::pair<std::string, s
 
 }  // namespace
 
+constexpr const char* Usage =
+    "Usage: checkpoint_window_bench [--runs N]\n"
+    "Window benchmarks: start-up against a bare SDL program, inspection frame rates under llvmpipe with two\n"
+    "threads and with all cores, and peak memory, printed as one table (medians of N runs, default 5).\n"
+    "Without a display it draws through SDL's offscreen driver.\n\n"
+    "  --runs N      runs per figure, each in a fresh child process\n"
+    "  --fps WxH     one frame-rate measurement in this process (what the children run)\n"
+    "  --help        show this help and exit\n";
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
+  const bool known = args.empty() || (args.size() == 2 && (args[0] == "--fps" || args[0] == "--runs"));
+  if (!known) {
+    std::fprintf(stderr, "checkpoint_window_bench: unknown arguments\nTry 'checkpoint_window_bench --help' for more information.\n");
+    return 2;
+  }
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!display && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -238,7 +256,7 @@ int main(int argc, char** argv) {
     return MeasureFps(size);
   }
   int runs = 5;
-  if (args.size() == 2 && args[0] == "--runs") runs = std::max(1, std::atoi(args[1].c_str()));
+  if (!args.empty()) runs = std::max(1, std::atoi(args[1].c_str()));
   // llvmpipe for every figure, so machines with a GPU report the same kind of number.
   const std::vector<std::pair<std::string, std::string>> environment{{"LIBGL_ALWAYS_SOFTWARE", "1"}, {"GALLIUM_DRIVER", "llvmpipe"}};
   std::printf("load average at start: %s; %u cores\n\n| Measure | Value | Memory |\n| --- | --- | --- |\n", Load().c_str(),

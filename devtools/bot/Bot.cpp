@@ -57,10 +57,44 @@ void Bot::Drive(std::vector<Platform::InputEvent>& events) {
   if (_attempt) Act();
   _pointer.Collect(events);
   _money = FromProject<GameProgress>(_session).Data.Score;
-  if (static_cast<int>(_reports.size()) >= _options.attempts) {
+  CheckLiveness();
+  if (_finished || static_cast<int>(_reports.size()) >= _options.attempts) {
     _finished = true;
     _session.GetEngine().Post(Platform::AppEvent::Quit);
   }
+}
+
+void Bot::CheckLiveness() {
+  if (_view.Now() - _lastMoveAt <= StallSeconds) return;
+  const int number = static_cast<int>(_reports.size()) + 1;
+  const int scene = _session.GetWorld().ActiveSceneIndex();
+  _stalled = "attempt " + std::to_string(number) + " (level " +
+             std::to_string(FromProject<GameProgress>(_session).Data.Level + 1) + ") reached no outcome in " +
+             std::to_string(static_cast<int>(StallSeconds / 60.0)) + " minutes of game time; scene " +
+             (scene >= 0 && scene < SceneList::Count ? std::string(SceneList::ContentNames[static_cast<size_t>(scene)])
+                                                     : std::to_string(scene)) +
+             "; screens up: " + ScreensUp();
+  _finished = true;
+}
+
+std::string Bot::ScreensUp() const {
+  std::string names;
+  const auto add = [&names](bool up, const char* name) {
+    if (up) names += (names.empty() ? "" : ", ") + std::string(name);
+  };
+  if (const UI::UIController* ui = _view.Ui()) {
+    const auto shown = [](const auto& panel) { return panel && BotView::Visible(panel->GetGameObject()); };
+    add(shown(ui->winPanel), "win");
+    add(shown(ui->failPanel), "fail");
+    add(shown(ui->settingsPanel), "settings");
+    add(shown(ui->clipboardPanel), "clipboard");
+    add(shown(ui->tutorialPanel), "tutorial");
+    add(shown(ui->alert), "alert");
+    add(shown(ui->mainControlsPanel), "controls");
+    add(shown(ui->hudPanel), "hud");
+  }
+  add(_session.Ads().CurrentShownAd().has_value(), "ad");
+  return names.empty() ? "none" : names;
 }
 
 int Bot::CurrentKind() const {
@@ -77,6 +111,7 @@ void Bot::FollowScenes() {
   _attempt.reset();
   _pointer = BotPointer{};
   _noticed = nullptr;
+  _lastMoveAt = _view.Now();
   if (world.ActiveSceneIndex() == SceneList::SceneForLevelKind(CurrentKind())) StartAttempt();
 }
 
@@ -127,20 +162,49 @@ bool Bot::AnswerWin() {
   }
   if (!Noticed(win.GetGameObject())) return true;
   if (_attempt->report.claimed) {
-    // The claimed level moves on by itself once the win screen has counted up.
-    const auto* claim = _view.World().FindObjectOfType<ClaimButton>();
-    if (!_attempt->leaving && !_pointer.Busy() && claim && _view.CanPress(claim->GetGameObject())) {
-      _pointer.Tap(_view.CentreOf(claim->GetGameObject()));
-      _attempt->leaving = true;
-    }
-    return true;
+    Claim();
+  } else {
+    PressNextLevel(win);
   }
+  return true;
+}
+
+void Bot::Claim() {
+  const auto* claim = _view.World().FindObjectOfType<ClaimButton>();
+  if (_attempt->claimAt) {
+    // The claim button hides itself once its ad has paid; the level then moves on by itself once the
+    // win screen has counted up.
+    if (!claim || !BotView::Visible(claim->GetGameObject())) {
+      Publish();
+      _attempt->claimAt.reset();
+      _attempt->leaving = true;
+    } else if (_view.Now() - *_attempt->claimAt >= RewardPatience && !_session.Ads().CurrentShownAd()) {
+      GiveUpClaim();
+    }
+    return;
+  }
+  if (_attempt->leaving || _pointer.Busy()) return;
+  if (claim && _view.CanPress(claim->GetGameObject())) {
+    _pointer.Tap(_view.CentreOf(claim->GetGameObject()));
+    _attempt->claimAt = _view.Now();
+  } else if (_view.Now() - _attempt->endedAt >= RewardPatience) {
+    // Greyed all along: no ad came to show.
+    GiveUpClaim();
+  }
+}
+
+void Bot::GiveUpClaim() {
+  _attempt->report.claimed = false;
+  _attempt->claimAt.reset();
+  Publish();
+}
+
+void Bot::PressNextLevel(UI::WinPanel& win) {
   const Platform::GameObject* next = win.nextLevelButton.Get();
   if (!_attempt->leaving && !_pointer.Busy() && next && _view.CanPress(*next)) {
     _pointer.Tap(_view.CentreOf(*next));
     _attempt->leaving = true;
   }
-  return true;
 }
 
 bool Bot::AnswerFail() {
@@ -209,8 +273,14 @@ void Bot::End(const char* outcome) {
   if (_attempt->mode) report.selfJudged = _attempt->mode->SelfJudged();
   report.money = FromProject<GameProgress>(_session).Data.Score;
   report.seconds = _view.Now() - _attempt->startedAt;
-  _reports.push_back(report);
-  _out << report.Line() << "\n" << std::flush;
+  _attempt->endedAt = _view.Now();
+  if (!report.claimed) Publish();
+}
+
+void Bot::Publish() {
+  _reports.push_back(_attempt->report);
+  _lastMoveAt = _view.Now();
+  _out << _attempt->report.Line() << "\n" << std::flush;
 }
 
 std::string Bot::Summary() const {

@@ -19,7 +19,10 @@
 
 namespace Tarvello {
 class GameSession;
+namespace UI {
+class WinPanel;
 }
+}  // namespace Tarvello
 
 namespace Tarvello::Bot {
 
@@ -27,6 +30,8 @@ namespace Tarvello::Bot {
 // (the win screen shows) or failed (the bot restarts from the fail screen). After a failure the next
 // attempt is the restart. The runner answers the screens every mode shares; a mode bot plays the level
 // itself. Once the attempts are played it asks the application to quit, as closing the window would.
+// It is a liveness check too: an attempt that reaches no outcome within StallSeconds of game time stops
+// the run, and Stalled() then says where it stood.
 class Bot {
  public:
   struct Options {
@@ -35,6 +40,9 @@ class Bot {
     uint32_t seed = 0;
     bool takeRewards = false;  // watch the rewarded ads for extra time or a skip instead of restarting, and to claim
   };
+
+  // Game time an attempt may take, from its scene's load to its report.
+  static constexpr double StallSeconds = 15.0 * 60.0;
 
   Bot(GameSession& session, Options options, std::ostream& out);
   ~Bot();
@@ -45,6 +53,8 @@ class Bot {
   void Drive(std::vector<Platform::InputEvent>& events);
   bool Finished() const { return _finished; }
   const std::vector<AttemptReport>& Reports() const { return _reports; }
+  // Empty while the run goes on; after a stall, one line naming the attempt, the scene and the screens up.
+  const std::string& Stalled() const { return _stalled; }
   // "summary: played=5 won=4 failed=1 money=3000"; also after the session has ended.
   std::string Summary() const;
 
@@ -56,6 +66,8 @@ class Bot {
     bool ended = false;
     bool leaving = false;        // the button that leaves the level has been pressed
     std::optional<double> rewardAt;  // when a reward button was pressed on the fail screen up now
+    std::optional<double> claimAt;   // when the win screen's claim was pressed
+    double endedAt = 0.0;            // when the outcome came
     bool rewarded = false;           // one reward per attempt: a second failure restarts
     bool failUp = false;             // the fail screen was up last frame
     bool tallying = false;           // the level's verdict presses are being counted
@@ -69,13 +81,23 @@ class Bot {
   // With rewards taken, the claim is taken too while the total it triples is small: the next level
   // starts only after the win screen has counted the whole tripled total up.
   bool WillClaim() const;
+  // Presses the claim once its ad is ready, and reports the attempt once the reward has come. A claim
+  // that stays greyed, or an ad that pays nothing, is given up after RewardPatience: the attempt is
+  // reported unclaimed and the bot leaves by the next-level button.
+  void Claim();
+  void GiveUpClaim();
+  void PressNextLevel(UI::WinPanel& win);
   // True while a shared screen is up (it is answered, or waited on).
   bool AnswerWin();
   bool AnswerFail();
   bool AnswerGuides();
   // False until the bot has looked at a newly shown screen for a moment.
   bool Noticed(const Platform::GameObject& screen);
+  // The outcome is settled at once; the report line waits for a claim on the win screen to pay or not.
   void End(const char* outcome);
+  void Publish();
+  void CheckLiveness();
+  std::string ScreensUp() const;
   int CurrentKind() const;
 
   GameSession& _session;
@@ -87,6 +109,8 @@ class Bot {
   std::optional<Attempt> _attempt;
   std::vector<AttemptReport> _reports;
   int _seenLoads = -1;
+  double _lastMoveAt = 0.0;  // game time of the last scene load or report: an attempt is timed from it
+  std::string _stalled;
   int _money = 0;  // Score as of the last frame
   const Platform::GameObject* _noticed = nullptr;  // the screen looked at last; only compared
   bool _finished = false;

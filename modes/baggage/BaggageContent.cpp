@@ -17,6 +17,7 @@
 #include "platform/content/TemplateScope.h"
 #include "screening/detector/Detector.h"
 #include "screening/scan/ScanContent.h"
+#include "ui/Clipboard.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -117,8 +118,12 @@ std::vector<ItemSets> BaggageContent::ReadItemSets(Platform::TemplateScope& scop
 void BaggageContent::Register(Platform::ComponentRegistry& registry) {
   RegisterMode(registry);
   RegisterCarousel(registry);
-  // {"type": "ItemSet", "restrictedItems": [item template names]}
-  registry.Register<ItemSet>("ItemSet", PLATFORM_CONTENT_FIELDS(ItemSet, restrictedItems));
+  // {"type": "ItemSet", "restrictedItems": [item template names]}: at most as many as the clipboard has
+  // places, or the clipboard would deal the last ones over the first and the briefing and HUD disagree.
+  registry.Register<ItemSet>(
+      "ItemSet", Platform::FieldTable<ItemSet>().Field(
+                     "restrictedItems", &ItemSet::restrictedItems,
+                     Platform::AtMost{Clipboard::PlaceholdersUsed, "the clipboard shows that many restricted items"}));
   registry.Register<ItemsArrange>("ItemsArrange");
   RegisterCamera<BaggageClaimCameraController>(registry, "BaggageClaimCameraController");
   RegisterCamera<DogsCameraController>(registry, "DogsCameraController");

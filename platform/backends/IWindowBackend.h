@@ -26,6 +26,7 @@ class IWindowBackend : public IBackend {
  public:
   // In window pixels, as the pointer reports them.
   virtual glm::vec2 WindowSize() const = 0;
+  virtual bool Fullscreen() const = 0;
   virtual IAudioOutput& AudioOutput() = 0;
   virtual IHaptics& Haptics() = 0;
   virtual IScreen& Screen() = 0;
@@ -42,7 +43,8 @@ class IWindowBackend : public IBackend {
   // the simulated ads. Both must outlive every frame the backend runs.
   virtual void Attach(PointerService& pointer, LocalAdsProvider& ads) = 0;
   // The game's panel in the developer overlay (F1), under the backend's own lines; `show` opens the
-  // overlay at once. The panel's input joins the device input. It must outlive every frame run.
+  // overlay at once. Without a panel there is no overlay and F1 does nothing. The panel's input joins
+  // the device input. It must outlive every frame run.
   virtual void AttachDeveloperPanel(IDeveloperPanel& panel, bool show) = 0;
 };
 

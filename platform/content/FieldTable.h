@@ -49,6 +49,11 @@ struct AtLeast {
   size_t count;
   std::string_view why;
 };
+// A list holds at most `count` entries; `why` tells the author what limits it.
+struct AtMost {
+  size_t count;
+  std::string_view why;
+};
 // A number lies in [min, max]: checked on each axis of a vector and on each entry of a list. `what` names
 // the quantity for the message, "expected a speed in units per second from 0.1 to 50".
 template <class N>
@@ -62,6 +67,9 @@ template <class Table>
 struct Named {
   const Table& names;
 };
+// Spelt out for compilers without deduction for aggregates (clang before 17).
+template <class Table>
+Named(const Table&) -> Named<Table>;
 
 // How a member type is read from content. A kind has
 //   static Stored Read(const ContentNode&, TemplateScope&)  checked once, when the template is read,
@@ -157,6 +165,8 @@ template <class T>
 struct Rows {
   const FieldTable<T>& table;
 };
+template <class T>
+Rows(const FieldTable<T>&) -> Rows<T>;
 
 namespace FieldTableDetail {
 
@@ -207,6 +217,8 @@ struct RowRules {
   bool nonEmpty = false;
   size_t atLeast = 0;
   std::string_view atLeastWhy;
+  std::optional<size_t> atMost;
+  std::string_view atMostWhy;
   std::function<void(const ContentNode&, const M&)> range;
   std::function<M(const ContentNode&, TemplateScope&)> read;  // from a Named or a Rows option
 
@@ -215,6 +227,10 @@ struct RowRules {
   void Take(AtLeast rule) {
     atLeast = rule.count;
     atLeastWhy = rule.why;
+  }
+  void Take(AtMost rule) {
+    atMost = rule.count;
+    atMostWhy = rule.why;
   }
   template <class N>
   void Take(Within<N> rule) {
@@ -244,6 +260,9 @@ struct RowRules {
     if (atLeast > 0 && node.Items().size() < atLeast)
       node.Fail("needs at least " + (atLeast == 1 ? std::string("one entry") : std::to_string(atLeast) + " entries") +
                 (atLeastWhy.empty() ? "" : ": " + std::string(atLeastWhy)));
+    if (atMost && node.Items().size() > *atMost)
+      node.Fail("has " + std::to_string(node.Items().size()) + " entries, at most " + std::to_string(*atMost) +
+                (atMostWhy.empty() ? "" : ": " + std::string(atMostWhy)));
   }
 };
 

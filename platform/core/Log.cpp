@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace Platform {
@@ -19,9 +20,11 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
     }
     const LogLine line{level, std::string(category), std::string(message)};
     if (_writeToStderr) {
-        // One fputs per line so lines from different threads never interleave mid-line.
-        const std::string text = Format(line) + '\n';
-        std::fputs(text.c_str(), stderr);
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (const auto text = _stderrThrottle.Pass(Format(line), now)) {
+            // One fputs per line so lines from different threads never interleave mid-line.
+            std::fputs((*text + '\n').c_str(), stderr);
+        }
     }
     for (const auto& [id, sink] : _sinks) {
         sink(line);

@@ -1,4 +1,4 @@
-// Diagnostic log: categorised lines fanned out to stderr and to any sinks the app or a test adds.
+// Diagnostic log: categorised lines fanned out to stderr (repeats held back) and to any sinks the app or a test adds.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/LogThrottle.h"
 
 namespace Platform {
 
@@ -30,7 +32,7 @@ public:
     void Error(std::string_view category, std::string_view message);
     void Write(LogLevel level, std::string_view category, std::string_view message);
 
-    // Lines below the minimum are dropped for every sink (the app's --quiet raises it).
+    // Lines below the minimum are dropped for every sink (the app keeps info lines for --verbose).
     void SetMinimumLevel(LogLevel level);
     LogLevel MinimumLevel() const;
 
@@ -46,6 +48,7 @@ private:
     mutable std::mutex _mutex;
     bool _writeToStderr;
     LogLevel _minimumLevel = LogLevel::Info;
+    LogThrottle _stderrThrottle;  // sinks see every line; only the terminal is spared the repeats
     SinkId _nextSinkId = 1;
     std::vector<std::pair<SinkId, Sink>> _sinks;
 };

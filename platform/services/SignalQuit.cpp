@@ -29,11 +29,13 @@ SignalQuit::SignalQuit() {
   action.sa_flags = SA_RESTART;  // a blocking read interrupted by the signal goes on; the flag is seen next frame
   sigaction(SIGINT, &action, &_previousInterrupt);
   sigaction(SIGTERM, &action, &_previousTerminate);
+  sigaction(SIGHUP, &action, &_previousHangUp);
 }
 
 SignalQuit::~SignalQuit() {
   sigaction(SIGINT, &_previousInterrupt, nullptr);
   sigaction(SIGTERM, &_previousTerminate, nullptr);
+  sigaction(SIGHUP, &_previousHangUp, nullptr);
   installed.store(false);
 }
 

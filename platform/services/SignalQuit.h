@@ -1,4 +1,4 @@
-// Ctrl-C and SIGTERM as a clean quit: the signal only sets a flag; the app turns it into
+// Ctrl-C, SIGTERM and SIGHUP (the terminal closing) as a clean quit: the signal only sets a flag; the app turns it into
 // AppEvent::Quit between frames, so the game saves and shuts down on the main thread.
 #pragma once
 
@@ -15,7 +15,7 @@ class Engine;
 // handles posted application events.
 class SignalQuit {
  public:
-  // Installs the handlers for SIGINT and SIGTERM.
+  // Installs the handlers for SIGINT, SIGTERM and SIGHUP.
   SignalQuit();
   // Puts the previous handlers back.
   ~SignalQuit();
@@ -29,6 +29,7 @@ class SignalQuit {
  private:
   struct sigaction _previousInterrupt {};
   struct sigaction _previousTerminate {};
+  struct sigaction _previousHangUp {};
   bool _posted = false;
 };
 

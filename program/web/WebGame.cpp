@@ -69,7 +69,6 @@ WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform:
   log.Info("app", "seed " + std::to_string(options.seed));
   _session = std::make_unique<GameSession>(*_content, _observed, log, *_window, options);
   _tools = std::make_unique<DeveloperTools>(*_session);
-  _window->AttachDeveloperPanel(_tools->Panel(), false);
   _session->Start();
 }
 

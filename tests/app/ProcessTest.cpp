@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "app/BinaryRun.h"
@@ -86,9 +88,9 @@ TEST_F(Process, ProgressSurvivesARestartAfterAQuit) {
 }
 
 TEST_F(Process, ATerminationSignalQuitsCleanlyAndTheSavePointRuns) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     PlatformTests::TempFolder folder;
-    BinaryRun game({"--headless", "--data-dir", folder.Path().string(), "--no-analytics"}, folder.Path());
+    BinaryRun game({"--headless", "--verbose", "--data-dir", folder.Path().string(), "--no-analytics"}, folder.Path());
     // The social SDK's activation is logged once frames are running.
     for (int i = 0; i < 1000 && game.Stderr().find("app activated") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -96,6 +98,35 @@ TEST_F(Process, ATerminationSignalQuitsCleanlyAndTheSavePointRuns) {
     EXPECT_EQ(game.Wait(), 0) << "signal " << signal;
     EXPECT_TRUE(ReadStore(folder.Path()).contains("_progress0002")) << "signal " << signal;
     EXPECT_NE(game.Stderr().find("Progress saved"), std::string::npos) << game.Stderr();
+  }
+}
+
+// A bot run prints its results on stdout and nothing else anywhere; -v and --verbose bring the
+// information lines back on stderr, each kind of repeated line held back to one a second.
+TEST_F(Process, ABotRunIsQuietBesideItsResultsUnlessAskedToBeVerbose) {
+  const std::regex result(R"(level=\d+ mode=\w+ .*|summary: played=5 won=\d+ failed=\d+ money=\d+)");
+  for (const char* verbosity : {"", "-v", "--verbose"}) {
+    SCOPED_TRACE(verbosity);
+    PlatformTests::TempFolder folder;
+    std::vector<std::string> args{"--headless", "--autoplay", "5", "--seed", "4", "--data-dir", folder.Path().string()};
+    if (*verbosity) args.push_back(verbosity);
+    BinaryRun run(args, folder.Path());
+    ASSERT_EQ(run.Wait(), 0) << run.Stderr();
+    std::istringstream out(run.Stdout());
+    int lines = 0;
+    for (std::string line; std::getline(out, line); ++lines) EXPECT_TRUE(std::regex_match(line, result)) << line;
+    EXPECT_EQ(lines, 6) << run.Stdout();
+    const std::string err = run.Stderr();
+    if (!*verbosity) {
+      EXPECT_EQ(err, "");
+      continue;
+    }
+    EXPECT_NE(err.find("info [app] seed 4"), std::string::npos) << err;
+    std::istringstream errLines(err);
+    int haptics = 0;
+    for (std::string line; std::getline(errLines, line);) haptics += line.starts_with("info [services] haptic: SoftImpact");
+    EXPECT_GE(haptics, 1) << err;
+    EXPECT_LT(haptics, 20) << "the drag's haptic ticks flood the terminal";
   }
 }
 

@@ -119,6 +119,34 @@ TEST_F(BotRun, TakingTheSkipRewardWinsTheLevelsALostVerdictWouldHaveFailedAndThe
   EXPECT_EQ(Saved().Score, money);
 }
 
+// Without an ad to show, the claim is greyed; with ads that never pay, pressing it gives nothing. Either
+// way the bot leaves by the next-level button, reports no claim, and plays every attempt it was asked
+// for. The frame cap only keeps a stuck bot from holding the test for ever.
+TEST_F(BotRun, AClaimWithoutAPayingAdIsNotReportedAndTheRunGoesOn) {
+  struct Case {
+    const char* ads;
+    const char* policy;
+    int attempts;
+    const char* seed;
+  };
+  for (const Case& c : {Case{"nofill", "random", 12, "23"}, Case{"never-earn", "perfect", 3, "1"}}) {
+    SCOPED_TRACE(c.ads);
+    PlatformTests::TempFolder fresh;
+    lines.clear();
+    Play(c.attempts, c.policy,
+         {"--take-rewards", "--ads", c.ads, "--seed", c.seed, "--frames", "120000", "--data-dir", fresh.Path().string()});
+    ASSERT_EQ(lines.size(), static_cast<size_t>(c.attempts) + 1) << "the run stopped before its last attempt";
+    int money = 0;
+    for (int i = 0; i < c.attempts; ++i) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(lines[static_cast<size_t>(i)], m, AttemptLine)) << lines[static_cast<size_t>(i)];
+      EXPECT_EQ(m[11], "0") << "no ad paid for a claim: " << m[0];
+      EXPECT_EQ(std::stoi(m[6]), money) << "the total was not tripled: " << m[0];
+      money = std::stoi(m[5]);
+    }
+  }
+}
+
 // From Level 120 on a passenger's inspection time is used up on its first frame: a verdict pressed
 // then does not count. After the extra time the bot must judge again rather than wait for the time to
 // run out a second time.

@@ -14,7 +14,7 @@ TEST(DeveloperFlags, ReadTheirValues) {
   ASSERT_TRUE(options) << error;
   EXPECT_TRUE(options->dev);
   EXPECT_EQ(options->recordFile, "run.rec");
-  const auto replay = CommandLine::Parse({"--replay=run.rec", "--dev", "--headless", "--data-dir", "d"}, error);
+  const auto replay = CommandLine::Parse({"--replay=run.rec", "--headless", "--data-dir", "d"}, error);
   ASSERT_TRUE(replay) << error;
   EXPECT_EQ(replay->replayFile, "run.rec");
   const auto balance =
@@ -32,6 +32,7 @@ TEST(DeveloperFlags, ClashesAndBadValuesNameBothFlags) {
       {{"--record", "a", "--replay", "b"}, "option '--replay' cannot be used with '--record'"},
       {{"--autoplay", "2", "--replay", "b"}, "option '--replay' cannot be used with '--autoplay'"},
       {{"--replay", "b", "--frames", "10"}, "option '--replay' cannot be used with '--frames'"},
+      {{"--dev", "--replay", "b"}, "option '--replay' cannot be used with '--dev'"},
       {{"--balance", "3", "--record", "a"}, "option '--balance' cannot be used with '--record'"},
       {{"--balance", "0"}, "invalid value '0' for option '--balance'"},
   };

@@ -18,9 +18,11 @@ struct DeveloperGame : GameFixture {
     session.reset();  // the session's last frames run while the tools still exist
   }
 
-  Tarvello::GameSession& StartWithTools() {
+  // A developer session (--dev) unless `developer` says otherwise.
+  Tarvello::GameSession& StartWithTools(bool developer = true) {
     Tarvello::GameSession::Options options = Options(data.Path());
     options.analytics = true;
+    options.developer = developer;
     session = std::make_unique<Tarvello::GameSession>(content, store, log, backend, options);
     tools = std::make_unique<Tarvello::DeveloperTools>(*session, [this] { return data.Path(); });
     session->Start();

@@ -82,6 +82,19 @@ TEST_F(LevelSkip, ANextLevelAfterASkipIsReachedAsAfterAWinButSendsNoStartEvent) 
   EXPECT_NE(lines[1].find(R"("status":"Complete","name":"Level_1")"), std::string::npos) << lines[1];
 }
 
+// The skip is a cheat: a player's session (no --dev) has no skip key at all.
+TEST(LevelSkipOutsideDeveloperSessions, TheDKeyCompletesNothing) {
+  DeveloperGame game;
+  game.StartWithTools(false);
+  game.PlayIntoTheFirstInspection();
+  ASSERT_TRUE(game.Inspecting());
+  game.PressSkipKey();
+  game.Step(30);
+  EXPECT_EQ(game.Progress().Data.Level, 0);
+  EXPECT_FALSE(game.Ui().winPanel->GetGameObject().ActiveSelf());
+  EXPECT_EQ(game.AnalyticsLines().size(), 1u) << "only the level's Start";
+}
+
 TEST_F(LevelSkip, ThreeSkipsAreThreeCompletionsEachWithItsOwnWinScreen) {
   const auto& ranks = game.Project().Resolve<Tarvello::GameController::Settings>().ranks;
   struct Shown {

@@ -134,6 +134,7 @@ struct WindowedRun {
   Tarvello::GameSession& Start(Platform::IBackend& frames) {
     Tarvello::GameSession::Options options = GameFixture::Options(game.data.Path());
     options.playerClosesAds = true;  // as in a window
+    options.developer = true;        // the recorded input skips a level with D
     options.frameSource = &frames;
     game.session = std::make_unique<Tarvello::GameSession>(game.content, game.store, game.log, game.backend, options);
     game.tools = std::make_unique<Tarvello::DeveloperTools>(*game.session, [this] { return game.data.Path(); });

@@ -29,6 +29,7 @@ struct Recordings : ::testing::Test {
     header.ads = Platform::LocalAdsMode::NeverEarn;
     header.playerClosesAds = true;
     header.analytics = false;
+    header.developer = true;
     header.remote = {{"naked", true}, {"other", false}};
     header.remoteFile = R"({"naked": true})";
     header.store = std::string("SQLite format 3\0\xff\x01 bytes", 24);
@@ -69,6 +70,7 @@ TEST_F(Recordings, EverythingWrittenReadsBackExactly) {
   EXPECT_EQ(header.ads, expected.ads);
   EXPECT_EQ(header.playerClosesAds, expected.playerClosesAds);
   EXPECT_EQ(header.analytics, expected.analytics);
+  EXPECT_EQ(header.developer, expected.developer) << "a D in the input skips only in a developer session";
   EXPECT_EQ(header.remote, expected.remote);
   EXPECT_EQ(header.remoteFile, expected.remoteFile);
   EXPECT_EQ(header.store, expected.store) << "the store's bytes, zero and high bytes included";
@@ -201,6 +203,7 @@ TEST_F(Recordings, AHeaderMemberOfTheWrongTypeOrRangeIsNamed) {
       {"ads", "sometimes", "header member 'ads'"},
       {"playerClosesAds", "yes", "header member 'playerClosesAds'"},
       {"analytics", 1, "header member 'analytics'"},
+      {"developer", "on", "header member 'developer'"},
       {"fixedTimeStep", "no", "header member 'fixedTimeStep'"},
       {"remote", {{"naked", 1}}, "header member 'remote'"},
       {"remote", "naked", "header member 'remote'"},

@@ -227,9 +227,14 @@ TEST_F(SdlBackendTest, FullScreenAdTakesThePointerUntilItCloses) {
   EXPECT_FALSE(closed);
 }
 
-// F1 opens the developer overlay over the frame, F2 then cycles the shadows; the frame kept for
-// screenshots never shows the overlay.
+// Without a developer panel there is no overlay: F1 opens nothing. Once one is attached, F1 opens the
+// developer overlay over the frame, F2 then cycles the shadows; the frame kept for screenshots never
+// shows the overlay.
 TEST_F(SdlBackendTest, DeveloperOverlayDrawsOverTheFrameAndKeepsOutOfScreenshots) {
+  struct EmptyPanel : IDeveloperPanel {
+    void DrawDeveloperPanel(IDeveloperWidgets&) override {}
+    void TakeInput(std::vector<InputEvent>&) override {}
+  } panel;
   auto backend = OpenBackend({360, 640});
   ASSERT_NE(backend, nullptr);
   World world;
@@ -240,10 +245,13 @@ TEST_F(SdlBackendTest, DeveloperOverlayDrawsOverTheFrameAndKeepsOutOfScreenshots
     event.key.keysym.sym = key;
     SDL_PushEvent(&event);
   };
+  press(SDLK_F1);  // no panel: no overlay
   press(SDLK_F2);  // closed: F2 does nothing
   engine.RunFrame();
   EXPECT_EQ(backend->LastFrame().shadows.mode, ShadowMode::Map);
+  EXPECT_EQ(backend->Renderer().LastFrame().uiDraws, 0) << "an overlay opened in a session without developer tools";
   const Pixels closed = Screen(*backend);
+  backend->AttachDeveloperPanel(panel, false);
   press(SDLK_F1);
   press(SDLK_F2);
   engine.RunFrame();

@@ -50,7 +50,7 @@ TEST(WindowedGameTest, ASignalDuringWindowedPlayQuitsAndSavesTheProgress) {
   PlatformTests::TempFolder folder;
   ScopedEnv driver("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? nullptr : "offscreen");
   ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
-  BinaryRun game({"--data-dir", folder.Path().string(), "--no-analytics", "--window", "360x640"}, folder.Path());
+  BinaryRun game({"--verbose", "--data-dir", folder.Path().string(), "--no-analytics", "--window", "360x640"}, folder.Path());
   ASSERT_TRUE(WaitFor(game, "app activated")) << game.Stderr();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0);
@@ -63,7 +63,7 @@ TEST(WindowedGameTest, ASignalDuringTheScreenshotTourEndsIt) {
   PlatformTests::TempFolder folder;
   ScopedEnv driver("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? nullptr : "offscreen");
   ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
-  BinaryRun tour({"--tour", (folder / "pictures").string(), "--data-dir", folder.Path().string(), "--window", "360x640"},
+  BinaryRun tour({"--verbose", "--tour", (folder / "pictures").string(), "--data-dir", folder.Path().string(), "--window", "360x640"},
                  folder.Path());
   ASSERT_TRUE(WaitFor(tour, "app activated")) << tour.Stderr();
   tour.Signal(SIGTERM);

@@ -84,7 +84,12 @@ TEST_F(Completion, NamesTheWonLevelThenAdvancesTheCounterAndWrapsTheSlot) {
   EXPECT_EQ(scene.win->totalScoreLabel->GetText(), "MONEY: 1750");
   scene.Step(60);
   EXPECT_EQ(scene.win->scoreLabel->GetText(), "+750") << "the earnings count from PrevScore";
-  EXPECT_EQ(scene.store.AllEntries().count(std::string(Tarvello::GameProgress::Token)), 0u) << "completion does not save";
+  // Saved at once, so a kill on the win screen keeps the level just won.
+  const auto saved = Platform::ReadJson<Tarvello::GameProgress::ProgressData>(
+      scene.store.GetString(Tarvello::GameProgress::Token));
+  ASSERT_TRUE(saved) << "the completed level was not saved";
+  EXPECT_EQ(saved->Level, 5);
+  EXPECT_EQ(saved->Env, 0);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 // values or a store that needs recovering is a failure.
 //
 // 200 kills by default; CHECKPOINT_KILLS=2000 (and CHECKPOINT_KILL_SEED=n for another sequence) on demand.
+//
+// The second test kills the real game at random moments of a headless bot run: the progress record must
+// hold every level the analytics log reports won, but for at most the one won just before the kill.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,11 +18,17 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "core/GameDataStorageService.h"
 #include "core/GameProgress.h"
@@ -29,6 +38,7 @@
 #include "platform/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/services/FileAnalytics.h"
 #include "platform/storage/SqlitePreferenceStore.h"
 
 namespace {
@@ -209,6 +219,57 @@ TEST_F(KilledSaveTest, EachRecordReadsBackAsOneOfItsLastTwoSavedValues) {
             << " of them during a save\n";
   RecordProperty("kills", rounds);
   RecordProperty("seed", seed);
+}
+
+// The Complete events of the analytics log; a line torn by the kill is not an event.
+int CompletedLevels(const fs::path& analytics) {
+  std::ifstream in(analytics);
+  int completed = 0;
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    completed += !event.is_discarded() && event.value("status", "") == "Complete";
+  }
+  return completed;
+}
+
+// The Level of the stored progress record; 0 when none was saved, as the game starts then.
+int StoredLevel(const fs::path& dataDir, Platform::Log& log) {
+  const auto store = SqlitePreferenceStore::Open(dataDir / "prefs.sqlite", log);
+  return GameProgress(*store, log).Data.Level;
+}
+
+pid_t StartBotRun(const fs::path& dataDir, int seed) {
+  const std::vector<std::string> args = {CHECKPOINT_BINARY, "--headless", "--autoplay", "100000", "--seed",
+                                         std::to_string(seed), "--data-dir", dataDir.string()};
+  return ChildProcess::Start([&] {
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) return 126;
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    return 127;
+  });
+}
+
+TEST(KilledBotRun, TheProgressRecordLosesAtMostTheLevelInPlay) {
+  const int rounds = EnvironmentNumber("CHECKPOINT_RUN_KILLS", 12);
+  std::mt19937 random(static_cast<uint32_t>(EnvironmentNumber("CHECKPOINT_KILL_SEED", 1)));
+  Platform::Log log(false);
+  int mostWon = 0;
+  for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
+    PlatformTests::TempFolder data;
+    const pid_t pid = StartBotRun(data.Path(), round + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 2500)(random)));
+    kill(pid, SIGKILL);
+    ASSERT_EQ(ChildProcess::Wait(pid), -SIGKILL) << "round " << round << ": the game stopped by itself";
+    const int completed = CompletedLevels(data / Platform::FileAnalytics::FileName);
+    const int level = StoredLevel(data.Path(), log);
+    EXPECT_GE(level, completed - 1) << "round " << round << ": " << completed << " levels won, the record holds " << level;
+    EXPECT_LE(level, completed) << "round " << round << ": the record counts more wins than the log";
+    mostWon = std::max(mostWon, completed);
+  }
+  EXPECT_GE(mostWon, 2) << "no run was killed after its second win: the kills came too early to tell";
 }
 
 }  // namespace

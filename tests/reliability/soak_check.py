@@ -199,9 +199,17 @@ def check_analytics(check, path, attempts):
     return len(events), sum(1 for s, _ in outcomes if s == "Complete"), sum(1 for s, _ in outcomes if s == "Fail")
 
 
+USAGE = ("Usage: soak_check.py CONTENT_DIR DATA_DIR BOT_STDOUT [--summary FILE]\n"
+         "Checks one soak run (the bot's report, the store, the analytics log) against the game's rules;\n"
+         "prints one line per broken rule and exits 1 if there is any. --summary writes the run's figures as JSON.")
+
+
 def main(argv):
+    if len(argv) > 1 and argv[1] in ("--help", "-h"):
+        print(USAGE)
+        return 0
     if len(argv) < 4:
-        print(__doc__ if __doc__ else "soak_check.py CONTENT_DIR DATA_DIR BOT_STDOUT [--summary FILE]")
+        print(USAGE, file=sys.stderr)
         return 2
     content, data, stdout_file = Path(argv[1]), Path(argv[2]), Path(argv[3])
     summary_file = Path(argv[argv.index("--summary") + 1]) if "--summary" in argv else None

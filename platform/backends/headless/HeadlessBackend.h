@@ -41,6 +41,7 @@ class HeadlessBackend : public IWindowBackend {
   void Present() override {}
 
   glm::vec2 WindowSize() const override { return WindowPixels; }
+  bool Fullscreen() const override { return false; }
   IAudioOutput& AudioOutput() override { return _audio; }
   RecordingHaptics& Haptics() override { return _haptics; }
   HeadlessScreen& Screen() override { return _screen; }

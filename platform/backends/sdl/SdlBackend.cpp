@@ -100,7 +100,10 @@ void SdlBackend::AttachDeveloperPanel(IDeveloperPanel& panel, bool show) {
 
 void SdlBackend::Obey(WindowCommand command) {
   switch (command) {
-    case WindowCommand::ToggleDeveloperOverlay: _developer.Toggle(); break;
+    case WindowCommand::ToggleDeveloperOverlay:
+      // The overlay is there only once the app has attached a developer panel.
+      if (_developerPanel) _developer.Toggle();
+      break;
     case WindowCommand::CycleShadows:
       if (_developer.Visible()) _developerSettings.shadows = DeveloperOverlay::NextShadowMode(_developerSettings.shadows);
       break;

@@ -68,6 +68,7 @@ class SdlBackend : public IWindowBackend {
   void Present() override;
 
   glm::vec2 WindowSize() const override { return glm::vec2(_window->WindowSize()); }
+  bool Fullscreen() const override { return _window->IsFullscreen(); }
   IAudioOutput& AudioOutput() override { return _audioOutput; }
   IHaptics& Haptics() override { return _haptics; }
   IScreen& Screen() override { return _screen; }

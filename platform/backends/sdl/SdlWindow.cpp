@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/backends/sdl/PortraitFit.h"
+
 namespace Platform::Sdl {
 
 namespace {
@@ -61,6 +63,24 @@ bool SdlWindow::IsSoftwareRenderer(std::string_view rendererName) {
 }
 
 
+namespace {
+
+// The usable area when the display does not say (offscreen drivers): the phone shape of old.
+constexpr glm::ivec2 FallbackSize{720, 1280};
+
+// The title bar and borders are known only once the window exists: the client area shrinks by them, so
+// the whole window, decorations included, lies inside the usable bounds, and it is centred there.
+void FitWithDecorations(SDL_Window* window, const SDL_Rect& usable) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) return;
+  const glm::ivec2 size = PortraitFit::Largest({usable.w, usable.h}, {left + right, top + bottom});
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - size.x) / 2,
+                        usable.y + top + (usable.h - top - bottom - size.y) / 2);
+}
+
+}  // namespace
+
 SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSink log) {
   OpenResult result;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -102,10 +122,14 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
     attempts.push_back({es, 0, !software});
   }
   std::string lastError = "no attempt made";
+  const bool fit = options.width <= 0 || options.height <= 0;
+  SDL_Rect usable{0, 0, FallbackSize.x, FallbackSize.y};
+  if (fit && SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, FallbackSize.x, FallbackSize.y};
+  const glm::ivec2 size = fit ? PortraitFit::Largest({usable.w, usable.h}) : glm::ivec2(options.width, options.height);
   for (const ContextAttempt& attempt : attempts) {
     SetContextAttributes(attempt);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+                                          size.x, size.y, flags);
     if (!window) {
       lastError = SDL_GetError();
       continue;
@@ -143,6 +167,7 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
     result.message = "cannot create an OpenGL ES 3.0 or OpenGL 3.3 context: " + lastError;
     return result;
   }
+  if (fit && !options.fullscreen) FitWithDecorations(self->_window, usable);
 
   const GlFunctions& gl = self->_gl;
   self->_description = std::string(Text(gl.GetString(GL_VERSION))) + " on " + Text(gl.GetString(GL_RENDERER));
@@ -168,7 +193,8 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   }
   Report(self->_log, "window: " + self->_description + (self->_msaaSamples > 1 ? ", msaa " : ", no msaa") +
                          (self->_msaaSamples > 1 ? std::to_string(self->_msaaSamples) : std::string()) +
-                         (self->_vsync == VsyncMode::Off ? ", vsync off" : ", vsync on"));
+                         (self->_vsync == VsyncMode::Off ? ", vsync off" : ", vsync on") + ", " +
+                         std::to_string(self->WindowSize().x) + "x" + std::to_string(self->WindowSize().y) + " points");
   result.window = std::move(self);
   return result;
 }

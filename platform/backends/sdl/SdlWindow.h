@@ -17,7 +17,9 @@ namespace Platform::Sdl {
 
 struct WindowOptions {
   std::string title = "Checkpoint";
-  int width = 720;  // logical size; the drawable can be larger on high-DPI screens
+  // Logical size; the drawable can be larger on high-DPI screens. Either one 0: the largest 9:16
+  // window that fits the display's usable bounds with its title bar and borders (PortraitFit).
+  int width = 720;
   int height = 1280;
   bool fullscreen = false;  // desktop fullscreen: no mode switch, the window covers the screen
   bool resizable = true;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/BinaryRun.h"
 #include "app/GameContent.h"
 #include "modes/baggage/BaggageContent.h"
 #include "modes/baggage/ItemSet.h"
+#include "platform/TempFolder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/World.h"
 
@@ -83,6 +87,29 @@ TEST_F(BaggageContent, TheBagModelsAreASuitcaseADuffelAndABackpackInColoursOfThe
     shells.insert(shell->SharedMaterial()->Name());
   }
   EXPECT_EQ(shells.size(), 3u);
+}
+
+// The clipboard has three places and deals a longer list round them, the fourth over the first, so the
+// briefing would show what the HUD does not: such content is refused at its list, before anything runs.
+TEST(BaggageContentCheck, ABagListingMoreRestrictedItemsThanTheClipboardShowsIsRefusedAtItsList) {
+  PlatformTests::TempFolder folder;
+  const std::filesystem::path root = folder / "content";
+  std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
+  const std::filesystem::path level = root / "templates" / "baggage" / "BaggageLevel2.json";
+  std::ifstream in(level);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string list = R"("restrictedItems": [")";
+  const size_t first = text.find(list);
+  ASSERT_NE(first, std::string::npos);
+  text.insert(first + list.size() - 1, R"("Syringe", )");  // the first bag's list, one item longer
+  std::ofstream(level, std::ios::trunc) << text;
+
+  BinaryRun run({"--check-content", "--content", root.string()}, folder.Path());
+  EXPECT_EQ(run.Wait(), 2);
+  EXPECT_NE(run.Stderr().find("content/templates/baggage/BaggageLevel2.json: /0/components/0/restrictedItems: has 4 "
+                              "entries, at most 3: the clipboard shows that many restricted items"),
+            std::string::npos)
+      << run.Stderr();
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ const FieldTable<Tuning> TuningFields =
     FieldTable<Tuning>()
         .Field("speed", &Tuning::speed, Within<float>{1.0f, 5.0f, "a speed"})
         .Field("label", &Tuning::label, NonEmpty{})
-        .Field("tags", &Tuning::tags, AtLeast{2, "one per lane"})
+        .Field("tags", &Tuning::tags, AtLeast{2, "one per lane"}, AtMost{3, "three lanes"})
         .Field("mode", &Tuning::mode, Named{ModeNames})
         .Field("retries", &Tuning::retries, Optional{}, Within<int>{0, 9})
         .Field("points", &Tuning::points, Optional{}, Within<float>{-100.0f, 100.0f})
@@ -67,6 +67,8 @@ TEST(FieldTable, EachOptionRefusesWhatItGuardsAndNamesTheValue) {
       {R"("speed": 2, )", "", "missing key 'speed'"},
       {R"("lane")", R"("")", "/label: must not be empty"},
       {R"(["a", "b"])", R"(["a"])", "/tags: needs at least 2 entries: one per lane"},
+      {R"(["a", "b"])", R"(["a", "b", "c"])", ""},
+      {R"(["a", "b"])", R"(["a", "b", "c", "d"])", "/tags: has 4 entries, at most 3: three lanes"},
       {R"("Run")", R"("Fly")", "/mode: expected one of: Walk, Run"},
       {R"([3, 4, 5])", "[3, 4, 500]", "/points/1/2: expected a value from -100 to 100"},
       {R"([3, 4, 5])", "[3, 4, 1e300]", "/points/1/2: number out of range"},
