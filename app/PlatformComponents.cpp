@@ -9,7 +9,10 @@
 #include "core/ContentRanges.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/content/ContentError.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/content/FieldTable.h"
+#include "platform/content/GltfModel.h"
 #include "platform/content/TemplateScope.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -141,6 +144,55 @@ const Platform::FieldTable<Clip> ClipFields =
         .Field("loop", &Clip::loop, Optional{})
         .Field("curves", &Clip::curves, Optional{}, Rows{CurveFields})
         .Field("events", &Clip::events, Optional{}, Rows{EventFields});
+// What a model's animation takes from content besides its curves: whether it loops, and its events.
+const Platform::FieldTable<Clip> ModelClipFields = Platform::FieldTable<Clip>()
+                                                       .Field("loop", &Clip::loop, Optional{})
+                                                       .Field("events", &Clip::events, Optional{}, Rows{EventFields});
+
+// {"model": name, "node": the node the animator's object is, "animation": name, "loop", "events"}: an
+// animation of a model, played on the object made from `node` (each channel drives a node under it).
+Clip ReadModelClip(const Platform::ContentNode& node, Platform::TemplateScope& scope) {
+  const std::shared_ptr<const Platform::GltfModel> model = scope.Library().Model(node.Child("model"));
+  const Platform::ContentNode rootNode = node.Child("node");
+  const int root = model->FindNode(rootNode.AsString());
+  if (root < 0) rootNode.Fail("the model " + model->DisplayName() + " has no node named \"" + rootNode.AsString() + "\"");
+  const Platform::ContentNode animationNode = node.Child("animation");
+  const Platform::GltfModel::Animation* animation = model->FindAnimation(animationNode.AsString());
+  if (!animation) {
+    std::string known;
+    for (const std::string& name : model->AnimationNames()) known += (known.empty() ? "" : ", ") + name;
+    animationNode.Fail("the model " + model->DisplayName() + " has no animation named \"" + animationNode.AsString() +
+                       "\" (it has: " + (known.empty() ? "none" : known) + ")");
+  }
+  Clip clip;
+  try {
+    clip = model->Clip(*animation, root, false);
+  } catch (const Platform::ContentError& error) {
+    rootNode.Fail(error.Message() + " (in " + error.File() + ")");
+  }
+  ModelClipFields.ReadInto(clip, node, scope);
+  return clip;
+}
+
+}  // namespace
+
+}  // namespace Tarvello
+
+// A state's clip is written out in content, or is a model's animation.
+template <>
+struct Platform::ContentField<Platform::AnimationClip> {
+  static AnimationClip Read(const ContentNode& node, TemplateScope& scope) {
+    if (node.Has("model")) return Tarvello::ReadModelClip(node, scope);
+    AnimationClip clip;
+    Tarvello::ClipFields.ReadInto(clip, node, scope);
+    return clip;
+  }
+};
+
+namespace Tarvello {
+
+namespace {
+
 const Platform::FieldTable<Controller::Parameter> ParameterFields =
     Platform::FieldTable<Controller::Parameter>()
         .Field("name", &Controller::Parameter::name)
@@ -149,9 +201,10 @@ const Platform::FieldTable<Controller::Parameter> ParameterFields =
 const Platform::FieldTable<Controller::State> StateFields =
     Platform::FieldTable<Controller::State>()
         .Field("name", &Controller::State::name)
-        .Field("clip", &Controller::State::clip, Optional{}, Rows{ClipFields})
+        .Field("clip", &Controller::State::clip, Optional{})
         .Field("speed", &Controller::State::speed, Optional{}, ContentRanges::PlaybackSpeed)
-        .Field("next", &Controller::State::next, Optional{});
+        .Field("next", &Controller::State::next, Optional{})
+        .Field("speedParameter", &Controller::State::speedParameter, Optional{});
 const Platform::FieldTable<Controller::Condition> ConditionFields =
     Platform::FieldTable<Controller::Condition>()
         .Field("parameter", &Controller::Condition::parameter)
@@ -162,7 +215,8 @@ const Platform::FieldTable<Controller::Transition> TransitionFields =
         .Field("from", &Controller::Transition::from, Optional{})
         .Field("to", &Controller::Transition::to)
         .Field("trigger", &Controller::Transition::trigger, Optional{})
-        .Field("conditions", &Controller::Transition::conditions, Optional{}, Rows{ConditionFields});
+        .Field("conditions", &Controller::Transition::conditions, Optional{}, Rows{ConditionFields})
+        .Field("fade", &Controller::Transition::fade, Optional{}, ContentRanges::ClipTime);
 const Platform::FieldTable<Controller::Turn> TurnFields =
     Platform::FieldTable<Controller::Turn>()
         .Field("parameter", &Controller::Turn::parameter)
@@ -178,12 +232,13 @@ const Platform::FieldTable<Controller> ControllerFields =
 
 // {"parameters": [{"name", "type": "Float" | "Trigger", "default"}], "states": [{"name", "clip": {"duration",
 //  "loop", "curves": [{"path", "property", "keys": [{"time", "value"}]}], "events": [{"time", "function"}]},
-//  "speed", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions": [{"parameter",
-//  "comparison": "Greater" | "Less", "threshold"}]}], "turns": [{"parameter", "path", "degreesPerSecond"}]}
+//  "speed", "speedParameter", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions":
+//  [{"parameter", "comparison": "Greater" | "Less", "threshold"}], "fade"}], "turns": [{"parameter", "path",
+//  "degreesPerSecond"}]}; a clip may instead be a model's animation (ReadModelClip).
 std::shared_ptr<Controller> ReadController(Platform::ContentLibrary& library, const Platform::ContentNode& node) {
   auto controller = std::make_shared<Controller>();
   controller->name = node.Path().substr(node.Path().rfind('/') + 1);
-  // Every row of the controller holds values, so the scope never reaches into the library.
+  // Rows hold values; only a model's animation reaches into the library, for the model.
   Platform::TemplateScope scope(library);
   ControllerFields.ReadInto(*controller, node, scope);
   if (auto problem = controller->Validate()) NodeAt(node, problem->path).Fail(problem->message);

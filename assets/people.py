@@ -1,46 +1,152 @@
-# The people of the checkpoint: meshes built with skin, mirror and subdivision modifiers on one shared
-# skeleton, automatic weights, and the clips the character controller's states play.
+# The people of the checkpoint: the officer, the passengers and the prisoners, each built by one
+# function from a short description (build, skin, hair, clothes) on the one shared skeleton, with
+# automatic weights and the clips the character controller's states play.
 #   blender -b --factory-startup -P assets/people.py -- content/models
+import json
 import math
 import os
 import sys
+from dataclasses import dataclass
 
 import bpy
-from mathutils import Vector
+from mathutils import Euler, Vector
 
 sys.path.append(os.path.dirname(os.path.abspath(__file__)))
 import rig as R  # noqa: E402
 
-# The body's centre line and one side (mirrored): position, skin radii (x, y), chain to connect.
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def content_colours():
+  """The colours the game gives the people's materials, so a model and its content agree."""
+  with open(os.path.join(HERE, "..", "content", "assets", "characters.json")) as source:
+    text = "\n".join(line for line in source if not line.lstrip().startswith("//"))
+  return {name: entry["color"] for name, entry in json.loads(text)["material"].items()}
+
+
+# Colours only the models use: the faces, and clothes the content has no material for.
+MODEL_COLOURS = {
+  "CharEyeWhite": "#f7f7f2", "CharEyeDark": "#1b1410", "CharMouth": "#8a3b32",
+  "CharJacketGrey": "#5d6470", "CharSockWhite": "#f2f2ee",
+}
+COLOURS = {**content_colours(), **MODEL_COLOURS}
+
+
+def paint(name, roughness=0.7):
+  return R.material(name, COLOURS[name], roughness)
+
+
+@dataclass(frozen=True)
+class Person:
+  """What tells one person from another. Sizes are factors on the shared skeleton's."""
+  name: str
+  skin: str
+  hair: str                  # short, buzz, balding, ponytail, bun, long
+  hair_colour: str
+  top: str
+  bottom: str
+  legs: str = "trousers"     # trousers, skirt, jumpsuit
+  shoes: str = "CharShoesBlack"
+  height: float = 1.0
+  width: float = 1.0
+  shoulders: float = 1.0
+  hips: float = 1.0
+  belly: float = 0.0         # metres the waist comes forward
+  head: float = 1.4          # the skull's size over the rest head's
+  sleeves: str = "long"      # long, short
+  extras: tuple = ()         # beard, glasses, tie, jacket, stripe, uniform
+  stride: float = 25.0       # the walk's thigh swing in degrees; short skirts ask for a smaller one
+
+
+PEOPLE = [
+  Person("Officer", "CharSkinBrown", "short", "CharHairBlack", "CharUniformBlue", "CharUniformDark",
+         width=1.06, shoulders=1.08, extras=("uniform",)),
+  Person("PassengerMan1", "CharSkinPale", "short", "CharHairBrown", "CharShirtRed", "CharJeans",
+         height=1.02, sleeves="short", shoes="CharShoesBlack"),
+  Person("PassengerMan2", "CharSkinDark", "buzz", "CharHairBlack", "CharShirtGreen", "CharTrousersBeige",
+         height=0.98, width=1.14, shoulders=1.06, belly=0.02, head=1.42, shoes="CharShoesBrown",
+         extras=("beard",)),
+  Person("PassengerMan3", "CharSkinTan", "balding", "CharHairGrey", "CharShirtWhite", "CharTrousersBlack",
+         height=0.96, width=1.04, belly=0.035, head=1.36, extras=("glasses", "tie", "jacket")),
+  Person("PassengerWoman1", "CharSkinPale", "ponytail", "CharHairBlonde", "CharTopPurple", "CharSkirtNavy",
+         legs="skirt", height=0.95, width=0.9, shoulders=0.88, hips=1.04, head=1.36, sleeves="short",
+         stride=20.0),
+  Person("PassengerWoman2", "CharSkinBrown", "bun", "CharHairBlack", "CharTopYellow", "CharJeans",
+         height=0.93, width=0.96, shoulders=0.9, hips=1.08, head=1.34, shoes="CharShoesWhite"),
+  Person("PassengerWoman3", "CharSkinTan", "long", "CharHairRed", "CharTopTeal", "CharSkirtPink",
+         legs="skirt", height=0.97, width=0.86, shoulders=0.86, hips=1.0, head=1.36, shoes="CharShoesBrown",
+         extras=("glasses",), stride=20.0),
+  Person("PrisonerMan", "CharSkinTan", "buzz", "CharHairBlack", "CharPrisonOrange", "CharPrisonOrange",
+         legs="jumpsuit", height=1.03, width=1.1, shoulders=1.1, shoes="CharShoesWhite", extras=("stripe",)),
+  Person("PrisonerWoman", "CharSkinDark", "bun", "CharHairBrown", "CharPrisonOrange", "CharPrisonOrange",
+         legs="jumpsuit", height=0.94, width=0.92, shoulders=0.9, hips=1.05, head=1.34,
+         shoes="CharShoesWhite", extras=("stripe",)),
+]
+
+
+class Build:
+  """Maps a point of the rest skeleton onto this person's: wider in x and y, taller in z."""
+
+  def __init__(self, person):
+    self.width, self.depth, self.height = person.width, (1 + person.width) / 2, person.height
+
+  @property
+  def scale(self):
+    return (self.width, self.depth, self.height)
+
+  def at(self, x, y, z):
+    return (x * self.width, y * self.depth, z * self.height)
+
+  def rest(self, point):
+    return Vector((point[0] / self.width, point[1] / self.depth, point[2] / self.height))
+
+
+# The body's centre line and one side (mirrored) on the rest skeleton: position, skin radii (x, y).
 SPINE = [((0, 0, 0.9), (0.16, 0.11)), ((0, 0, 1.04), (0.15, 0.1)), ((0, 0, 1.26), (0.19, 0.12)),
          ((0, 0, 1.41), (0.16, 0.1)), ((0, 0, 1.5), (0.055, 0.055))]
-LEFT_ARM = [((-0.21, 0, 1.41), (0.07, 0.07)), ((-0.24, 0, 1.15), (0.058, 0.058)),
-            ((-0.265, -0.01, 0.93), (0.046, 0.046))]
-LEFT_LEG = [((-0.1, 0, 0.88), (0.1, 0.1)), ((-0.1, 0.005, 0.5), (0.078, 0.078)),
-            ((-0.1, 0.02, 0.11), (0.058, 0.058))]
+LEFT_ARM = [((-0.21, 0, 1.41), (0.075, 0.075)), ((-0.24, 0, 1.15), (0.064, 0.064)),
+            ((-0.265, -0.01, 0.93), (0.052, 0.052))]
+LEFT_LEG = [((-0.1, 0, 0.88), (0.1, 0.1)), ((-0.1, 0.005, 0.5), (0.084, 0.084)),
+            ((-0.1, 0.02, 0.11), (0.064, 0.064))]
+# Where a face of the body belongs: the part whose skin surface (the chain segment less its radius)
+# is nearest, on the rest skeleton.
+LIMBS = [("hips", SPINE[0], SPINE[1]), ("torso", SPINE[1], SPINE[3]), ("neck", SPINE[3], SPINE[4]),
+         ("arm", LEFT_ARM[0], LEFT_ARM[1]), ("forearm", LEFT_ARM[1], LEFT_ARM[2]),
+         ("leg", LEFT_LEG[0], LEFT_LEG[2])]
+WAIST, HEM, SHORT_SLEEVE = 0.95, 0.52, 1.2
 
 
-def skin_body(name):
+def figure(person):
+  """The spine's radii shaped by the person's shoulders, hips and belly."""
+  shaped = []
+  for index, (position, (rx, ry)) in enumerate(SPINE):
+    factor = {0: person.hips, 1: (person.hips + person.shoulders) / 2, 2: person.shoulders}.get(index, 1.0)
+    forward = person.belly if index in (1, 2) else 0.0
+    shaped.append((position, (rx * factor, ry + forward)))
+  return shaped
+
+
+def skin_body(person, build):
   """One mesh of vertices and edges that the skin modifier gives a body, mirrored and subdivided."""
   verts, edges, radii = [], [], []
 
   def chain(points, start_from=None):
     previous = start_from
-    for position, radius in points:
-      verts.append(position)
-      radii.append(radius)
+    for position, (rx, ry) in points:
+      verts.append(build.at(*position))
+      radii.append((rx * build.width, ry * build.depth))
       index = len(verts) - 1
       if previous is not None:
         edges.append((previous, index))
       previous = index
 
-  chain(SPINE)
+  chain(figure(person))
   shoulders, pelvis = 3, 0
   chain(LEFT_ARM, shoulders)
   chain(LEFT_LEG, pelvis)
-  mesh = bpy.data.meshes.new(name)
+  mesh = bpy.data.meshes.new(person.name + "Body")
   mesh.from_pydata(verts, edges, [])
-  body = bpy.data.objects.new(name, mesh)
+  body = bpy.data.objects.new(mesh.name, mesh)
   bpy.context.scene.collection.objects.link(body)
   body.modifiers.new("Mirror", "MIRROR")
   skin = body.modifiers.new("Skin", "SKIN")
@@ -48,34 +154,71 @@ def skin_body(name):
   for vertex, radius in zip(mesh.skin_vertices[0].data, radii):
     vertex.radius = radius
   mesh.skin_vertices[0].data[0].use_root = True
-  body.modifiers.new("Subdivision", "SUBSURF").levels = 2
+  body.modifiers.new("Subdivision", "SUBSURF").levels = 1
   R.apply_modifiers(body)
   R.canonical_faces(body)
   return body
 
 
-def paint_regions(body, regions):
-  """Materials by where a face sits: the first region whose test holds for the face's centre wins."""
-  body.data.materials.clear()
-  for _, mat in regions:
-    body.data.materials.append(mat)
+def limb_of(point):
+  """The body part a rest-skeleton point lies on: the chain segment nearest to it."""
+  mirrored_point = Vector((-abs(point.x), point.y, point.z))
+  best, nearest = None, math.inf
+  for name, (start, start_radii), (end, end_radii) in LIMBS:
+    a, b = Vector(start), Vector(end)
+    along = max(0.0, min(1.0, (mirrored_point - a).dot(b - a) / (b - a).length_squared))
+    radius = start_radii[0] + (end_radii[0] - start_radii[0]) * along
+    distance = (mirrored_point - (a + (b - a) * along)).length - radius
+    if distance < nearest:
+      best, nearest = name, distance
+  return best
+
+
+def clothing(person, limb, p):
+  """The material name a face of the body wears, from its body part and rest-skeleton position."""
+  if limb == "neck" and p.z > 1.45:
+    return person.skin
+  if limb == "forearm" and person.sleeves == "short":
+    return person.skin
+  if limb == "arm" and person.sleeves == "short" and p.z < SHORT_SLEEVE:
+    return person.skin
+  if "stripe" in person.extras and limb in ("torso", "arm") and 1.27 < p.z < 1.33:
+    return "CharPrisonStripe"
+  if "jacket" in person.extras and limb != "leg" and 0.86 < p.z < 1.47:
+    open_front = limb == "torso" and p.y < 0 and abs(p.x) < 0.035 + (p.z - 1.0) * 0.12
+    return person.top if open_front else "CharJacketGrey"
+  if limb in ("torso", "neck", "arm", "forearm") or (limb == "hips" and p.z > WAIST):
+    return person.top
+  if person.legs == "skirt":
+    return "CharSockWhite" if p.z < 0.2 else person.skin
+  return person.bottom
+
+
+def paint_body(body, person, build):
+  names = []
   for polygon in body.data.polygons:
-    centre = polygon.center
-    for index, (test, _) in enumerate(regions):
-      if test(centre):
-        polygon.material_index = index
-        break
+    p = build.rest(polygon.center)
+    names.append(clothing(person, limb_of(p), p))
+  used = sorted(set(names))
+  body.data.materials.clear()
+  for name in used:
+    body.data.materials.append(paint(name))
+  for polygon, name in zip(body.data.polygons, names):
+    polygon.material_index = used.index(name)
 
 
 def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
-  """A rigid piece (head, hands, shoes, cap) that follows one bone."""
+  """A rigid piece (head, hands, shoes, hair, cap) that follows one bone."""
   add = {"sphere": bpy.ops.mesh.primitive_uv_sphere_add, "cylinder": bpy.ops.mesh.primitive_cylinder_add,
-         "cube": bpy.ops.mesh.primitive_cube_add, "cone": bpy.ops.mesh.primitive_cone_add}[kind]
+         "cube": bpy.ops.mesh.primitive_cube_add, "cone": bpy.ops.mesh.primitive_cone_add,
+         "torus": bpy.ops.mesh.primitive_torus_add}[kind]
   if kind == "sphere":
-    options.setdefault("segments", 20)
-    options.setdefault("ring_count", 12)
+    options.setdefault("segments", 12)
+    options.setdefault("ring_count", 8)
   if kind in ("cylinder", "cone"):
-    options.setdefault("vertices", 20)
+    options.setdefault("vertices", 12)
+  if kind == "torus":
+    options.update(major_segments=12, minor_segments=4)
   add(location=location, rotation=[math.radians(a) for a in rotation], **options)
   obj = bpy.context.view_layer.objects.active
   obj.name = name
@@ -83,84 +226,212 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
   bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
   if kind == "cube":
     bevel = obj.modifiers.new("Bevel", "BEVEL")
-    bevel.width, bevel.segments = min(scale) * 0.45, 3
+    bevel.width, bevel.segments = min(scale) * 0.45, 2
     R.apply_modifiers(obj)
   R.assign_material(obj, mat)
-  R.shade_smooth(obj) if kind != "cube" else None
+  if kind != "cube":
+    R.shade_smooth(obj)
   R.rigid_to_bone(obj, bone)
   return obj
 
 
-def mirrored(kind, name, location, scale, mat, bone, **options):
+def small(kind, *args, **options):
+  """A face detail: few segments, since it is only a few pixels on a phone."""
+  if kind == "sphere":
+    options.update(segments=8, ring_count=5)
+  return part(kind, *args, **options)
+
+
+def mirrored(kind, name, location, scale, mat, bone, maker=part, **options):
   """The same rigid piece on both sides; `bone` names the left one."""
   x, y, z = location
-  return [part(kind, name + " L", (x, y, z), scale, mat, bone, **options),
-          part(kind, name + " R", (-x, y, z), scale, mat, bone.replace("TP L", "TP R"), **options)]
+  return [maker(kind, name + " L", (x, y, z), scale, mat, bone, **options),
+          maker(kind, name + " R", (-x, y, z), scale, mat, bone.replace("TP L", "TP R"), **options)]
 
 
-def face(skin, head_z, size):
-  """Eyes, brows, nose, mouth and ears on a head of `size` (its radius over 0.118 m) centred at head_z."""
-  white = R.material("CharEyeWhite", "#f7f7f2", 0.3)
-  dark = R.material("CharEyeDark", "#1b1410", 0.3)
-  mouth = R.material("CharMouth", "#8a3b32")
-  at = lambda x, y, z: (x * size, y * size, head_z + z * size)
-  by = lambda x, y, z: (x * size, y * size, z * size)
+class Head:
+  """Places pieces on a head of `size` (its radius over 0.118 m) centred at `centre`."""
+
+  def __init__(self, centre, size):
+    self.centre, self.size = centre, size
+
+  def at(self, x, y, z):
+    return (x * self.size, self.centre[1] + y * self.size, self.centre[2] + z * self.size)
+
+  def by(self, x, y, z):
+    return (x * self.size, y * self.size, z * self.size)
+
+
+def face(person, head):
+  """Eyes, brows, nose, mouth and ears."""
+  skin, white, dark = paint(person.skin), paint("CharEyeWhite", 0.3), paint("CharEyeDark", 0.3)
+  mouth_forward = 0.02 if "beard" in person.extras else 0.0
   pieces = []
-  pieces += mirrored("sphere", "Eye", at(-0.045, -0.105, 0.015), by(0.027, 0.016, 0.031), white, "Head")
-  pieces += mirrored("sphere", "Pupil", at(-0.045, -0.119, 0.012), by(0.015, 0.008, 0.018), dark, "Head")
-  pieces += mirrored("cube", "Brow", at(-0.047, -0.11, 0.058), by(0.026, 0.008, 0.007), dark, "Head")
-  pieces.append(part("sphere", "Nose", at(0, -0.122, -0.015), by(0.02, 0.022, 0.026), skin, "Head"))
-  pieces.append(part("sphere", "Mouth", at(0, -0.108, -0.06), by(0.034, 0.01, 0.01), mouth, "Head"))
-  pieces += mirrored("sphere", "Ear", at(-0.116, 0, 0), by(0.018, 0.03, 0.038), skin, "Head")
+  pieces += mirrored("sphere", "Eye", head.at(-0.045, -0.105, 0.015), head.by(0.027, 0.016, 0.031), white,
+                     "Head", maker=small)
+  pieces += mirrored("sphere", "Pupil", head.at(-0.045, -0.119, 0.012), head.by(0.015, 0.008, 0.018), dark,
+                     "Head", maker=small)
+  pieces += mirrored("cube", "Brow", head.at(-0.047, -0.11, 0.058), head.by(0.026, 0.008, 0.007),
+                     paint(person.hair_colour), "Head")
+  pieces.append(small("sphere", "Nose", head.at(0, -0.122, -0.015), head.by(0.02, 0.022, 0.026), skin, "Head"))
+  pieces.append(small("sphere", "Mouth", head.at(0, -0.108 - mouth_forward, -0.06), head.by(0.034, 0.01, 0.01),
+                      paint("CharMouth"), "Head"))
+  pieces += mirrored("sphere", "Ear", head.at(-0.116, 0, 0), head.by(0.018, 0.03, 0.038), skin, "Head",
+                     maker=small)
   return pieces
 
 
-def hands_and_feet(skin, shoes):
+# Each hair style as spheres about the head: (centre, radii), all in the rest head's metres.
+CROWN = [((0, 0.012, 0.018), (0.122, 0.116, 0.123))]
+HAIR_STYLES = {
+  "short": CROWN + [((0, -0.06, 0.085), (0.085, 0.05, 0.045))],
+  "buzz": CROWN,
+  "balding": [((0, 0.02, -0.03), (0.122, 0.106, 0.085))],
+  "ponytail": CROWN + [((0, 0.125, -0.02), (0.035, 0.035, 0.035)), ((0, 0.15, -0.12), (0.042, 0.04, 0.1))],
+  "bun": CROWN + [((0, 0.07, 0.125), (0.06, 0.06, 0.055))],
+  "long": CROWN + [((0, 0.045, -0.1), (0.125, 0.085, 0.17)), ((0, -0.055, 0.08), (0.1, 0.06, 0.05))],
+}
+
+
+def hair(person, head):
+  colour = paint(person.hair_colour)
+  pieces = [part("sphere", f"Hair{index}", head.at(*centre), head.by(*radii), colour, "Head")
+            for index, (centre, radii) in enumerate(HAIR_STYLES[person.hair])]
+  if "beard" in person.extras:
+    pieces.append(part("sphere", "Beard", head.at(0, -0.065, -0.085), head.by(0.104, 0.068, 0.065), colour, "Head"))
+  return pieces
+
+
+def glasses(head):
+  frame = paint("CharGlasses", 0.4)
+  pieces = mirrored("torus", "Lens", head.at(-0.047, -0.128, 0.014), (1, 1, 1), frame, "Head", rotation=(90, 0, 0),
+                    major_radius=0.034 * head.size, minor_radius=0.006 * head.size)
+  pieces.append(small("cube", "Bridge", head.at(0, -0.13, 0.02), head.by(0.014, 0.005, 0.005), frame, "Head"))
+  return pieces
+
+
+def skull(person, build):
+  """The head and everything on it; it sits on the neck, whatever the height."""
+  size = person.head
+  head = Head((0, 0, build.at(0, 0, 1.53)[2] + 0.132 * size), size)
+  skin = paint(person.skin)
+  pieces = [part("sphere", "Skull", head.at(0, 0, 0), head.by(0.118, 0.116, 0.132), skin, "Head",
+                 segments=16, ring_count=10)]
+  pieces += face(person, head) + hair(person, head)
+  if "glasses" in person.extras:
+    pieces += glasses(head)
+  if "uniform" in person.extras:
+    pieces += cap(head)
+  return pieces
+
+
+def cap(head):
+  cloth, gold = paint("CharCapBlue"), paint("CharBadgeGold", 0.35)
+  return [part("cylinder", "Cap", head.at(0, 0.005, 0.1), head.by(0.126, 0.128, 0.045), cloth, "Head"),
+          part("cylinder", "CapTop", head.at(0, 0.0, 0.14), head.by(0.138, 0.143, 0.014), cloth, "Head"),
+          part("cylinder", "Brim", head.at(0, -0.105, 0.062), head.by(0.1, 0.07, 0.008), cloth, "Head",
+               rotation=(-10, 0, 0)),
+          part("cube", "CapBadge", head.at(0, -0.127, 0.105), head.by(0.022, 0.006, 0.018), gold, "Head")]
+
+
+def uniform(build):
+  """The officer's belt, buckle and chest badge."""
+  gold, belt = paint("CharBadgeGold", 0.35), paint("CharBeltBlack", 0.5)
+  waist = build.at(0, 0, 0.975)
+  return [part("cylinder", "Belt", waist, (0.166 * build.width, 0.116 * build.depth, 0.03), belt, "Hips"),
+          part("cube", "Buckle", (0, -0.116 * build.depth, waist[2]), (0.028, 0.008, 0.022), gold, "Hips"),
+          part("cube", "Badge", build.at(-0.085, -0.118, 1.3), (0.026, 0.008, 0.03), gold, "Chest",
+               rotation=(8, 0, 0))]
+
+
+def tie(person, build):
+  navy = paint("CharTieNavy")
+  front = -(0.12 + person.belly) * build.depth
+  knot_z, blade_z = build.at(0, 0, 1.41)[2], build.at(0, 0, 1.24)[2]
+  return [small("sphere", "TieKnot", (0, front * 0.85, knot_z), (0.022, 0.015, 0.02), navy, "Chest"),
+          part("sphere", "Tie", (0, front, blade_z), (0.028, 0.012, 0.15), navy, "Chest", rotation=(-6, 0, 0))]
+
+
+def neckline(person, build):
+  """A rolled collar where the clothes meet the neck, and the jumpsuit's zip down the chest."""
+  cloth = paint("CharJacketGrey" if "jacket" in person.extras else person.top)
+  base = build.at(0, 0, 1.43)
+  pieces = [part("torus", "Collar", base, (build.width, build.depth, 1.0), cloth, "Chest",
+                 major_radius=0.066, minor_radius=0.02)]
+  if person.legs == "jumpsuit":
+    front = -(0.118 + person.belly) * build.depth
+    pieces.append(part("cube", "Zip", (0, front, build.at(0, 0, 1.2)[2]), (0.01, 0.01, 0.2),
+                       paint("CharPrisonStripe"), "Chest", rotation=(-4, 0, 0)))
+  return pieces
+
+
+def skirt(person, build):
+  """A flared skirt from the waist to the knees, its own mesh so it hangs over the legs; the lower
+  it reaches, the more it follows the thigh on its side, so a stride does not push a knee through."""
+  rings, around = 5, 16
+  top_z, hem_z = build.at(0, 0, WAIST + 0.03)[2], build.at(0, 0, HEM)[2]
+  top = (0.165 * person.hips * build.width, 0.12 * build.depth)
+  hem = (0.25 * person.hips * build.width, 0.2 * build.depth)
+  verts, faces, weights = [], [], []
+  for ring in range(rings):
+    t = ring / (rings - 1)
+    z = top_z + (hem_z - top_z) * t
+    rx, ry = (top[i] + (hem[i] - top[i]) * t ** 0.8 for i in (0, 1))
+    for step in range(around):
+      angle = 2 * math.pi * step / around
+      x, y = math.sin(angle) * rx, -math.cos(angle) * ry
+      verts.append((x, y, z))
+      side = max(0.0, min(1.0, 0.5 - x / (2 * rx)))
+      follow = 0.7 * t
+      weights.append({"Hips": 1 - follow, "TP L Thigh": follow * side, "TP R Thigh": follow * (1 - side)})
+  for ring in range(rings - 1):
+    for step in range(around):
+      a, b = ring * around + step, ring * around + (step + 1) % around
+      faces.append((a, b, b + around, a + around))
+  mesh = bpy.data.meshes.new("Skirt")
+  mesh.from_pydata(verts, [], faces)
+  obj = bpy.data.objects.new("Skirt", mesh)
+  bpy.context.scene.collection.objects.link(obj)
+  R.assign_material(obj, paint(person.bottom))
+  R.shade_smooth(obj)
+  for bone in ("Hips", "TP L Thigh", "TP R Thigh"):
+    group = obj.vertex_groups.new(name=bone)
+    for index, weight in enumerate(weights):
+      if weight[bone] > 0:
+        group.add([index], weight[bone], "REPLACE")
+  solid = obj.modifiers.new("Solidify", "SOLIDIFY")
+  solid.thickness, solid.offset = 0.012, 1.0
+  R.apply_modifiers(obj)
+  return [obj]
+
+
+def hands_and_feet(person, build):
   """Big mitten hands with a thumb, and rounded shoes."""
+  skin, shoes = paint(person.skin), paint(person.shoes, 0.45)
+  palm, thumb = build.at(-0.272, -0.014, 0.855), build.at(-0.248, -0.048, 0.88)
   pieces = []
-  pieces += mirrored("sphere", "Palm", (-0.272, -0.014, 0.855), (0.05, 0.035, 0.07), skin, "TP L Hand")
-  pieces += mirrored("sphere", "Thumb", (-0.248, -0.048, 0.88), (0.018, 0.018, 0.036), skin, "TP L Hand")
-  for shoe in mirrored("cube", "Shoe", (-0.1, -0.05, 0.05), (0.068, 0.14, 0.05), shoes, "TP L Foot"):
-    pieces.append(shoe)
+  pieces += mirrored("sphere", "Palm", palm, (0.058, 0.04, 0.078), skin, "TP L Hand")
+  pieces += mirrored("sphere", "Thumb", thumb, (0.021, 0.021, 0.04), skin, "TP L Hand", maker=small)
+  pieces += mirrored("cube", "Shoe", (-0.1 * build.width, -0.05, 0.05), (0.07, 0.145, 0.05), shoes, "TP L Foot")
   return pieces
 
 
-def officer():
-  """The officer who makes the arrests: blue uniform, cap with a badge, belt, shoes."""
-  skin = R.material("CharSkinBrown", "#a86b43")
-  uniform = R.material("CharUniformBlue", "#1f3f8f")
-  trousers = R.material("CharUniformDark", "#17295a")
-  cap = R.material("CharCapBlue", "#15254f")
-  gold = R.material("CharBadgeGold", "#d4af37", 0.35)
-  belt = R.material("CharBeltBlack", "#1a1a1a", 0.5)
-  shoes = R.material("CharShoesBlack", "#1b1b1b", 0.45)
-  hair = R.material("CharHairBlack", "#1e1a18")
-
-  rig = R.human_armature("Officer")
-  body = skin_body("OfficerBody")
-  paint_regions(body, [
-    (lambda c: c.z > 1.46, skin),                      # the neck
-    (lambda c: c.z > 0.95 or abs(c.x) > 0.19, uniform),  # shirt and sleeves
-    (lambda c: True, trousers),
-  ])
-  head_z, size = 1.685, 1.25
-  head = lambda x, y, z: (x * size, y * size, head_z + z * size)
-  scaled = lambda x, y, z: (x * size, y * size, z * size)
-  pieces = [part("sphere", "Skull", head(0, 0, 0), scaled(0.118, 0.116, 0.132), skin, "Head")]
-  pieces.append(part("sphere", "Hair", head(0, 0.012, 0.018), scaled(0.122, 0.116, 0.123), hair, "Head"))
-  pieces += face(skin, head_z, size)
-  pieces.append(part("cylinder", "Cap", head(0, 0.005, 0.1), scaled(0.126, 0.128, 0.045), cap, "Head"))
-  pieces.append(part("cylinder", "CapTop", head(0, 0.0, 0.14), scaled(0.138, 0.143, 0.014), cap, "Head"))
-  pieces.append(part("cylinder", "Brim", head(0, -0.105, 0.062), scaled(0.1, 0.07, 0.008), cap, "Head",
-                     rotation=(-10, 0, 0)))
-  pieces.append(part("cube", "CapBadge", head(0, -0.127, 0.105), scaled(0.022, 0.006, 0.018), gold, "Head"))
-  pieces.append(part("cylinder", "Belt", (0, 0, 0.975), (0.166, 0.116, 0.03), belt, "Hips"))
-  pieces.append(part("cube", "Buckle", (0, -0.116, 0.975), (0.028, 0.008, 0.022), gold, "Hips"))
-  pieces.append(part("cube", "Badge", (-0.085, -0.118, 1.3), (0.026, 0.008, 0.03), gold, "Chest",
-                     rotation=(8, 0, 0)))
-  pieces += hands_and_feet(skin, shoes)
+def person_model(person):
+  """The armature and the one skinned mesh of a person, with every clip."""
+  build = Build(person)
+  rig = R.human_armature(person.name, build.scale)
+  body = skin_body(person, build)
+  paint_body(body, person, build)
+  pieces = skull(person, build) + hands_and_feet(person, build)
+  if "uniform" in person.extras:
+    pieces += uniform(build)
+  if "tie" in person.extras:
+    pieces += tie(person, build)
+  if person.legs == "skirt":
+    pieces += skirt(person, build)
+  pieces += neckline(person, build)
   mesh = R.skin_to(rig, body, pieces)
-  character_clips(rig)
+  character_clips(rig, person)
   return rig, mesh
 
 
@@ -192,9 +463,31 @@ def walk_cycle(swing=25.0, arm_swing=20.0, arms=None):
 
 RELAXED = {"TP L UpperArm": (0, 0, 0), "TP R UpperArm": (0, 0, 0),
            "TP L Forearm": (-10, 0, 0), "TP R Forearm": (-10, 0, 0)}
-# Wrists crossed behind the back, where the handcuffs sit.
-BEHIND = {"TP L UpperArm": (22, 0, -8), "TP R UpperArm": (22, 0, 8),
-          "TP L Forearm": (30, 0, -62), "TP R Forearm": (30, 0, 62)}
+
+
+def aimed(rest_direction, target_direction, parent_degrees=(0, 0, 0)):
+  """The turn, in degrees about the armature's axes, that points a bone from its rest direction along
+  `target_direction` once its parent has turned by `parent_degrees`."""
+  parent = Euler([math.radians(d) for d in parent_degrees], "XYZ").to_quaternion()
+  whole = Vector(rest_direction).rotation_difference(Vector(target_direction))
+  return tuple(math.degrees(a) for a in (parent.inverted() @ whole).to_euler("XYZ"))
+
+
+def hands_behind_back():
+  """Elbows back and the forearms reaching in, so the wrists meet behind the lower back, where the
+  handcuffs sit; the right arm mirrors the left."""
+  upper_rest, fore_rest = (-0.04, 0, -0.26), (-0.025, -0.01, -0.23)
+  upper_target, fore_target = (0.0, 0.1, -0.24), (0.17, 0.07, -0.15)
+  flip = lambda v: (-v[0], v[1], v[2])
+  pose = {}
+  for side, mirror in (("L", lambda v: v), ("R", flip)):
+    upper = aimed(mirror(upper_rest), mirror(upper_target))
+    pose[f"TP {side} UpperArm"] = upper
+    pose[f"TP {side} Forearm"] = aimed(mirror(fore_rest), mirror(fore_target), upper)
+  return pose
+
+
+BEHIND = hands_behind_back()
 
 
 def with_arms(base, arms):
@@ -210,11 +503,11 @@ def clip(rig, name, seconds, loop, keys):
   pose.finish()
 
 
-def character_clips(rig):
+def character_clips(rig, person):
   breathe = lambda t, depth: with_arms({"Spine": (-depth, 0, 0), "Chest": (-depth, 0, 0)}, RELAXED)
   clip(rig, "Idle", 2.4, True, [(0.0, breathe(0, 0), {}), (1.2, breathe(1, 2.0), {"Hips": (0, 0, 0.004)}),
                                 (2.4, breathe(0, 0), {})])
-  clip(rig, "Walk", 0.8, True, walk_cycle())
+  clip(rig, "Walk", 0.8, True, walk_cycle(swing=person.stride))
   nod = with_arms({"Head": (16, 0, 0), "Neck": (6, 0, 0)}, RELAXED)
   clip(rig, "Pass", 1.2, False, [(0.0, RELAXED, {}), (0.35, nod, {}), (0.7, RELAXED, {}),
                                  (1.2, RELAXED, {})])
@@ -222,7 +515,7 @@ def character_clips(rig):
   clip(rig, "PutHandcuffsOn", 1.5, False, [(0.0, RELAXED, {}), (0.6, cuffed, {}), (1.5, cuffed, {})])
   clip(rig, "Cuffed", 1.0, True, [(0.0, cuffed, {}), (0.5, with_arms(cuffed, {"Spine": (-1.5, 0, 0)}), {}),
                                   (1.0, cuffed, {})])
-  clip(rig, "CuffedWalk", 0.8, True, walk_cycle(swing=18.0, arms=BEHIND))
+  clip(rig, "CuffedWalk", 0.8, True, walk_cycle(swing=min(18.0, person.stride), arms=BEHIND))
   reach = {"TP L UpperArm": (-48, 0, 8), "TP R UpperArm": (-48, 0, -8),
            "TP L Forearm": (-40, 0, 14), "TP R Forearm": (-40, 0, -14), "Chest": (-8, 0, 0)}
   clip(rig, "Handcuffing", 2.0, False, [(0.0, RELAXED, {}), (0.5, reach, {}), (1.5, reach, {}),
@@ -234,11 +527,17 @@ def character_clips(rig):
                                 (1.0, step("TP L Thigh"), {})])
 
 
+def model(name):
+  """Builds the named person in a clean scene (the preview calls this too)."""
+  return person_model(next(p for p in PEOPLE if p.name == name))
+
+
 def main():
   folder = R.output_folder()
-  R.reset_scene()
-  rig, mesh = officer()
-  R.export_glb(os.path.join(folder, "Officer.glb"), [rig, mesh])
+  for person in PEOPLE:
+    R.reset_scene()
+    rig, mesh = person_model(person)
+    R.export_glb(os.path.join(folder, person.name + ".glb"), [rig, mesh])
 
 
 if __name__ == "__main__":

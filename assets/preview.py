@@ -1,7 +1,7 @@
 # Renders a model of an asset script from four sides, posed at a moment of one of its clips, so an
 # author can look at it without opening Blender's window:
 #   blender -b --factory-startup -P assets/preview.py -- <family> <model> <clip> <seconds> <out.png>
-# e.g. `-- people officer Walk 0.2 /tmp/officer.png`. Cycles on the CPU, so no display is needed.
+# e.g. `-- people Officer Walk 0.2 /tmp/officer.png`. Cycles on the CPU, so no display is needed.
 import importlib
 import math
 import os
@@ -67,7 +67,9 @@ def main():
   family, model, clip, seconds, out = argv[0], argv[1], argv[2], float(argv[3]), argv[4]
   module = importlib.import_module(family)
   scene = R.reset_scene()
-  armature, _ = getattr(module, model)()
+  # A family script has either one function per model or one `model(name)` for all its models.
+  build = getattr(module, model, None)
+  armature, _ = build() if build else module.model(model)
   if clip != "-":
     pose_at(armature, clip, seconds)
   light_and_world(scene)

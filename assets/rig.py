@@ -137,7 +137,9 @@ HUMAN_BONES = [
 ]
 
 
-def human_armature(name):
+def human_armature(name, scale=(1.0, 1.0, 1.0)):
+  """The shared skeleton, stretched per axis for a taller, shorter, broader or slimmer build."""
+  stretch = lambda point: Vector([c * k for c, k in zip(point, scale)])
   data = bpy.data.armatures.new(name + "Rig")
   rig = bpy.data.objects.new(name, data)
   bpy.context.scene.collection.objects.link(rig)
@@ -145,11 +147,11 @@ def human_armature(name):
   bpy.ops.object.mode_set(mode="EDIT")
   for bone_name, parent, head, tail in HUMAN_BONES:
     bone = data.edit_bones.new(bone_name)
-    bone.head, bone.tail = Vector(head), Vector(tail)
+    bone.head, bone.tail = stretch(head), stretch(tail)
     bone.roll = 0.0
     if parent:
       bone.parent = data.edit_bones[parent]
-      bone.use_connect = (Vector(head) - data.edit_bones[parent].tail).length < 1e-6
+      bone.use_connect = (bone.head - data.edit_bones[parent].tail).length < 1e-6
   bpy.ops.object.mode_set(mode="OBJECT")
   return rig
 

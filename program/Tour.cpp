@@ -13,6 +13,8 @@
 #include "platform/render/UiScaler.h"
 #include "platform/scene/World.h"
 #include "screening/GameController.h"
+#include "screening/characters/Character.h"
+#include "screening/characters/CopMovingToArrestPointState.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -128,11 +130,18 @@ bool Tour::MomentUp(const Moment& moment) const {
   const std::string_view name = moment.name;
   if (name == "ad") return _session.Ads().CurrentShownAd().has_value();
   if (name == "reveal") return Revealing();
+  if (name == "arrest") return OfficerWalkingToArrest();
   const UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) return false;
   if (name == "clipboard") return Shown(ui->clipboardPanel);
   if (name == "win") return Shown(ui->winPanel);
   return Shown(ui->failPanel);
+}
+
+bool Tour::OfficerWalkingToArrest() const {
+  for (const Characters::Character* character : _session.GetWorld().FindObjectsOfType<Characters::Character>())
+    if (dynamic_cast<const Characters::CopMovingToArrestPointState*>(character->CurrentState().get())) return true;
+  return false;
 }
 
 bool Tour::Watch() {

@@ -57,6 +57,7 @@ class Tour {
   bool Capture(const std::string& moment);
   bool Captured(const std::string& moment) const { return _captured.contains(_scenePrefix + moment); }
   bool Revealing() const;
+  bool OfficerWalkingToArrest() const;
 
   GameSession& _session;
   Platform::IWindowBackend& _window;
@@ -73,7 +74,8 @@ class Tour {
   int _slot = 0;  // the level slot the scene is played from
   double _sceneStartedAt = 0.0;
   int64_t _adTapDoneAt = 0;  // the tap on an ad's close button is under way until this frame
-  Moment _moments[5] = {{"clipboard", 1.2}, {"win", 3.5}, {"fail", 1.2}, {"ad", 1.2}, {"reveal", 0.3}};
+  // "arrest": the officer on his way to the passenger, half a second into the walk.
+  Moment _moments[6] = {{"clipboard", 1.2}, {"win", 3.5}, {"fail", 1.2}, {"ad", 1.2}, {"reveal", 0.3}, {"arrest", 0.5}};
 };
 
 }  // namespace Tarvello

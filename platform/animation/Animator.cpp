@@ -42,20 +42,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   _bound = false;
   _current = -1;
   _time = 0.0;
+  _fade = {};
   if (!_controller) return;
   const AnimatorController& c = *_controller;
 
   for (const auto& p : c.parameters)
     _parameters.push_back({StringToHash(p.name), p.type == AnimatorController::ParameterType::Trigger, false,
                            p.type == AnimatorController::ParameterType::Float ? p.defaultValue : 0.0f});
-  for (const auto& s : c.states) _states.push_back({&s, c.FindState(s.next), 0, 0});
+  for (const auto& s : c.states)
+    _states.push_back({&s, c.FindState(s.next), s.speedParameter.empty() ? -1 : c.FindParameter(s.speedParameter), 0, 0});
   // Any-state transitions are tried first, each group in content order.
   for (const bool anyState : {true, false}) {
     for (const auto& t : c.transitions) {
       if (t.from.empty() != anyState) continue;
       const int trigger = t.trigger.empty() ? -1 : c.FindParameter(t.trigger);
       _transitions.push_back({anyState ? -1 : c.FindState(t.from), c.FindState(t.to), trigger,
-                              static_cast<uint32_t>(_conditions.size()), static_cast<uint32_t>(t.conditions.size())});
+                              static_cast<uint32_t>(_conditions.size()), static_cast<uint32_t>(t.conditions.size()),
+                              t.fade});
       for (const auto& condition : t.conditions)
         _conditions.push_back({c.FindParameter(condition.parameter), condition.comparison, condition.threshold});
     }
@@ -120,10 +123,50 @@ void Animator::Enter(int state) {
   _fresh = true;
 }
 
+void Animator::StartFade(int from, double fromTime, float seconds) {
+  _fade = {};
+  if (seconds <= 0.0f || from < 0) return;
+  _fade.from = from;
+  _fade.time = fromTime;
+  _fade.duration = seconds;
+  const StateSlot& old = _states[static_cast<size_t>(from)];
+  const StateSlot& now = _states[static_cast<size_t>(_current)];
+  for (uint32_t i = 0; i < now.bindingCount; ++i) {
+    const Binding& binding = _bindings[now.firstBinding + i];
+    int match = -1;
+    for (uint32_t j = 0; j < old.bindingCount && match < 0; ++j) {
+      const Binding& other = _bindings[old.firstBinding + j];
+      if (other.target.Get() == binding.target.Get() && other.curve->property == binding.curve->property)
+        match = static_cast<int>(old.firstBinding + j);
+    }
+    _fade.matches.push_back(match);
+  }
+}
+
+void Animator::AdvanceFade(float deltaTime) {
+  if (_fade.from < 0) return;
+  _fade.elapsed += deltaTime;
+  if (_fade.elapsed >= _fade.duration) {
+    _fade = {};
+    return;
+  }
+  const StateSlot& old = _states[static_cast<size_t>(_fade.from)];
+  const AnimationClip& clip = old.state->clip;
+  _fade.time += deltaTime * SpeedOf(old);
+  if (clip.loop && clip.duration > 0.0f) _fade.time = std::fmod(_fade.time, static_cast<double>(clip.duration));
+}
+
+double Animator::SpeedOf(const StateSlot& slot) const {
+  double speed = slot.state->speed;
+  if (slot.speedParameter >= 0) speed *= std::max(_parameters[static_cast<size_t>(slot.speedParameter)].value, 0.0f);
+  return speed;
+}
+
 void Animator::Advance(float deltaTime) {
   if (_current < 0 || !IsActiveAndEnabled()) return;
   if (!_bound) BindTargets();
   TakeTransition();
+  AdvanceFade(deltaTime);
   if (!PlayClip(deltaTime)) return;
   WritePose();
   ApplyTurns(deltaTime);
@@ -147,7 +190,10 @@ void Animator::TakeTransition() {
     if (t.trigger < 0 && t.to == _current) continue;  // on conditions alone it would restart every frame
     if (!ConditionsHold(t)) continue;
     if (t.trigger >= 0) _parameters[static_cast<size_t>(t.trigger)].set = false;
+    const int from = _current;
+    const double fromTime = _time;
     Enter(t.to);
+    StartFade(from, fromTime, t.fade);
     return;
   }
 }
@@ -157,7 +203,7 @@ bool Animator::PlayClip(double seconds) {
     const StateSlot& slot = _states[static_cast<size_t>(_current)];
     const AnimationClip& clip = slot.state->clip;
     const double duration = clip.duration;
-    const double speed = slot.state->speed;
+    const double speed = SpeedOf(slot);
     double to = _time + seconds * speed;
 
     if (clip.loop) {
@@ -179,6 +225,7 @@ bool Animator::PlayClip(double seconds) {
     // where this clip left it rather than where the previous frame had it.
     WritePose();
     seconds = speed > 0.0 ? (to - duration) / speed : 0.0;
+    _fade = {};  // its matches were for the state that just ended
     Enter(slot.next);
   }
   return true;
@@ -202,24 +249,45 @@ bool Animator::FireEvents(double from, double to) {
   return true;
 }
 
+Animator::PoseValue Animator::Sample(const AnimationClip::Curve& curve, float time) {
+  PoseValue pose;
+  if (curve.property == AnimationClip::Property::LocalRotation)
+    pose.rotation = curve.EvaluateRotation(time);
+  else
+    pose.value = curve.Evaluate(time);
+  return pose;
+}
+
 void Animator::WritePose() const {
   const StateSlot& slot = _states[static_cast<size_t>(_current)];
   const float time = static_cast<float>(_time);
+  const bool fading = _fade.from >= 0 && _fade.matches.size() == slot.bindingCount;
+  // The share of the new state's pose, easing in and out so the fade neither jumps nor stops short.
+  const float t = fading ? std::clamp(_fade.elapsed / _fade.duration, 0.0f, 1.0f) : 1.0f;
+  const float weight = t * t * (3.0f - 2.0f * t);
   for (uint32_t i = 0; i < slot.bindingCount; ++i) {
     const Binding& binding = _bindings[slot.firstBinding + i];
     GameObject* target = binding.target.Get();
     if (!target) continue;
+    PoseValue pose = Sample(*binding.curve, time);
+    if (fading && _fade.matches[i] >= 0) {
+      const PoseValue old = Sample(*_bindings[static_cast<size_t>(_fade.matches[i])].curve, static_cast<float>(_fade.time));
+      pose.value = glm::mix(old.value, pose.value, weight);
+      pose.rotation = glm::slerp(old.rotation, pose.rotation, weight);
+    }
     Transform& transform = target->GetTransform();
-    const glm::vec3 value = binding.curve->Evaluate(time);
     switch (binding.curve->property) {
       case AnimationClip::Property::LocalPosition:
-        transform.SetLocalPosition(value);
+        transform.SetLocalPosition(pose.value);
         break;
       case AnimationClip::Property::LocalEulerAngles:
-        transform.SetLocalEulerAngles(value);
+        transform.SetLocalEulerAngles(pose.value);
         break;
       case AnimationClip::Property::LocalScale:
-        transform.SetLocalScale(value);
+        transform.SetLocalScale(pose.value);
+        break;
+      case AnimationClip::Property::LocalRotation:
+        transform.SetLocalRotation(pose.rotation);
         break;
     }
   }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +18,11 @@ namespace Platform {
 // Each frame (after the updates and sequences) the animator, when active and enabled:
 //  1. takes at most one transition: from-any-state ones first, then those of the current state, in
 //     content order; a trigger stays set until a transition uses it or it is reset;
-//  2. advances the state's clip by the frame time, firing every event it passes; a clip that does not
-//     loop and reaches its end goes on to its next state with the time left over;
-//  3. writes the clip's pose into the local transforms of its targets;
+//  2. advances the state's clip by the frame time (times the state's speed parameter, if it has one),
+//     firing every event it passes; a clip that does not loop and reaches its end goes on to its next
+//     state with the time left over;
+//  3. writes the clip's pose into the local transforms of its targets; during a transition's fade, what
+//     both states drive is blended from the state left (still playing, without events) to the new one;
 //  4. turns the targets of the controller's turn entries by their parameters.
 // Switched off (SetEnabled(false) or an inactive object) it keeps its state and parameters but neither
 // advances nor writes anything; switched on again it carries on from where it was.
@@ -73,12 +77,27 @@ class Animator : public Component {
     int trigger = -1;
     uint32_t firstCondition = 0;
     uint32_t conditionCount = 0;
+    float fade = 0.0f;
   };
   struct StateSlot {
     const AnimatorController::State* state = nullptr;
     int next = -1;
+    int speedParameter = -1;  // parameter index, or -1
     uint32_t firstBinding = 0;
     uint32_t bindingCount = 0;
+  };
+  // The state being left during a transition's fade, and for each binding of the current state the
+  // binding of that state driving the same thing (or -1).
+  struct Fade {
+    int from = -1;  // -1: no fade under way
+    double time = 0.0;
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+    std::vector<int> matches;
+  };
+  struct PoseValue {
+    glm::vec3 value{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
   struct Binding {
     Ref<GameObject> target;
@@ -94,6 +113,10 @@ class Animator : public Component {
   GameObject* FindTarget(const std::string& path) const;
   void BindTargets();
   void Enter(int state);
+  void StartFade(int from, double fromTime, float seconds);
+  void AdvanceFade(float deltaTime);
+  double SpeedOf(const StateSlot& slot) const;
+  static PoseValue Sample(const AnimationClip::Curve& curve, float time);
   void TakeTransition();
   bool ConditionsHold(const TransitionSlot& transition) const;
   // False when an event handler switched this animator off, destroyed it or gave it another controller.
@@ -114,6 +137,7 @@ class Animator : public Component {
   int _current = -1;
   double _time = 0.0;
   bool _fresh = false;  // the state was just entered: events at its time 0 are still due
+  Fade _fade;
 };
 
 }  // namespace Platform

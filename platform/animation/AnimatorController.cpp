@@ -76,6 +76,8 @@ std::optional<AnimatorController::Problem> AnimatorController::Validate() const 
     if (FindState(state.name) != static_cast<int>(i)) return Problem{base + "/name", "another state has this name"};
     if (!(state.speed >= 0.0f)) return Problem{base + "/speed", "must not be negative"};
     if (auto p = CheckClip(state.clip, base + "/clip")) return p;
+    if (!state.speedParameter.empty())
+      if (auto p = parameterOfType(state.speedParameter, ParameterType::Float, base + "/speedParameter", "float")) return p;
     if (!state.next.empty()) {
       if (state.clip.loop) return Problem{base + "/next", "a looping clip never ends, so it has no next state"};
       if (auto p = knownState(state.next, base + "/next")) return p;
@@ -90,6 +92,7 @@ std::optional<AnimatorController::Problem> AnimatorController::Validate() const 
     if (!t.from.empty())
       if (auto p = knownState(t.from, base + "/from")) return p;
     if (auto p = knownState(t.to, base + "/to")) return p;
+    if (!(t.fade >= 0.0f)) return Problem{base + "/fade", "must not be negative"};
     if (t.trigger.empty() && t.conditions.empty())
       return Problem{base, "a transition needs a trigger or at least one condition"};
     if (!t.trigger.empty())

@@ -33,6 +33,9 @@ struct AnimatorController {
     AnimationClip clip;
     float speed = 1.0f;  // clip seconds per second, not negative
     std::string next;    // entered when a clip that does not loop ends; empty: the last pose is held
+    // A float parameter that scales `speed` (a walk that plays as fast as the character walks);
+    // empty: none. A negative value counts as 0.
+    std::string speedParameter = {};
   };
 
   // Taken when its trigger is set (if it names one) and all its conditions hold. A transition into the
@@ -43,6 +46,8 @@ struct AnimatorController {
     std::string to;
     std::string trigger;  // a trigger parameter, or empty
     std::vector<Condition> conditions;
+    // Seconds over which the pose moves from the state left to the state entered; 0 cuts at once.
+    float fade = 0.0f;
   };
 
   // Turns the target about its parent's vertical axis by degreesPerSecond × the parameter every frame,

@@ -29,6 +29,11 @@ void AssetCatalog::Index(const std::string& kind, const ContentNode& definitions
   }
 }
 
+bool AssetCatalog::HasErased(const std::string& kind, std::string_view name) const {
+  auto it = _kinds.find(kind);
+  return it != _kinds.end() && it->second.definitions.find(name) != it->second.definitions.end();
+}
+
 std::shared_ptr<const void> AssetCatalog::GetErased(const std::string& kind, std::string_view name,
                                                     const ContentNode* reference) {
   auto& definitions = _kinds.at(kind).definitions;

@@ -45,6 +45,13 @@ class AssetCatalog {
     return std::static_pointer_cast<const T>(GetErased(KindOf<T>(), nameNode.AsString(), &nameNode));
   }
 
+  // Whether a definition of that name exists; false too when no kind holds T.
+  template <class T>
+  bool Has(std::string_view name) const {
+    auto kind = _kindOfType.find(typeid(T));
+    return kind != _kindOfType.end() && HasErased(kind->second, name);
+  }
+
   // Loads every definition and rejects kinds nobody registered.
   void LoadAll();
 
@@ -67,6 +74,7 @@ class AssetCatalog {
     return it->second;
   }
   void RegisterErased(std::string kind, ErasedLoader load);
+  bool HasErased(const std::string& kind, std::string_view name) const;
   void Index(const std::string& kind, const ContentNode& definitions);
   std::shared_ptr<const void> GetErased(const std::string& kind, std::string_view name, const ContentNode* reference);
   std::shared_ptr<const void> Load(Definition& definition, const std::string& kind, std::string_view name);

@@ -74,7 +74,7 @@ std::string SceneName(const ContentNode& file, const std::string& scenesFolder) 
 
 ContentLibrary::ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components,
                                std::string shownAs)
-    : _components(components), _rootName(RootName(root, std::move(shownAs))), _assets(Folder("assets")) {
+    : _components(components), _root(root), _rootName(RootName(root, std::move(shownAs))), _assets(Folder("assets")) {
   std::error_code error;
   const bool present = IsFolder(root, error);
   if (error) throw ContentError(_rootName, "", "cannot examine the content folder: " + error.message());
@@ -207,11 +207,77 @@ ContentNode ContentLibrary::RecordNode(std::string_view name) const {
   return it->second;
 }
 
+namespace {
+
+constexpr const char* ModelExtensions[] = {".glb", ".gltf"};
+
+}  // namespace
+
+std::shared_ptr<const GltfModel> ContentLibrary::Model(const ContentNode& nameNode) {
+  const std::string name = nameNode.AsString();
+  if (auto it = _models.find(name); it != _models.end()) return it->second;
+  std::error_code error;
+  for (const char* extension : ModelExtensions) {
+    const std::filesystem::path file = _root / "models" / (name + extension);
+    if (name.empty() || name.find('/') != std::string::npos || !std::filesystem::is_regular_file(file, error)) continue;
+    auto model = GltfModel::Load(file, Folder("models") + "/" + name + extension);
+    _models.emplace(name, model);
+    return model;
+  }
+  nameNode.Fail("no model named '" + name + "' (" + Folder("models") + "/" + name + ".glb)");
+}
+
+std::vector<std::string> ContentLibrary::ModelNames() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  const std::filesystem::path folder = _root / "models";
+  if (!std::filesystem::is_directory(folder, error)) return names;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string extension = it->path().extension().string();
+    if (std::find(std::begin(ModelExtensions), std::end(ModelExtensions), extension) != std::end(ModelExtensions))
+      names.push_back(it->path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Platform::Template ContentLibrary::ModelNode(const ContentNode& nameNode, const ContentNode& nodeNode) {
+  const std::shared_ptr<const GltfModel> model = Model(nameNode);
+  const std::string nodeName = nodeNode.AsString();
+  const int node = model->FindNode(nodeName);
+  if (node < 0) nodeNode.Fail("the model " + model->DisplayName() + " has no node named \"" + nodeName + "\"");
+  try {
+    return model->NodeTemplate(node, [&](const GltfModel::Mesh::PartMaterial& material) {
+      return ModelMaterial(*model, material);
+    });
+  } catch (const ContentError& error) {
+    // A bone outside the node is this entry's fault, not the file's: it chose the node. (A bad
+    // content material it names is reported where that material is written.)
+    if (error.File() != model->DisplayName()) throw;
+    nodeNode.Fail(error.Message() + " (in " + error.File() + ")");
+  }
+}
+
+std::shared_ptr<Material> ContentLibrary::ModelMaterial(const GltfModel& model,
+                                                        const GltfModel::Mesh::PartMaterial& material) {
+  // Content's own material of that name, so the game's stencil operations and tints reach the model.
+  if (!material.name.empty() && _assets.Has<Material>(material.name))
+    return std::const_pointer_cast<Material>(_assets.Get<Material>(material.name));
+  const std::string key = model.DisplayName() + "/" + material.name;
+  auto it = _modelMaterials.find(key);
+  if (it == _modelMaterials.end())
+    it = _modelMaterials.emplace(key, std::make_shared<Material>(material.name, material.colour)).first;
+  return it->second;
+}
+
 void ContentLibrary::Validate() {
   for (auto& [name, entry] : _templates) Build(entry, nullptr);
   BuildReferenced();
   for (const auto& [name, entry] : _scenes) Scene(name);
   _assets.LoadAll();
+  // A model no template uses yet is still read, so a broken export is caught before anyone needs it.
+  for (const std::string& name : ModelNames()) Model(ContentNode(ContentJson(name), Folder("models")));
+
 }
 
 }  // namespace Platform

@@ -12,6 +12,7 @@
 
 #include "platform/content/AssetCatalog.h"
 #include "platform/content/ContentNode.h"
+#include "platform/content/GltfModel.h"
 #include "platform/scene/Template.h"
 
 namespace Platform {
@@ -23,6 +24,7 @@ class ComponentRegistry;
 //   scenes/**/*.json      {"objects": [trees]}; a scene is named by its path without ".json"
 //   records/**/*.json     {"RecordName": value, ...}: tuning the game reads into its own structs
 //   assets/**/*.json      {"kind": {"AssetName": definition}}; other files there are what assets point at
+//   models/*.glb          glTF models, named by file name without the extension; read when first named
 // Every call that reads content may throw ContentError; nothing else escapes for bad content.
 class ContentLibrary {
  public:
@@ -48,6 +50,14 @@ class ContentLibrary {
 
   // The finished template, and every template it refers to.
   TemplateRef Template(std::string_view name);
+
+  // The model models/<name>.glb (or .gltf), read once; a name with no file fails at `nameNode`.
+  std::shared_ptr<const GltfModel> Model(const ContentNode& nameNode);
+  // The node `nodeNode` names in that model, and everything under it, as a template; materials named
+  // as content materials are those, the others are made from the model's colours (one per name).
+  Platform::Template ModelNode(const ContentNode& nameNode, const ContentNode& nodeNode);
+  // Every model file in models/, by name.
+  std::vector<std::string> ModelNames() const;
 
   std::vector<std::string> TemplateNames() const;
   std::vector<std::string> SceneNames() const;
@@ -98,13 +108,17 @@ class ContentLibrary {
   // For references held by components: the template's handle, possibly still being filled.
   TemplateRef TemplateForReference(const ContentNode& nameNode);
   std::string Folder(std::string_view sub) const { return _rootName + "/" + std::string(sub); }
+  std::shared_ptr<Material> ModelMaterial(const GltfModel& model, const GltfModel::Mesh::PartMaterial& material);
 
   const ComponentRegistry& _components;
+  std::filesystem::path _root;
   std::string _rootName;  // how messages name the root folder ("content", or the path given)
   std::map<std::string, TemplateEntry, std::less<>> _templates;
   std::map<std::string, SceneEntry, std::less<>> _scenes;
   std::map<std::string, ContentNode, std::less<>> _records;
   AssetCatalog _assets;
+  std::map<std::string, std::shared_ptr<const GltfModel>, std::less<>> _models;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> _modelMaterials;  // "model/material"
   std::vector<std::string> _building;    // templates under construction, outermost first
   std::vector<std::string> _referenced;  // referred to by components, not built yet
 };

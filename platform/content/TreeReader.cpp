@@ -38,7 +38,14 @@ Template TreeReader::ReadObject(const ContentNode& node, int depth, TemplateScop
   if (_baseDepth + depth >= MaxDepth) node.Fail(TooDeep());
   if (node.Has("template")) return ReadInstance(node, depth);
   Template object;
-  object.name = ReadName(node.Child("name"));
+  if (node.Has("model")) {
+    // A model's node keeps its own name and pose unless the entry gives them; what the entry adds
+    // goes on after the model's own components and children.
+    object = _library.ModelNode(node.Child("model"), node.Child("node"));
+    if (auto name = node.Optional("name")) object.name = ReadName(*name);
+  } else {
+    object.name = ReadName(node.Child("name"));
+  }
   ReadPose(node, object);
   if (auto components = node.Optional("components"))
     for (const ContentNode& entry : components->Items())

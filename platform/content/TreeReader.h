@@ -11,6 +11,8 @@ class TemplateScope;
 
 // An object:   {"name", "active", "position", "rotation", "scale", "components": [...], "children": [...]}
 // An instance: {"template": "Other", and optionally "name", "active", "position", "rotation", "scale"}
+// A model:     {"model": "Officer", "node": "Officer", and optionally what an object has}: the model's
+//              node and everything under it, with the entry's components and children added
 class TreeReader {
  public:
   // Objects nest at most this deep in a finished tree, the trees that template instances bring in

@@ -1,10 +1,13 @@
 // What one frame shows (camera, meshes, light, shadows, UI) as plain data that any backend can draw.
 #pragma once
 
+#include "platform/render/MeshAsset.h"
 #include "platform/render/PrimitiveMesh.h"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,10 +41,14 @@ struct FrameMaterial {
 };
 
 // The built-in meshes (PrimitiveMesh) fill the unit cube around their origin; PrimitiveMeshBuilder lists
-// their exact shapes. The world matrix sizes them.
+// their exact shapes. The world matrix sizes them. A model's mesh draws in place of the primitive.
 struct MeshDraw {
   PrimitiveMesh primitive = PrimitiveMesh::Box;
   glm::mat4 world{1.0f};  // local to world, scale included; a mirrored matrix is fine
+  std::shared_ptr<const MeshAsset> mesh;  // when set, its part `part` is drawn, not the primitive
+  std::uint32_t part = 0;
+  // A skinned mesh's bone matrices, in the mesh's own space (before `world`); shared by its parts.
+  std::shared_ptr<const std::vector<glm::mat4>> bones;
   FrameMaterial material;
   // A lens marks the screen area where InsideLens draws show, and paints itself as faint glass.
   bool lens = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "platform/render/MeshAsset.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/scene/Component.h"
 
@@ -25,6 +26,10 @@ class Renderer : public Component {
   void SetMeshSize(const glm::vec3& size) { _meshSize = size; }
   const glm::vec3& MeshOffset() const { return _meshOffset; }
   void SetMeshOffset(const glm::vec3& offset) { _meshOffset = offset; }
+  // A mesh from a model file, drawn in place of the primitive (size and offset then do not apply);
+  // material slot i draws the mesh's part i.
+  const std::shared_ptr<const MeshAsset>& ModelMesh() const { return _modelMesh; }
+  void SetModelMesh(std::shared_ptr<const MeshAsset> mesh) { _modelMesh = std::move(mesh); }
 
   const MaterialList& SharedMaterials() const { return _materials; }
   void SetSharedMaterials(MaterialList materials);
@@ -51,6 +56,7 @@ class Renderer : public Component {
   PrimitiveMesh _mesh = PrimitiveMesh::Box;
   glm::vec3 _meshSize{1.0f};
   glm::vec3 _meshOffset{0.0f};
+  std::shared_ptr<const MeshAsset> _modelMesh;
   MaterialList _materials;
   std::vector<bool> _own;  // by slot: the material is this renderer's copy
   bool _castShadows = true;

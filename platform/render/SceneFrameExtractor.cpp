@@ -7,6 +7,7 @@
 #include "platform/render/CanvasFrameExtractor.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
 
 namespace Platform {
@@ -15,7 +16,31 @@ namespace {
 
 const int StencilOpId = Material::PropertyToId("_StencilOp");
 
+// A model's mesh: one draw per part, with the material of the same slot (white when there is none).
+void AppendModelDraws(const Renderer& renderer, std::vector<MeshDraw>& out) {
+  const auto& mesh = renderer.ModelMesh();
+  std::shared_ptr<const std::vector<glm::mat4>> bones;
+  if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer); skinned && skinned->IsSkinned())
+    bones = std::make_shared<const std::vector<glm::mat4>>(skinned->BonePalette());
+  const glm::mat4 world = renderer.GetTransform().LocalToWorldMatrix();
+  for (size_t part = 0; part < mesh->parts.size(); ++part) {
+    const auto& material = part < renderer.SharedMaterials().size() ? renderer.SharedMaterials()[part] : nullptr;
+    MeshDraw draw;
+    draw.world = world;
+    draw.mesh = mesh;
+    draw.part = static_cast<std::uint32_t>(part);
+    draw.bones = bones;
+    draw.material = SceneFrameExtractor::MaterialOf(renderer, part);
+    draw.lens = material && material->Surface() == MaterialSurface::Lens;
+    out.push_back(draw);
+  }
+}
+
 void AppendDraws(const Renderer& renderer, std::vector<MeshDraw>& out) {
+  if (renderer.ModelMesh()) {
+    AppendModelDraws(renderer, out);
+    return;
+  }
   const glm::mat4 world = renderer.GetTransform().LocalToWorldMatrix() *
                           glm::translate(glm::mat4(1.0f), renderer.MeshOffset()) *
                           glm::scale(glm::mat4(1.0f), renderer.MeshSize());

@@ -22,7 +22,7 @@ class SceneFrameExtractor {
   static RenderFrame Extract(World& world, glm::vec2 windowSize);
 
   // One draw per material slot of an active, enabled renderer, in slot order; an empty slot draws
-  // nothing and a renderer with no slots draws in plain white.
+  // nothing and a renderer with no slots draws in plain white. A model's mesh draws one per part.
   static void AppendMeshes(const Renderer& renderer, std::vector<MeshDraw>& out);
   // The renderers in a tree, parents before children. `includeInactive` also takes renderers of
   // inactive objects and disabled renderers: captures of templates that are built switched off.

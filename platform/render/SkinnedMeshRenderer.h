@@ -1,10 +1,35 @@
 // Draws a character's skinned mesh; a kind of its own so the game can tell character bodies from props.
 #pragma once
 
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace Platform {
 
-class SkinnedMeshRenderer : public Renderer {};
+// With a skinned model mesh and its bones, each vertex follows up to four bones; without them it draws
+// rigidly with its object, as a MeshRenderer does.
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  // The most bones one skin may have: the GPU's palette holds this many.
+  static constexpr int MaxBones = 64;
+
+  // `inverseBinds[i]` takes the mesh's bind pose into bone i's space.
+  void SetBones(std::vector<Ref<GameObject>> bones, std::shared_ptr<const std::vector<glm::mat4>> inverseBinds);
+  const std::vector<Ref<GameObject>>& Bones() const { return _bones; }
+  bool IsSkinned() const { return ModelMesh() && ModelMesh()->Skinned() && !_bones.empty(); }
+
+  // This frame's bone matrices in the space of the renderer's object: bone world × inverse bind, seen
+  // from the object. A destroyed bone holds still at the bind pose.
+  std::vector<glm::mat4> BonePalette() const;
+
+ private:
+  std::vector<Ref<GameObject>> _bones;
+  std::shared_ptr<const std::vector<glm::mat4>> _inverseBinds;
+};
 
 }  // namespace Platform

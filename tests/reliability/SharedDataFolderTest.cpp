@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using ReliabilityTests::GameRun;
 
-constexpr int Frames = 120;
+constexpr int FramesPerRun = 120;
 
 // Every file of the folder and its bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
@@ -34,7 +34,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 TEST(SharedDataFolder, ASecondCopySaysSoOncePlaysAndWritesNothingThere) {
   PlatformTests::TempFolder folder;
   const fs::path data = folder / "data";
-  ASSERT_EQ(GameRun::Play(data, Frames).ExitCode(), 0);
+  ASSERT_EQ(GameRun::Play(data, FramesPerRun).ExitCode(), 0);
   {
     Platform::Log quiet(false);
     const auto store = Platform::SqlitePreferenceStore::Open(data / "prefs.sqlite", quiet);
@@ -48,16 +48,16 @@ TEST(SharedDataFolder, ASecondCopySaysSoOncePlaysAndWritesNothingThere) {
     // The first copy, still playing: it holds the folder's lock.
     const Platform::FolderLock first(data / "instance.lock");
     ASSERT_EQ(first.GetState(), Platform::FolderLock::State::Held);
-    const GameRun second = GameRun::Play(data, Frames);
+    const GameRun second = GameRun::Play(data, FramesPerRun);
     EXPECT_EQ(second.ExitCode(), 0) << second.Describe();
-    EXPECT_NE(second.Err().find("ran " + std::to_string(Frames) + " frames"), std::string::npos) << second.Describe();
+    EXPECT_NE(second.Err().find("ran " + std::to_string(FramesPerRun) + " frames"), std::string::npos) << second.Describe();
     ASSERT_EQ(second.Problems().size(), 1u) << second.Describe();
     EXPECT_NE(second.Problems()[0].find("another copy of the game"), std::string::npos) << second.Problems()[0];
     EXPECT_EQ(Snapshot(data), before) << "the second copy wrote to the first one's folder";
   }
 
   // Once the first copy has gone, the next start saves as usual: a lock file left behind blocks nothing.
-  const GameRun next = GameRun::Play(data, Frames);
+  const GameRun next = GameRun::Play(data, FramesPerRun);
   EXPECT_EQ(next.ExitCode(), 0) << next.Describe();
   EXPECT_TRUE(next.Problems().empty()) << next.Describe();
   EXPECT_NE(Snapshot(data), before);

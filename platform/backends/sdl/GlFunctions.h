@@ -13,6 +13,7 @@ namespace Platform::Sdl {
   X(void, ActiveTexture, (GLenum))                                                                      \
   X(void, AttachShader, (GLuint, GLuint))                                                               \
   X(void, BindBuffer, (GLenum, GLuint))                                                                 \
+  X(void, BindBufferBase, (GLenum, GLuint, GLuint))                                                     \
   X(void, BindFramebuffer, (GLenum, GLuint))                                                            \
   X(void, BindRenderbuffer, (GLenum, GLuint))                                                           \
   X(void, BindTexture, (GLenum, GLuint))                                                                \
@@ -65,6 +66,7 @@ namespace Platform::Sdl {
   X(void, GetShaderInfoLog, (GLuint, GLsizei, GLsizei*, GLchar*))                                       \
   X(void, GetShaderiv, (GLuint, GLenum, GLint*))                                                        \
   X(const GLubyte*, GetString, (GLenum))                                                                \
+  X(GLuint, GetUniformBlockIndex, (GLuint, const GLchar*))                                              \
   X(GLint, GetUniformLocation, (GLuint, const GLchar*))                                                 \
   X(void, LinkProgram, (GLuint))                                                                        \
   X(void, PixelStorei, (GLenum, GLint))                                                                 \
@@ -86,8 +88,10 @@ namespace Platform::Sdl {
   X(void, Uniform3f, (GLint, GLfloat, GLfloat, GLfloat))                                                \
   X(void, Uniform4f, (GLint, GLfloat, GLfloat, GLfloat, GLfloat))                                       \
   X(void, UniformMatrix3fv, (GLint, GLsizei, GLboolean, const GLfloat*))                                \
+  X(void, UniformBlockBinding, (GLuint, GLuint, GLuint))                                                \
   X(void, UniformMatrix4fv, (GLint, GLsizei, GLboolean, const GLfloat*))                                \
   X(void, UseProgram, (GLuint))                                                                         \
+  X(void, VertexAttrib4f, (GLuint, GLfloat, GLfloat, GLfloat, GLfloat))                                 \
   X(void, VertexAttribDivisor, (GLuint, GLuint))                                                        \
   X(void, VertexAttribPointer, (GLuint, GLint, GLenum, GLboolean, GLsizei, const void*))                \
   X(void, Viewport, (GLint, GLint, GLsizei, GLsizei))

@@ -14,7 +14,9 @@ struct InstanceAttribute {
   std::size_t offset;
 };
 
-void PointAtInstances(const GlFunctions& gl, GLuint instanceBuffer) {
+}  // namespace
+
+void GlMeshLibrary::PointAtInstances(const GlFunctions& gl, GLuint instanceBuffer) {
   constexpr std::size_t Column = sizeof(glm::vec4);
   constexpr std::size_t NormalColumn = sizeof(glm::vec3);
   const InstanceAttribute attributes[] = {
@@ -38,8 +40,6 @@ void PointAtInstances(const GlFunctions& gl, GLuint instanceBuffer) {
     ++index;
   }
 }
-
-}  // namespace
 
 GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail, GLuint instanceBuffer) : _gl(gl), _detail(detail) {
   static_assert(offsetof(MeshInstance, alphaScale) == offsetof(MeshInstance, base) + sizeof(glm::vec3));

@@ -31,6 +31,8 @@ class GlMeshLibrary {
   // 2 to 5 the world matrix, 6 to 8 the normal matrix, 9 the colour, 10 the linear colour and alpha scale.
   void Draw(PrimitiveMesh primitive, int count) const;
   MeshDetail Detail() const { return _detail; }
+  // Points attributes 2 to 10 of the bound vertex array at `instanceBuffer`, one MeshInstance a copy.
+  static void PointAtInstances(const GlFunctions& gl, GLuint instanceBuffer);
 
  private:
   struct Mesh {

@@ -8,16 +8,31 @@
 #include "platform/render/UiScaler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <variant>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+// Index of this file:
+//   [SECTION] Sizes, shading modes, culling and bounds
+//   [SECTION] Set-up
+//   [SECTION] Targets: the window, offscreen pictures, captured sprites
+//   [SECTION] Shader programs and their variants
+//   [SECTION] Mesh batches: instanced draws of meshes drawn alike
+//   [SECTION] Settings
+//   [SECTION] The frame: scene, UI layer and the stretch
+//   [SECTION] Scene passes 1 to 8 (RenderScene, then one method per pass, as GlRenderer.h orders them)
+//   [SECTION] UI (pass 9)
+
 namespace Platform::Sdl {
+
+// [SECTION] Sizes, shading modes, culling and bounds
 
 namespace {
 
@@ -73,15 +88,33 @@ bool HasLens(const RenderFrame& frame) {
   return std::any_of(frame.meshes.begin(), frame.meshes.end(), [](const MeshDraw& d) { return d.lens; });
 }
 
+// The box a draw's vertices lie in, in its own space. A skinned mesh's box is its bind pose's, grown by
+// a quarter of its size each way for the limbs' swing.
+struct LocalBox {
+  glm::vec3 centre{0.0f};
+  glm::vec3 half{0.5f};
+};
+
+LocalBox BoxOf(const MeshDraw& draw) {
+  if (!draw.mesh) return {glm::vec3(0.0f), PrimitiveMeshBuilder::HalfExtents(draw.primitive)};
+  const glm::vec3 size = draw.mesh->boundsMax - draw.mesh->boundsMin;
+  const float swing = draw.bones ? 0.25f * std::max({size.x, size.y, size.z}) : 0.0f;
+  return {(draw.mesh->boundsMin + draw.mesh->boundsMax) * 0.5f, size * 0.5f + swing};
+}
+
+glm::vec3 Corner(const LocalBox& box, int corner) {
+  return box.centre + glm::vec3((corner & 1) ? box.half.x : -box.half.x, (corner & 2) ? box.half.y : -box.half.y,
+                                (corner & 4) ? box.half.z : -box.half.z);
+}
+
 // False only when the draw's box lies wholly beyond one side of the view (or behind the eye): what
 // is off screen then costs no vertex shading or triangle setup.
 bool InView(const MeshDraw& draw, const glm::mat4& viewProjection) {
-  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  const LocalBox box = BoxOf(draw);
   const glm::mat4 toClip = viewProjection * draw.world;
   int outside[6] = {0, 0, 0, 0, 0, 0};
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec4 p = toClip * glm::vec4((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                                           (corner & 4) ? half.z : -half.z, 1.0f);
+    const glm::vec4 p = toClip * glm::vec4(Corner(box, corner), 1.0f);
     outside[0] += p.x < -p.w;
     outside[1] += p.x > p.w;
     outside[2] += p.y < -p.w;
@@ -94,11 +127,9 @@ bool InView(const MeshDraw& draw, const glm::mat4& viewProjection) {
 
 WorldBounds BoundsOf(const MeshDraw& draw) {
   WorldBounds bounds;
-  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  const LocalBox box = BoxOf(draw);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 local{(corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                          (corner & 4) ? half.z : -half.z};
-    const glm::vec3 p = glm::vec3(draw.world * glm::vec4(local, 1.0f));
+    const glm::vec3 p = glm::vec3(draw.world * glm::vec4(Corner(box, corner), 1.0f));
     bounds.lo = glm::min(bounds.lo, p);
     bounds.hi = glm::max(bounds.hi, p);
   }
@@ -107,32 +138,7 @@ WorldBounds BoundsOf(const MeshDraw& draw) {
 
 }  // namespace
 
-std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const MeshDraw*>& draws, int mode) {
-  std::vector<MeshItem> items;
-  for (const MeshDraw* draw : draws) items.push_back({draw, mode, false});
-  return items;
-}
-
-bool GlRenderer::Small(const MeshDraw& draw) const {
-  // Flat-sided shapes are the same at every detail.
-  if (draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
-  const glm::mat3 axes(draw.world);
-  const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-  const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
-  return radius * _pixelsPerRadian / distance < SmallMeshPixels;
-}
-
-void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
-  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list.
-  auto kind = [this](const MeshItem& item) {
-    return ((static_cast<int>(item.draw->primitive) * 64 + MeshVariant(item.mode, item.receiveShadows)) * 2 +
-            (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
-  };
-  std::map<int, size_t> rank;
-  for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
-  std::stable_sort(items.begin(), items.end(),
-                   [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
-}
+// [SECTION] Set-up
 
 GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, DiagnosticSink log)
     : _gl(gl), _registry(sprites), _log(std::move(log)) {}
@@ -140,6 +146,7 @@ GlRenderer::GlRenderer(const GlFunctions& gl, const SpriteRegistry& sprites, Dia
 GlRenderer::~GlRenderer() {
   if (_quadBuffer) _gl.DeleteBuffers(1, &_quadBuffer);
   if (_instanceBuffer) _gl.DeleteBuffers(1, &_instanceBuffer);
+  if (_bonesBuffer) _gl.DeleteBuffers(1, &_bonesBuffer);
   if (_quadVertexArray) _gl.DeleteVertexArrays(1, &_quadVertexArray);
   if (_emptyVertexArray) _gl.DeleteVertexArrays(1, &_emptyVertexArray);
 }
@@ -148,6 +155,8 @@ bool GlRenderer::Initialise(std::string* error) {
   _gl.GenBuffers(1, &_instanceBuffer);
   _meshes = std::make_unique<GlMeshLibrary>(_gl, MeshDetailFor(_renderScale), _instanceBuffer);
   _lowDetailMeshes = std::make_unique<GlMeshLibrary>(_gl, LowMeshDetail, _instanceBuffer);
+  _modelMeshes = std::make_unique<GlModelMeshes>(_gl, _instanceBuffer);
+  _gl.GenBuffers(1, &_bonesBuffer);
   _sprites = std::make_unique<GlSpriteCache>(_gl, _registry, _log);
   _text = std::make_unique<GlTextRenderer>(_gl, _log);
   _text->Initialise();
@@ -156,12 +165,13 @@ bool GlRenderer::Initialise(std::string* error) {
 
   struct ProgramSource {
     std::unique_ptr<GlShaderProgram>& program;
-    const char* vertex;
+    std::string vertex;
     const char* fragment;
     const char* what;
   };
   const ProgramSource programs[] = {
-      {_depthProgram, GlShaderSources::DepthVertex, GlShaderSources::DepthFragment, "depth"},
+      {_depthProgram, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, static_cast<int>(MeshSource::Primitive)),
+       GlShaderSources::DepthFragment, "depth"},
       {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
       {_stretchProgram, GlShaderSources::StretchVertex, GlShaderSources::StretchFragment, "stretch"},
   };
@@ -177,7 +187,8 @@ bool GlRenderer::Initialise(std::string* error) {
   // The variants nearly every frame draws with are built now, so a driver that cannot compile them
   // fails here: the shadowed lit mesh (it holds all the unshadowed one does) and the plain UI quad. The
   // rest are built the first time a frame needs them, as each costs a software renderer tens of ms.
-  if (!MeshProgram(ModeOf(MeshShading::Lit), true) || !UiProgram(UiQuad{}, false)) {
+  if (!MeshProgram(ModeOf(MeshShading::Lit), true, static_cast<int>(MeshSource::Primitive)) ||
+      !UiProgram(UiQuad{}, false)) {
     if (error) *error = "the mesh or UI shader does not build (the log has the compiler's words)";
     return false;
   }
@@ -210,6 +221,8 @@ bool GlRenderer::Initialise(std::string* error) {
   }
   return true;
 }
+
+// [SECTION] Targets: the window, offscreen pictures, captured sprites
 
 void GlRenderer::Draw(const RenderFrame& frame) {
   Render(frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
@@ -261,8 +274,10 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   return true;
 }
 
-GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment,
-                                     const std::string& defines) {
+// [SECTION] Shader programs and their variants
+
+GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const std::string& vertex, const char* fragment,
+                                        const std::string& defines) {
   ProgramVariant& variant = set[key];
   if (!variant.program) {
     variant.program = std::make_unique<GlShaderProgram>(_gl);
@@ -278,22 +293,29 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const char* ve
   return variant.program.get();
 }
 
-int GlRenderer::MeshVariant(int mode, bool shadowed) {
+int GlRenderer::MeshVariant(int mode, bool shadowed, int source) {
   // Only the lit shadings look at the shadow map.
   shadowed = shadowed && (mode == ModeOf(MeshShading::Lit) || mode == ModeOf(MeshShading::Xray));
-  return mode * 2 + (shadowed ? 1 : 0);
+  return source * 64 + mode * 2 + (shadowed ? 1 : 0);
 }
 
-GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed) {
-  const int key = MeshVariant(mode, shadowed);
+int GlRenderer::SourceOf(const MeshDraw& draw) {
+  if (!draw.mesh) return static_cast<int>(MeshSource::Primitive);
+  return static_cast<int>(draw.bones ? MeshSource::Skinned : MeshSource::Model);
+}
+
+GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed, int source) {
+  const int key = MeshVariant(mode, shadowed, source);
   shadowed = key % 2 == 1;
   const std::string defines =
       "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n#define SHADOW_TAPS " +
       std::to_string(_shadowTaps) + "\n";
-  GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::MeshVertex, GlShaderSources::MeshFragment, defines);
+  GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::VertexFor(GlShaderSources::MeshVertex, source),
+                                  GlShaderSources::MeshFragment, defines);
   // Uniforms shared by the whole frame go to each program once, the first time the frame uses it.
   if (p && _meshPrograms[key].preparedFor != _renderCount) {
     _meshPrograms[key].preparedFor = _renderCount;
+    p->BindBlock("Bones", GlShaderSources::BonesBinding);
     const MeshFrameUniforms& u = _meshFrame;
     p->Set("uViewProjection", u.viewProjection);
     p->Set("uCameraPosition", u.cameraPosition);
@@ -329,9 +351,54 @@ GlShaderProgram* GlRenderer::UiProgram(const UiQuad& quad, bool shadowPass) {
   return UseVariant(_uiPrograms, key, GlShaderSources::UiVertex, GlShaderSources::UiFragment, defines);
 }
 
+GlShaderProgram* GlRenderer::DepthProgram(int source) {
+  if (source == static_cast<int>(MeshSource::Primitive)) {
+    _depthProgram->Use();
+    _current = _depthProgram.get();
+    return _depthProgram.get();
+  }
+  GlShaderProgram* p = UseVariant(_modelDepthPrograms, source, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, source),
+                                  GlShaderSources::DepthFragment, "");
+  if (p) p->BindBlock("Bones", GlShaderSources::BonesBinding);
+  return p;
+}
+
 bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
   // A fitted sprite keeps its own proportions, so only a stretched one is sliced.
   return !quad.preserveAspect && _sprites->Get(quad.sprite).border > 0;
+}
+
+// [SECTION] Mesh batches: instanced draws of meshes drawn alike
+
+std::vector<GlRenderer::MeshItem> GlRenderer::ItemsOf(const std::vector<const MeshDraw*>& draws, int mode) {
+  std::vector<MeshItem> items;
+  for (const MeshDraw* draw : draws) items.push_back({draw, mode, false});
+  return items;
+}
+
+bool GlRenderer::Small(const MeshDraw& draw) const {
+  // Flat-sided shapes are the same at every detail; a model's mesh has one detail only.
+  if (draw.mesh || draw.primitive == PrimitiveMesh::Box || draw.primitive == PrimitiveMesh::Plane) return false;
+  const glm::mat3 axes(draw.world);
+  const float radius = 0.5f * std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+  const float distance = std::max(glm::distance(glm::vec3(draw.world[3]), _meshFrame.cameraPosition), 1e-3f);
+  return radius * _pixelsPerRadian / distance < SmallMeshPixels;
+}
+
+void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
+  // Each kind of draw (shape, detail, program, winding) ranks where its first member stands in the list;
+  // a skinned draw is a kind of its own.
+  auto kind = [this](const MeshItem& item) {
+    const int look = ((static_cast<int>(item.draw->primitive) * 256 +
+                       MeshVariant(item.mode, item.receiveShadows, SourceOf(*item.draw))) * 2 +
+                      (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
+    const void* shape = item.draw->bones ? static_cast<const void*>(item.draw) : item.draw->mesh.get();
+    return std::tuple(shape, item.draw->part, look);
+  };
+  std::map<std::tuple<const void*, std::uint32_t, int>, size_t> rank;
+  for (const MeshItem& item : items) rank.emplace(kind(item), rank.size());
+  std::stable_sort(items.begin(), items.end(),
+                   [&](const MeshItem& a, const MeshItem& b) { return rank[kind(a)] < rank[kind(b)]; });
 }
 
 MeshInstance GlRenderer::InstanceOf(const MeshItem& item) {
@@ -354,35 +421,58 @@ void GlRenderer::UploadInstances() {
                  GL_STREAM_DRAW);
 }
 
+bool GlRenderer::DrawnAlike(const MeshItem& a, const MeshItem& b) const {
+  if (a.draw->bones || b.draw->bones) return false;
+  return a.draw->primitive == b.draw->primitive && a.draw->mesh == b.draw->mesh && a.draw->part == b.draw->part &&
+         MeshVariant(a.mode, a.receiveShadows, SourceOf(*a.draw)) ==
+             MeshVariant(b.mode, b.receiveShadows, SourceOf(*b.draw)) &&
+         Mirrored(*a.draw) == Mirrored(*b.draw) && Small(*a.draw) == Small(*b.draw);
+}
+
+void GlRenderer::UploadBones(const MeshDraw& draw) {
+  std::array<glm::mat4, GlShaderSources::MaxBones> palette;
+  palette.fill(glm::mat4(1.0f));
+  std::copy_n(draw.bones->begin(), std::min(draw.bones->size(), palette.size()), palette.begin());
+  _gl.BindBuffer(GL_UNIFORM_BUFFER, _bonesBuffer);
+  _gl.BufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(sizeof(palette)), palette.data(), GL_STREAM_DRAW);
+  _gl.BindBufferBase(GL_UNIFORM_BUFFER, GlShaderSources::BonesBinding, _bonesBuffer);
+}
+
 void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
   for (size_t first = 0; first < items.size();) {
     const MeshItem& lead = items[first];
-    const int variant = MeshVariant(lead.mode, lead.receiveShadows);
-    const bool mirrored = Mirrored(*lead.draw);
-    const bool small = Small(*lead.draw);
     _instances.clear();
     size_t next = first;
-    for (; next < items.size(); ++next) {
-      const MeshItem& item = items[next];
-      if (item.draw->primitive != lead.draw->primitive || MeshVariant(item.mode, item.receiveShadows) != variant ||
-          Mirrored(*item.draw) != mirrored || Small(*item.draw) != small)
-        break;
-      _instances.push_back(InstanceOf(item));
-    }
+    for (; next < items.size() && (next == first || DrawnAlike(lead, items[next])); ++next)
+      _instances.push_back(InstanceOf(items[next]));
     first = next;
-    if (!MeshProgram(lead.mode, lead.receiveShadows)) continue;
+    if (!MeshProgram(lead.mode, lead.receiveShadows, SourceOf(*lead.draw))) continue;
     UploadInstances();
     // A mirroring matrix flips the winding, so the side facing out changes with it.
-    _gl.FrontFace(mirrored ? GL_CCW : GL_CW);
-    (small ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
+    _gl.FrontFace(Mirrored(*lead.draw) ? GL_CCW : GL_CW);
+    if (lead.draw->bones) UploadBones(*lead.draw);
+    if (lead.draw->mesh)
+      _modelMeshes->Draw(lead.draw->mesh, lead.draw->part, static_cast<int>(_instances.size()));
+    else
+      (Small(*lead.draw) ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
     ++_stats.meshBatches;
   }
 }
 
 void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection) {
-  _depthProgram->Use();
-  _current = _depthProgram.get();
-  _depthProgram->Set("uLightViewProjection", lightViewProjection);
+  // Models' meshes one by one, each with the depth program of its kind.
+  const auto models = std::stable_partition(casters.begin(), casters.end(), [](const MeshDraw* d) { return !d->mesh; });
+  for (auto it = models; it != casters.end(); ++it) {
+    GlShaderProgram* program = DepthProgram(SourceOf(**it));
+    if (!program) continue;
+    program->Set("uLightViewProjection", lightViewProjection);
+    _instances.assign(1, MeshInstance{.world = (*it)->world});
+    UploadInstances();
+    if ((*it)->bones) UploadBones(**it);
+    _modelMeshes->Draw((*it)->mesh, (*it)->part, 1);
+  }
+  casters.erase(models, casters.end());
+  DepthProgram(static_cast<int>(MeshSource::Primitive))->Set("uLightViewProjection", lightViewProjection);
   // Depth alone does not care about order or winding: one draw per shape.
   std::stable_sort(casters.begin(), casters.end(),
                    [](const MeshDraw* a, const MeshDraw* b) { return a->primitive < b->primitive; });
@@ -395,6 +485,8 @@ void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::ma
     _lowDetailMeshes->Draw(primitive, static_cast<int>(_instances.size()));
   }
 }
+
+// [SECTION] Settings
 
 void GlRenderer::SetShadowTaps(int taps) {
   taps = taps <= 1 ? 1 : 4;
@@ -414,6 +506,8 @@ void GlRenderer::SetRenderScale(float scale) {
     if (!_shadowMap->IsValid()) Report(_log, "renderer: no depth texture support; shadow maps fall back to none");
   }
 }
+
+// [SECTION] The frame: scene, UI layer and the stretch
 
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                         const glm::vec4* clearColour, bool targetDepthStencil) {
@@ -482,46 +576,84 @@ void GlRenderer::StretchScene(glm::ivec2 size) {
   _gl.Enable(GL_DEPTH_TEST);
 }
 
+// [SECTION] Scene passes 1 to 8
+
+// Passes 1 to 8, in the order listed above the class; each pass leaves the state the next expects.
 void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                              const glm::vec4* clearColour) {
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-  const glm::mat4 view = CameraMath::View(frame.camera);
-  const glm::mat4 viewProjection = CameraMath::Projection(frame.camera, aspect) * view;
+  ScenePasses passes = SortIntoPasses(frame, size);
+  DrawShadowMap(frame, passes);
+  BeginScene(frame, size, bindTarget, clearColour, passes);
+  DrawLensStencil(passes);
+  DrawOpaque(passes);
+  DrawSky(frame, clearColour);
+  DrawBlobShadows(frame, passes);
+  DrawLensWindows(passes);
+  DrawSeeThrough(passes);
+  DrawLensGlass(passes);
+}
 
-  std::vector<const MeshDraw*> opaque;
-  std::vector<const MeshDraw*> insideLens;
-  std::vector<const MeshDraw*> outsideLens;
-  std::vector<const MeshDraw*> blended;
-  std::vector<const MeshDraw*> lenses;
-  std::vector<const MeshDraw*> casters;
+GlRenderer::ScenePasses GlRenderer::SortIntoPasses(const RenderFrame& frame, glm::ivec2 size) {
+  ScenePasses passes;
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+  passes.view = CameraMath::View(frame.camera);
+  passes.viewProjection = CameraMath::Projection(frame.camera, aspect) * passes.view;
   const bool hasLens = HasLens(frame);
   for (const MeshDraw& draw : frame.meshes) {
     // Shadows can fall into view from casters outside it, so only the camera's passes are culled;
     // lenses never are, as whether there is one decides which pass the clothed bodies go to.
-    if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) casters.push_back(&draw);
-    if (!draw.lens && !InView(draw, viewProjection)) {
+    if (draw.material.castShadows && !IsInsideLens(draw) && !draw.lens) passes.casters.push_back(&draw);
+    if (!draw.lens && !InView(draw, passes.viewProjection)) {
       ++_stats.culled;
       continue;
     }
     if (draw.lens) {
-      lenses.push_back(&draw);
+      passes.lenses.push_back(&draw);
       continue;
     }
     if (IsBlended(draw))
-      blended.push_back(&draw);
+      passes.blended.push_back(&draw);
     else if (IsInsideLens(draw))
-      insideLens.push_back(&draw);
+      passes.insideLens.push_back(&draw);
     else if (IsOutsideLens(draw) && hasLens)
-      outsideLens.push_back(&draw);
+      passes.outsideLens.push_back(&draw);
     else
-      opaque.push_back(&draw);
+      passes.opaque.push_back(&draw);
   }
-  _stats.shadowCasters = static_cast<int>(casters.size());
+  _stats.shadowCasters = static_cast<int>(passes.casters.size());
+  return passes;
+}
 
-  // 1. Shadow map.
-  std::optional<glm::mat4> lightViewProjection;
+int GlRenderer::ShadingOf(const MeshDraw& draw) {
+  if (draw.material.unlit) return ModeOf(MeshShading::Unlit);
+  return draw.material.xray ? ModeOf(MeshShading::Xray) : ModeOf(MeshShading::Lit);
+}
+
+bool GlRenderer::ReceivesShadow(const MeshDraw& draw, const ScenePasses& passes) {
+  return passes.lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
+}
+
+// Opaque draws go near to far: what is hidden then fails the depth test before it is shaded, which on
+// a software rasteriser is most of the saving.
+// Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
+// stood, so the order stays roughly near to far while the draw calls shrink to a handful.
+void GlRenderer::DrawNearToFar(const std::vector<const MeshDraw*>& draws, bool receiveShadows,
+                               const ScenePasses& passes) {
+  std::vector<std::pair<float, const MeshDraw*>> nearFirst;
+  for (const MeshDraw* draw : draws) nearFirst.emplace_back((passes.view * draw->world[3]).z, draw);
+  std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<MeshItem> items;
+  for (const auto& [depth, draw] : nearFirst)
+    items.push_back({draw, ShadingOf(*draw), receiveShadows && ReceivesShadow(*draw, passes)});
+  GatherAlike(items);
+  DrawMeshes(items);
+  _stats.meshDraws += static_cast<int>(items.size());
+}
+
+// 1. The shadow map, kept from an earlier frame when no caster moved out of its light box.
+void GlRenderer::DrawShadowMap(const RenderFrame& frame, ScenePasses& passes) {
   if (frame.shadows.mode == ShadowMode::Map && _shadowMap->IsValid())
-    lightViewProjection = GlShadowMap::FitLight(frame.light.direction, casters, _shadowMap->Size());
+    passes.lightViewProjection = GlShadowMap::FitLight(frame.light.direction, passes.casters, _shadowMap->Size());
   _gl.Disable(GL_BLEND);
   _gl.Disable(GL_STENCIL_TEST);
   _gl.Disable(GL_CULL_FACE);
@@ -530,20 +662,22 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.DepthMask(GL_TRUE);
   _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   _gl.StencilMask(0xFF);
-  const bool redraw =
-      lightViewProjection && _shadowMap->NeedsRender(*lightViewProjection, casters, _shadowRedrawInterval);
-  if (lightViewProjection) lightViewProjection = _shadowMap->DrawnLight();
-  if (redraw) {
-    _shadowMap->Begin();
-    // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
-    _gl.Enable(GL_POLYGON_OFFSET_FILL);
-    _gl.PolygonOffset(2.0f, 4.0f);
-    DrawCasters(casters, *lightViewProjection);
-    _gl.Disable(GL_POLYGON_OFFSET_FILL);
-    _stats.shadowMapRendered = true;
-  }
+  std::optional<glm::mat4>& light = passes.lightViewProjection;
+  const bool redraw = light && _shadowMap->NeedsRender(*light, passes.casters, _shadowRedrawInterval);
+  if (light) light = _shadowMap->DrawnLight();
+  if (!redraw) return;
+  _shadowMap->Begin();
+  // Slope-scaled offset pushes depth back on surfaces grazing the light, where acne shows first.
+  _gl.Enable(GL_POLYGON_OFFSET_FILL);
+  _gl.PolygonOffset(2.0f, 4.0f);
+  DrawCasters(passes.casters, *light);
+  _gl.Disable(GL_POLYGON_OFFSET_FILL);
+  _stats.shadowMapRendered = true;
+}
 
-  // Target and clear.
+// The target cleared, and the mesh uniforms every pass after this one shares.
+void GlRenderer::BeginScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                            const glm::vec4* clearColour, const ScenePasses& passes) {
   bindTarget();
   _gl.Viewport(0, 0, size.x, size.y);
   const glm::vec4 clear = clearColour ? *clearColour : frame.skyBottom;
@@ -554,13 +688,13 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   // Shared mesh uniforms, handed to each mesh program the first time this frame draws with it.
   ++_renderCount;
   _current = nullptr;
-  _meshFrame = {viewProjection,
+  _meshFrame = {passes.viewProjection,
                 frame.camera.position,
                 -glm::normalize(frame.light.direction),
                 frame.light.colour,
                 frame.light.ambient,
                 std::clamp(frame.shadows.strength, 0.0f, 1.0f),
-                lightViewProjection.value_or(glm::mat4(1.0f)),
+                passes.lightViewProjection.value_or(glm::mat4(1.0f)),
                 SrgbToLinear(glm::vec3(frame.skyBottom)),
                 frame.haze};
   // A sphere of radius r at distance d spans about r / d of this many pixels from its centre.
@@ -570,153 +704,141 @@ void GlRenderer::RenderScene(const RenderFrame& frame, glm::ivec2 size, const st
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.Enable(GL_CULL_FACE);
   _gl.CullFace(GL_BACK);
+}
 
-  auto shadeOf = [](const MeshDraw& draw) {
-    if (draw.material.unlit) return ModeOf(MeshShading::Unlit);
-    return draw.material.xray ? ModeOf(MeshShading::Xray) : ModeOf(MeshShading::Lit);
-  };
-  auto receives = [&](const MeshDraw& draw) {
-    return lightViewProjection.has_value() && draw.material.receiveShadows && !draw.material.unlit;
-  };
+// 2. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
+// takes away (the clothes) goes first, so the scenery behind it fails the depth test rather than
+// being shaded and covered. Scenery in front of a lens hides what the lens would show in any case.
+void GlRenderer::DrawLensStencil(const ScenePasses& passes) {
+  if (passes.lenses.empty()) return;
+  _gl.Enable(GL_STENCIL_TEST);
+  _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
+  _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  _gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  _gl.DepthMask(GL_FALSE);
+  DrawMeshes(ItemsOf(passes.lenses, ModeOf(MeshShading::Unlit)));
+  _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  _gl.DepthMask(GL_TRUE);
+  _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
+  DrawNearToFar(passes.outsideLens, true, passes);
+  _gl.Disable(GL_STENCIL_TEST);
+}
 
-  // Opaque draws go near to far: what is hidden then fails the depth test before it is shaded, which on
-  // a software rasteriser is most of the saving.
-  // Meshes drawn alike are then gathered into one instanced draw, placed where the nearest of them
-  // stood, so the order stays roughly near to far while the draw calls shrink to a handful.
-  auto drawAlike = [&](const std::vector<const MeshDraw*>& draws, bool receiveShadows) {
-    std::vector<std::pair<float, const MeshDraw*>> nearFirst;
-    for (const MeshDraw* draw : draws) nearFirst.emplace_back((view * draw->world[3]).z, draw);
-    std::stable_sort(nearFirst.begin(), nearFirst.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<MeshItem> items;
-    for (const auto& [depth, draw] : nearFirst) items.push_back({draw, shadeOf(*draw), receiveShadows && receives(*draw)});
-    GatherAlike(items);
-    DrawMeshes(items);
-    _stats.meshDraws += static_cast<int>(items.size());
-  };
+// 3. Everything else opaque.
+void GlRenderer::DrawOpaque(const ScenePasses& passes) { DrawNearToFar(passes.opaque, true, passes); }
 
-  // 2. Where a lens covers the view becomes stencil 1, before anything is drawn; then what the lens
-  // takes away (the clothes) goes first, so the scenery behind it fails the depth test rather than
-  // being shaded and covered. Scenery in front of a lens hides what the lens would show in any case.
-  if (!lenses.empty()) {
-    _gl.Enable(GL_STENCIL_TEST);
-    _gl.StencilFunc(GL_ALWAYS, 1, 0xFF);
-    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    _gl.ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    _gl.DepthMask(GL_FALSE);
-    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
-    _gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    _gl.DepthMask(GL_TRUE);
-    _gl.StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    drawAlike(outsideLens, true);
-    _gl.Disable(GL_STENCIL_TEST);
-  }
+// 4. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
+// It goes before anything blended, since glass and see-through bodies mix with it. A capture with a
+// clear colour of its own has no sky.
+void GlRenderer::DrawSky(const RenderFrame& frame, const glm::vec4* clearColour) {
+  if (clearColour) return;
+  _gl.DepthMask(GL_FALSE);
+  _gl.Disable(GL_CULL_FACE);
+  _skyProgram->Use();
+  _current = _skyProgram.get();
+  _skyProgram->Set("uTop", frame.skyTop);
+  _skyProgram->Set("uBottom", frame.skyBottom);
+  _gl.BindVertexArray(_emptyVertexArray);
+  _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+  _gl.Enable(GL_CULL_FACE);
+  _gl.DepthMask(GL_TRUE);
+}
 
-  // 3. Everything else opaque.
-  drawAlike(opaque, true);
-
-  // 4. The sky, on the far plane behind what is already drawn: only the pixels it shows are shaded.
-  // It goes before anything blended, since glass and see-through bodies mix with it.
-  if (!clearColour) {
-    _gl.DepthMask(GL_FALSE);
-    _gl.Disable(GL_CULL_FACE);
-    _skyProgram->Use();
-    _current = _skyProgram.get();
-    _skyProgram->Set("uTop", frame.skyTop);
-    _skyProgram->Set("uBottom", frame.skyBottom);
-    _gl.BindVertexArray(_emptyVertexArray);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
-    _gl.Enable(GL_CULL_FACE);
-    _gl.DepthMask(GL_TRUE);
-  }
-
-  // 5. Blob shadows.
+// 5. Blob shadows. Blending starts here and holds for every pass after this one.
+void GlRenderer::DrawBlobShadows(const RenderFrame& frame, const ScenePasses& passes) {
   _gl.Enable(GL_BLEND);
   _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (frame.shadows.mode == ShadowMode::Blob) {
-    _gl.DepthMask(GL_FALSE);
-    _gl.Enable(GL_POLYGON_OFFSET_FILL);
-    _gl.PolygonOffset(-1.0f, -2.0f);
-    const float ground = frame.shadows.groundHeight;
-    std::vector<MeshDraw> blobs;
-    for (const MeshDraw* caster : casters) {
-      const WorldBounds b = BoundsOf(*caster);
-      const float height = b.lo.y - ground;
-      const glm::vec2 footprint = glm::vec2(b.hi.x - b.lo.x, b.hi.z - b.lo.z);
-      if (height < -0.05f || b.hi.y < ground) continue;
-      // The blob fades and spreads as the object rises, as a real soft shadow would.
-      const float lift = std::max(height, 0.0f) / std::max(footprint.x + footprint.y, 0.2f);
-      const float fade = std::clamp(1.0f - lift * 0.6f, 0.25f, 1.0f);
-      const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
-      MeshDraw blob;
-      blob.primitive = PrimitiveMesh::Plane;
-      blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
-                   glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
-      blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
-      blobs.push_back(blob);
-    }
-    std::vector<MeshItem> items;
-    for (const MeshDraw& blob : blobs) items.push_back({&blob, ModeOf(MeshShading::Blob), false});
-    DrawMeshes(items);
-    _gl.Disable(GL_POLYGON_OFFSET_FILL);
-    _gl.DepthMask(GL_TRUE);
+  if (frame.shadows.mode != ShadowMode::Blob) return;
+  _gl.DepthMask(GL_FALSE);
+  _gl.Enable(GL_POLYGON_OFFSET_FILL);
+  _gl.PolygonOffset(-1.0f, -2.0f);
+  const float ground = frame.shadows.groundHeight;
+  std::vector<MeshDraw> blobs;
+  for (const MeshDraw* caster : passes.casters) {
+    const WorldBounds b = BoundsOf(*caster);
+    const float height = b.lo.y - ground;
+    const glm::vec2 footprint = glm::vec2(b.hi.x - b.lo.x, b.hi.z - b.lo.z);
+    if (height < -0.05f || b.hi.y < ground) continue;
+    // The blob fades and spreads as the object rises, as a real soft shadow would.
+    const float lift = std::max(height, 0.0f) / std::max(footprint.x + footprint.y, 0.2f);
+    const float fade = std::clamp(1.0f - lift * 0.6f, 0.25f, 1.0f);
+    const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
+    MeshDraw blob;
+    blob.primitive = PrimitiveMesh::Plane;
+    blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
+                 glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
+    blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
+    blobs.push_back(blob);
   }
+  std::vector<MeshItem> items;
+  for (const MeshDraw& blob : blobs) items.push_back({&blob, ModeOf(MeshShading::Blob), false});
+  DrawMeshes(items);
+  _gl.Disable(GL_POLYGON_OFFSET_FILL);
+  _gl.DepthMask(GL_TRUE);
+}
 
-  // 6. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
-  // against; then what it shows. See-through things of either kind join the blended pass below.
-  if (!lenses.empty()) {
-    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _gl.DepthMask(GL_FALSE);
-    DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Unlit)));
-    _gl.Disable(GL_BLEND);
-    _gl.DepthMask(GL_TRUE);
-    _gl.Enable(GL_STENCIL_TEST);
-    _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-    // Revealed things are lit as if the shell around them were not there: the shell's shadow would
-    // otherwise dim exactly what the lens is there to show.
-    drawAlike(insideLens, false);
-    _gl.Disable(GL_STENCIL_TEST);
-    _gl.Enable(GL_BLEND);
-  }
+// 6. Lens windows: the lens's own colour, by its alpha, is the backdrop what it reveals is seen
+// against; then what it shows. See-through things of either kind join the blended pass below.
+void GlRenderer::DrawLensWindows(const ScenePasses& passes) {
+  if (passes.lenses.empty()) return;
+  _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  _gl.DepthMask(GL_FALSE);
+  DrawMeshes(ItemsOf(passes.lenses, ModeOf(MeshShading::Unlit)));
+  _gl.Disable(GL_BLEND);
+  _gl.DepthMask(GL_TRUE);
+  _gl.Enable(GL_STENCIL_TEST);
+  _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
+  // Revealed things are lit as if the shell around them were not there: the shell's shadow would
+  // otherwise dim exactly what the lens is there to show.
+  DrawNearToFar(passes.insideLens, false, passes);
+  _gl.Disable(GL_STENCIL_TEST);
+  _gl.Enable(GL_BLEND);
+}
 
-  // 7. See-through bodies, far to near so nearer glass blends over farther.
+// 7. See-through bodies, far to near so nearer glass blends over farther.
+void GlRenderer::DrawSeeThrough(const ScenePasses& passes) {
+  const bool hasLens = !passes.lenses.empty();
   std::vector<std::pair<float, const MeshDraw*>> sorted;
-  for (const MeshDraw* draw : blended) {
-    if (IsInsideLens(*draw) && lenses.empty()) continue;
-    sorted.emplace_back((view * draw->world[3]).z, draw);
+  for (const MeshDraw* draw : passes.blended) {
+    if (IsInsideLens(*draw) && !hasLens) continue;
+    sorted.emplace_back((passes.view * draw->world[3]).z, draw);
   }
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   // Under a lens, ordinary see-through bodies thin out so what the lens reveals inside them reads
   // clearly; elsewhere they draw at full strength. That is two draws, split by the stencil.
   _gl.DepthMask(GL_FALSE);
   for (const auto& [depth, draw] : sorted) {
-    const bool shadowed = receives(*draw) && !IsInsideLens(*draw);
-    if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && !lenses.empty())) {
+    const bool shadowed = ReceivesShadow(*draw, passes) && !IsInsideLens(*draw);
+    if (IsInsideLens(*draw) || (IsOutsideLens(*draw) && hasLens)) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(IsInsideLens(*draw) ? GL_EQUAL : GL_NOTEQUAL, 1, 0xFF);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
-    } else if (!lenses.empty()) {
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed}});
+    } else if (hasLens) {
       _gl.Enable(GL_STENCIL_TEST);
       _gl.StencilFunc(GL_NOTEQUAL, 1, 0xFF);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed}});
       _gl.StencilFunc(GL_EQUAL, 1, 0xFF);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed, LensThinning}});
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed, LensThinning}});
     } else {
       _gl.Disable(GL_STENCIL_TEST);
-      DrawMeshes({{draw, shadeOf(*draw), shadowed}});
+      DrawMeshes({{draw, ShadingOf(*draw), shadowed}});
     }
     ++_stats.meshDraws;
   }
   _gl.Disable(GL_STENCIL_TEST);
+}
 
-  // 8. Lens glass.
-  DrawMeshes(ItemsOf(lenses, ModeOf(MeshShading::Lens)));
-  _stats.meshDraws += static_cast<int>(lenses.size());
+// 8. Lens glass; then the state that the UI and the next frame start from.
+void GlRenderer::DrawLensGlass(const ScenePasses& passes) {
+  DrawMeshes(ItemsOf(passes.lenses, ModeOf(MeshShading::Lens)));
+  _stats.meshDraws += static_cast<int>(passes.lenses.size());
   _gl.DepthMask(GL_TRUE);
   _gl.Disable(GL_CULL_FACE);
   _gl.FrontFace(GL_CCW);
-
 }
+
+// [SECTION] UI (pass 9)
 
 void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
   if (frame.ui.empty()) return;

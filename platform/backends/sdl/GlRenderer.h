@@ -3,6 +3,7 @@
 
 #include "platform/backends/sdl/GlFunctions.h"
 #include "platform/backends/sdl/GlMeshLibrary.h"
+#include "platform/backends/sdl/GlModelMeshes.h"
 #include "platform/backends/sdl/GlRenderTarget.h"
 #include "platform/backends/sdl/GlShaderProgram.h"
 #include "platform/backends/sdl/GlShadowMap.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,9 +109,6 @@ class GlRenderer : public IFrameRenderer {
   // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget
   // under _uiLayer.
   void StretchScene(glm::ivec2 size);
-  // Passes 1 to 8, into whatever bindTarget binds, at `size`.
-  void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
-                   const glm::vec4* clearColour);
   // One program per shader variant, built on first use; the value keeps the frame whose shared
   // uniforms it last received.
   struct ProgramVariant {
@@ -132,10 +131,15 @@ class GlRenderer : public IFrameRenderer {
 
   // The variant under `key`, built from the sources and defines when first asked for, and made the
   // current program; null (reported once) when it does not build.
-  GlShaderProgram* UseVariant(VariantSet& set, int key, const char* vertex, const char* fragment, const std::string& defines);
-  // The key of the mesh program a mode and shadowing use (shadowing matters to lit modes only).
-  static int MeshVariant(int mode, bool shadowed);
-  GlShaderProgram* MeshProgram(int mode, bool shadowed);
+  GlShaderProgram* UseVariant(VariantSet& set, int key, const std::string& vertex, const char* fragment,
+                              const std::string& defines);
+  // The key of the mesh program a mode, shadowing and mesh source (a MeshSource value) use; shadowing
+  // matters to lit modes only.
+  static int MeshVariant(int mode, bool shadowed, int source);
+  static int SourceOf(const MeshDraw& draw);
+  GlShaderProgram* MeshProgram(int mode, bool shadowed, int source);
+  // The depth program for casters of a mesh source.
+  GlShaderProgram* DepthProgram(int source);
   GlShaderProgram* UiProgram(const UiQuad& quad, bool shadowPass);
   bool SlicedQuad(const UiQuad& quad) const;
   // One mesh to draw in a pass, with the shading it gets there.
@@ -148,6 +152,10 @@ class GlRenderer : public IFrameRenderer {
   static std::vector<MeshItem> ItemsOf(const std::vector<const MeshDraw*>& draws, int mode);
   // Moves items drawn alike next to each other, each run where its first member was.
   void GatherAlike(std::vector<MeshItem>& items) const;
+  // Whether two items can go in one instanced draw: same mesh, program and winding; never skinned ones.
+  bool DrawnAlike(const MeshItem& a, const MeshItem& b) const;
+  // Puts a skinned draw's palette in the bones buffer (a whole block's worth, as the shader reads it).
+  void UploadBones(const MeshDraw& draw);
   // Whether the mesh is small enough on screen this frame to be drawn with the coarsest round shapes.
   bool Small(const MeshDraw& draw) const;
   static MeshInstance InstanceOf(const MeshItem& item);
@@ -155,6 +163,37 @@ class GlRenderer : public IFrameRenderer {
   // Draws the items in order; neighbours sharing shape, program and winding go as one instanced draw.
   void DrawMeshes(const std::vector<MeshItem>& items);
   void DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection);
+
+  // This frame's draws sorted into the passes that take them, and what every pass sees them through.
+  struct ScenePasses {
+    glm::mat4 view{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    std::optional<glm::mat4> lightViewProjection;  // set while a shadow map shades this frame
+    std::vector<const MeshDraw*> opaque;
+    std::vector<const MeshDraw*> insideLens;
+    std::vector<const MeshDraw*> outsideLens;  // only while a lens is in the frame
+    std::vector<const MeshDraw*> blended;
+    std::vector<const MeshDraw*> lenses;
+    std::vector<const MeshDraw*> casters;  // culled or not: shadows fall into view from outside it
+  };
+  // Passes 1 to 8, into whatever bindTarget binds, at `size`: the methods below, in this order.
+  void RenderScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                   const glm::vec4* clearColour);
+  ScenePasses SortIntoPasses(const RenderFrame& frame, glm::ivec2 size);
+  void DrawShadowMap(const RenderFrame& frame, ScenePasses& passes);
+  void BeginScene(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
+                  const glm::vec4* clearColour, const ScenePasses& passes);
+  void DrawLensStencil(const ScenePasses& passes);
+  void DrawOpaque(const ScenePasses& passes);
+  void DrawSky(const RenderFrame& frame, const glm::vec4* clearColour);
+  void DrawBlobShadows(const RenderFrame& frame, const ScenePasses& passes);
+  void DrawLensWindows(const ScenePasses& passes);
+  void DrawSeeThrough(const ScenePasses& passes);
+  void DrawLensGlass(const ScenePasses& passes);
+  static int ShadingOf(const MeshDraw& draw);
+  static bool ReceivesShadow(const MeshDraw& draw, const ScenePasses& passes);
+  // Opaque draws, near to far, alike ones gathered into instanced draws.
+  void DrawNearToFar(const std::vector<const MeshDraw*>& draws, bool receiveShadows, const ScenePasses& passes);
   // One corner of a UI quad, carrying the quad's whole look so that quads drawn alike share a draw.
   struct UiVertex {
     glm::vec2 position;  // reference pixels, turned about the quad's centre
@@ -199,6 +238,7 @@ class GlRenderer : public IFrameRenderer {
 
   std::unique_ptr<GlMeshLibrary> _meshes;
   std::unique_ptr<GlMeshLibrary> _lowDetailMeshes;  // shadow casters, and meshes small on screen
+  std::unique_ptr<GlModelMeshes> _modelMeshes;
   std::unique_ptr<GlSpriteCache> _sprites;
   std::unique_ptr<GlTextRenderer> _text;
   std::unique_ptr<GlShadowMap> _shadowMap;
@@ -206,6 +246,7 @@ class GlRenderer : public IFrameRenderer {
   std::unique_ptr<GlShaderProgram> _skyProgram;
   std::unique_ptr<GlShaderProgram> _stretchProgram;
   VariantSet _meshPrograms;
+  VariantSet _modelDepthPrograms;  // by mesh source; primitives use _depthProgram
   VariantSet _uiPrograms;
   MeshFrameUniforms _meshFrame;
   float _pixelsPerRadian = 1.0f;  // this frame's target height over the view's angle, for Small
@@ -215,6 +256,7 @@ class GlRenderer : public IFrameRenderer {
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;
   GLuint _instanceBuffer = 0;
+  GLuint _bonesBuffer = 0;
   std::vector<MeshInstance> _instances;  // kept between draws so the storage is reused
   std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
   std::vector<UiBatch> _uiBatches;

@@ -96,4 +96,9 @@ void GlShaderProgram::Set(const char* name, const glm::mat4& m) {
   _gl.UniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
 }
 
+void GlShaderProgram::BindBlock(const char* name, GLuint binding) {
+  const GLuint index = _gl.GetUniformBlockIndex(_program, name);
+  if (index != GL_INVALID_INDEX) _gl.UniformBlockBinding(_program, index, binding);
+}
+
 }  // namespace Platform::Sdl

@@ -32,6 +32,8 @@ class GlShaderProgram {
   void Set(const char* name, glm::vec4 value);
   void Set(const char* name, const glm::mat3& value);
   void Set(const char* name, const glm::mat4& value);
+  // Points the uniform block of that name at a uniform buffer binding; nothing when there is no such block.
+  void BindBlock(const char* name, GLuint binding);
 
   // Replaces the first line when it is a "#version" line, otherwise prepends the given one.
   static std::string WithVersionLine(std::string_view source, std::string_view versionLine);

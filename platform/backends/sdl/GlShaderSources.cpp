@@ -13,6 +13,16 @@ std::string GlShaderSources::WithDefines(std::string_view source, std::string_vi
   return out;
 }
 
+std::string GlShaderSources::VertexFor(std::string_view source, int meshSource) {
+  std::string text(source);
+  const size_t at = text.find("SKINNING");
+  if (at != std::string::npos) text.replace(at, std::string_view("SKINNING").size(), Skinning);
+  const bool model = meshSource != static_cast<int>(MeshSource::Primitive);
+  const bool skinned = meshSource == static_cast<int>(MeshSource::Skinned);
+  return WithDefines(text, std::string("#define MODEL_MESH ") + (model ? "1" : "0") + "\n#define SKINNED " +
+                               (skinned ? "1" : "0") + "\n#define MAX_BONES " + std::to_string(MaxBones) + "\n");
+}
+
 const char* const GlShaderSources::MeshVertex = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec3 aPosition;
@@ -30,16 +40,48 @@ out vec4 vShadowPosition;
 out vec3 vLocal;
 flat out vec4 vColour;
 flat out vec4 vBaseAndAlphaScale;
+#if MODEL_MESH
+// A model's vertex colour is linear; the colours are flat, so a triangle takes its first vertex's.
+layout(location = 11) in vec4 aVertexColour;
+#endif
+SKINNING
 void main() {
+#if SKINNED
+  mat4 skin = SkinMatrix();
+  vec4 world = aWorld * (skin * vec4(aPosition, 1.0));
+  vNormal = aNormalMatrix * (mat3(skin) * aNormal);
+#else
   vec4 world = aWorld * vec4(aPosition, 1.0);
-  vWorldPosition = world.xyz;
   vNormal = aNormalMatrix * aNormal;
+#endif
+  vWorldPosition = world.xyz;
   vColour = aColour;
   vBaseAndAlphaScale = aBaseAndAlphaScale;
+#if MODEL_MESH
+  vColour.rgb *= sqrt(aVertexColour.rgb);
+  vBaseAndAlphaScale.rgb *= aVertexColour.rgb;
+  vColour.a *= aVertexColour.a;
+#endif
   vShadowPosition = uLightViewProjection * world;
   vLocal = aPosition;
   gl_Position = uViewProjection * world;
 }
+)";
+
+// Put in place of SKINNING in a vertex shader. A skinned vertex is moved by up to four bones of the
+// palette (each bone's world matrix times its inverse bind matrix, seen from the mesh's object).
+const char* const GlShaderSources::Skinning = R"(
+#if SKINNED
+layout(location = 12) in vec4 aJoints;
+layout(location = 13) in vec4 aWeights;
+layout(std140) uniform Bones {
+  mat4 uBones[MAX_BONES];
+};
+mat4 SkinMatrix() {
+  return aWeights.x * uBones[int(aJoints.x)] + aWeights.y * uBones[int(aJoints.y)] +
+         aWeights.z * uBones[int(aJoints.z)] + aWeights.w * uBones[int(aJoints.w)];
+}
+#endif
 )";
 
 // Lighting is done in linear space and written back as sRGB, so soft falloff looks soft rather than
@@ -165,7 +207,14 @@ precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in mat4 aWorld;  // per instance
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * (aWorld * vec4(aPosition, 1.0)); }
+SKINNING
+void main() {
+#if SKINNED
+  gl_Position = uLightViewProjection * (aWorld * (SkinMatrix() * vec4(aPosition, 1.0)));
+#else
+  gl_Position = uLightViewProjection * (aWorld * vec4(aPosition, 1.0));
+#endif
+}
 )";
 
 const char* const GlShaderSources::DepthFragment = R"(#version 300 es

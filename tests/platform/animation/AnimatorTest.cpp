@@ -187,6 +187,60 @@ TEST(Animator, ClipPosesInterpolateLoopAndCarryOverIntoTheNextState) {
   EXPECT_NEAR(f.go.GetTransform().LocalEulerAngles().y, 180.0f, 1e-2f) << "the last pose of the swing stays";
 }
 
+TEST(Animator, SpeedParameterScalesTheStatesPlaybackAsItChanges) {
+  AnimatorFixture f;
+  auto& leg = f.world.CreateGameObject("Leg", &f.go.GetTransform());
+  Controller c;
+  c.parameters = {Float("Speed")};
+  c.states = {State("Walk", 10.0f)};
+  c.states[0].speedParameter = "Speed";
+  c.states[0].speed = 2.0f;
+  c.states[0].clip.curves = {Curve("Leg", Property::LocalPosition, {{0.0f, {0, 0, 0}}, {10.0f, {10, 0, 0}}})};
+  f.Use(c);
+  f.Step(30);
+  EXPECT_NEAR(leg.GetTransform().LocalPosition().x, 0.0f, 1e-5f) << "standing still: Speed 0 holds the clip";
+  f.animator.SetFloat("Speed", 0.5f);
+  f.Step(30);
+  EXPECT_NEAR(leg.GetTransform().LocalPosition().x, 0.5f, 1e-4f) << "half a second at 2 x 0.5";
+  f.animator.SetFloat("Speed", 1.5f);
+  f.Step(30);
+  EXPECT_NEAR(leg.GetTransform().LocalPosition().x, 2.0f, 1e-4f) << "then half a second at 2 x 1.5";
+}
+
+TEST(Animator, TransitionFadeBlendsFromTheStateLeftToTheNewOne) {
+  AnimatorFixture f;
+  auto& arm = f.world.CreateGameObject("Arm", &f.go.GetTransform());
+  Controller c;
+  c.parameters = {Trigger("Raise")};
+  c.states = {State("Down", 1.0f, true), State("Up", 1.0f, true)};
+  const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  AnimationClip::Curve down = Curve("Arm", Property::LocalRotation, {{0.0f, {}}});
+  AnimationClip::Curve up = Curve("Arm", Property::LocalRotation, {{0.0f, {}, quarter}});
+  c.states[0].clip.curves = {down, Curve("Arm", Property::LocalPosition, {{0.0f, {0, 0, 0}}})};
+  c.states[1].clip.curves = {up, Curve("Arm", Property::LocalPosition, {{0.0f, {0, 4, 0}}})};
+  c.transitions = {{"", "Up", "Raise", {}, 0.5f}};
+  f.Use(c);
+  f.Step(2);
+  f.animator.SetTrigger("Raise");
+  f.Step(15);  // half the fade: eased, the new pose has half the say
+  EXPECT_TRUE(f.animator.IsInState("Up"));
+  EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 2.0f, 1e-3f);
+  EXPECT_NEAR(glm::degrees(glm::angle(arm.GetTransform().LocalRotation())), 45.0f, 0.05f);
+  f.Step(5);
+  EXPECT_GT(arm.GetTransform().LocalPosition().y, 2.0f);
+  EXPECT_LT(arm.GetTransform().LocalPosition().y, 4.0f);
+  f.Step(10);
+  EXPECT_NEAR(arm.GetTransform().LocalPosition().y, 4.0f, 1e-5f) << "the fade is over";
+  EXPECT_NEAR(glm::degrees(glm::angle(arm.GetTransform().LocalRotation())), 90.0f, 0.05f);
+}
+
+TEST(AnimationClip, StepCurvesHoldEachKeyUntilTheNext) {
+  AnimationClip::Curve curve = Curve("", Property::LocalPosition, {{0.0f, {0, 0, 0}}, {1.0f, {2, 0, 0}}, {2.0f, {3, 0, 0}}});
+  curve.interpolation = AnimationClip::Interpolation::Step;
+  const std::pair<float, float> samples[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.99f, 0.0f}, {1.0f, 2.0f}, {1.5f, 2.0f}, {2.0f, 3.0f}, {9.0f, 3.0f}};
+  for (const auto& [time, x] : samples) EXPECT_EQ(curve.Evaluate(time).x, x) << "at " << time;
+}
+
 TEST(Animator, TurnParameterTurnsItsTargetAtTheSetSpeed) {
   struct Case {
     const char* path;

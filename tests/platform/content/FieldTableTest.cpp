@@ -25,7 +25,7 @@ struct Part {
   float weight = 0.0f;
 };
 
-struct Tuning {
+struct TableTuning {
   float speed = 0.0f;
   std::string label;
   std::vector<std::string> tags;
@@ -37,15 +37,15 @@ struct Tuning {
 
 const FieldTable<Part> PartFields =
     FieldTable<Part>().Field("name", &Part::name).Field("weight", &Part::weight, Within<float>{0.0f, 10.0f});
-const FieldTable<Tuning> TuningFields =
-    FieldTable<Tuning>()
-        .Field("speed", &Tuning::speed, Within<float>{1.0f, 5.0f, "a speed"})
-        .Field("label", &Tuning::label, NonEmpty{})
-        .Field("tags", &Tuning::tags, AtLeast{2, "one per lane"}, AtMost{3, "three lanes"})
-        .Field("mode", &Tuning::mode, Named{ModeNames})
-        .Field("retries", &Tuning::retries, Optional{}, Within<int>{0, 9})
-        .Field("points", &Tuning::points, Optional{}, Within<float>{-100.0f, 100.0f})
-        .Field("parts", &Tuning::parts, Optional{}, Rows{PartFields});
+const FieldTable<TableTuning> TuningFields =
+    FieldTable<TableTuning>()
+        .Field("speed", &TableTuning::speed, Within<float>{1.0f, 5.0f, "a speed"})
+        .Field("label", &TableTuning::label, NonEmpty{})
+        .Field("tags", &TableTuning::tags, AtLeast{2, "one per lane"}, AtMost{3, "three lanes"})
+        .Field("mode", &TableTuning::mode, Named{ModeNames})
+        .Field("retries", &TableTuning::retries, Optional{}, Within<int>{0, 9})
+        .Field("points", &TableTuning::points, Optional{}, Within<float>{-100.0f, 100.0f})
+        .Field("parts", &TableTuning::parts, Optional{}, Rows{PartFields});
 
 std::string Record(const std::string& replaced, const std::string& by) {
   std::string text =
@@ -81,7 +81,7 @@ TEST(FieldTable, EachOptionRefusesWhatItGuardsAndNamesTheValue) {
   for (const Case& c : cases) {
     const ContentNode node(ContentJson::parse(Record(c.replaced, c.by)), "x.json");
     TemplateScope scope(library);
-    Tuning tuning;
+    TableTuning tuning;
     try {
       TuningFields.ReadInto(tuning, node, scope);
       EXPECT_STREQ(c.message, "") << c.by;
@@ -96,7 +96,7 @@ TEST(FieldTable, ARecordGetsEveryRowAndAnAbsentOptionalKeyKeepsTheInitialValue) 
   ComponentRegistry registry;
   ContentLibrary library(folder.Root(), registry);
   TemplateScope scope(library);
-  Tuning tuning;
+  TableTuning tuning;
   TuningFields.ReadInto(tuning, ContentNode(ContentJson::parse(Record("", "")), "x.json"), scope);
   EXPECT_EQ(tuning.speed, 2.0f);
   EXPECT_EQ(tuning.mode, Mode::Run);

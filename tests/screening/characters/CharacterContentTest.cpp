@@ -59,11 +59,17 @@ TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
   EXPECT_GE(pools.prisoners.size(), 2u);
   EXPECT_FLOAT_EQ(pools.femaleChance, 0.6f);
 
+  // The officer is the model's skinned body, wearing content's uniform material among its parts.
   const Copy officer(pools.copPrefab);
-  const glm::vec4 uniform = officer.root.GetTransform().Find("Hips/Torso")->GetGameObject()
-                                .GetComponent<Platform::SkinnedMeshRenderer>()->SharedMaterial()->Color();
-  EXPECT_GT(uniform.z, uniform.x + 0.2f) << "blue over red";
-  EXPECT_GT(uniform.z, uniform.y + 0.2f) << "blue over green";
+  const Platform::Transform* body = officer.root.GetTransform().Find("OfficerBody");
+  ASSERT_NE(body, nullptr);
+  const auto* skin = body->GetGameObject().GetComponent<Platform::SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin && skin->IsSkinned());
+  const auto& slots = skin->SharedMaterials();
+  const auto uniform = std::find_if(slots.begin(), slots.end(), [](const auto& m) { return m->Name() == "CharUniformBlue"; });
+  ASSERT_NE(uniform, slots.end());
+  EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().x + 0.2f) << "blue over red";
+  EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().y + 0.2f) << "blue over green";
 }
 
 // Scene 0 as the game composes it, with the shipped templates and settings: what a player would see.
@@ -107,6 +113,33 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   const float heading = cop->GetTransform().EulerAngles().y;
   EXPECT_NEAR(std::fmod(heading - settings.copSpawnPointAngle + 720.0f, 360.0f), 0.0f, 1.0f);
   EXPECT_TRUE(cop->Animator().IsInState("Idle"));
+}
+
+// Headless, the officer's model clips move its bones as in the window: what is fastened to the hand
+// swings with the walk, the same way on every run.
+TEST(CharacterContent, WhatTheOfficersHandHoldsFollowsTheWalkClipHeadless) {
+  const auto run = [] {
+    GameFixture game;
+    game.Start();
+    const Tarvello::GameController::Settings& settings = game.content.GameConfig().gameSettings;
+    const Platform::Ref<Character> cop =
+        game.Scene().Resolve<Character::Factory>().Create(settings.copSpawnPoint, settings.copSpawnPointAngle, true, false);
+    Platform::GameObject& held = game.World().CreateGameObject("Held");
+    cop->AttachObject("TP L Hand", held, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f));
+    cop->MoveTo(settings.copSpawnPoint + glm::vec3(0, 0, 2));
+    std::vector<glm::vec3> path;  // the held object, seen from the officer's root
+    for (int frame = 0; frame < 40; ++frame) {
+      game.Step();
+      path.push_back(cop->GetTransform().InverseTransformPoint(held.GetTransform().Position()));
+    }
+    EXPECT_TRUE(cop->Animator().IsInState("Walk"));
+    return path;
+  };
+  const std::vector<glm::vec3> path = run();
+  float swing = 0.0f;
+  for (const glm::vec3& p : path) swing = std::max(swing, glm::distance(p, path.front()));
+  EXPECT_GT(swing, 0.05f) << "the hand does not swing while walking";
+  EXPECT_EQ(run(), path) << "a second run moved the hand differently";
 }
 
 std::string Pools(const std::string& cop, const std::string& prefabs, const std::string& prisoners,
