@@ -28,6 +28,7 @@ using Tarvello::Characters::Character;
 using Tarvello::Characters::CharacterFactory;
 
 constexpr const char* HandPath = "Hips/Spine/Chest/TP L UpperArm/TP L Forearm/TP L Hand";
+constexpr const char* RightHandPath = "Hips/Spine/Chest/TP R UpperArm/TP R Forearm/TP R Hand";
 
 struct Copy {
   explicit Copy(const Platform::TemplateRef& source) : root(world.Instantiate(*source)) {}
@@ -135,6 +136,10 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   EXPECT_LT(std::abs(held.x), std::abs(resting.x) - 0.15f) << "hands brought together for the handcuffs";
   ASSERT_EQ(hand.ChildCount(), 1);
   EXPECT_EQ(hand.GetChild(0).GetGameObject().Name(), "Handcuffs");
+  // The cuffs close round the wrists, not round the fingers or in the air beside them.
+  const Platform::Transform& rightHand = *passenger->GetTransform().Find(RightHandPath);
+  EXPECT_LT(glm::distance(hand.GetChild(0).Find("CuffL")->Position(), hand.Position()), 0.03f);
+  EXPECT_LT(glm::distance(hand.GetChild(0).Find("CuffR")->Position(), rightHand.Position()), 0.06f);
 
   const auto idle = [&] { return dynamic_cast<Tarvello::Characters::IdleState*>(cop->CurrentState().get()) != nullptr; };
   for (int frame = 0; frame < 60 * 60 && (passenger || !idle() || cop->IsTurning()); ++frame) game.Step();
