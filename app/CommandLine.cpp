@@ -29,7 +29,7 @@ const std::map<std::string, Flag>& Flags() {
       {"--help", {"show this help and exit", nullptr, [](CommandLine& c, const std::string&) { return c.help = true; }}},
       {"--version", {"print the version and exit", nullptr, [](CommandLine& c, const std::string&) { return c.version = true; }}},
       {"--headless", {"run without a window (the default when there is no display is to stop and say so)", nullptr, [](CommandLine& c, const std::string&) { return c.headless = true; }}},
-      {"--verbose", {"also print information lines (-v); warnings and errors always go to stderr", nullptr,
+      {"--verbose", {"also print information lines; warnings and errors always go to stderr", nullptr,
                      [](CommandLine& c, const std::string&) { return c.verbose = true; }}},
       {"--check-content", {"validate the content and exit", nullptr,
                            [](CommandLine& c, const std::string&) { return c.checkContent = true; }}},
@@ -93,10 +93,16 @@ const std::map<std::string, Flag>& Flags() {
   return flags;
 }
 
-// Short forms of the flags people type most.
-const std::map<std::string, std::string>& ShortFlags() {
-  static const std::map<std::string, std::string> shortFlags = {{"-v", "--verbose"}};
-  return shortFlags;
+// The one-letter forms people type out of habit, each the long flag it stands for.
+const std::map<std::string, std::string>& ShortForms() {
+  static const std::map<std::string, std::string> shortForms = {
+      {"-h", "--help"}, {"-V", "--version"}, {"-v", "--verbose"}};
+  return shortForms;
+}
+
+std::string LongForm(const std::string& name) {
+  auto it = ShortForms().find(name);
+  return it == ShortForms().end() ? name : it->second;
 }
 
 // A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
@@ -129,7 +135,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    if (const auto full = ShortFlags().find(name); full != ShortFlags().end()) name = full->second;
+    name = LongForm(name);
     auto it = Flags().find(name);
     if (it == Flags().end()) {
       error = "unknown option '" + args[i] + "'";
@@ -165,6 +171,8 @@ std::string CommandLine::Usage(const std::string& program) {
       << "Checkpoint: work the security checkpoint. Sweep the X-ray detector, then pass or stop.\n\n";
   for (const auto& [name, flag] : Flags()) {
     std::string left = name + (flag.valueName ? std::string(" ") + flag.valueName : "");
+    for (const auto& [shortName, longName] : ShortForms())
+      if (longName == name) left = shortName + ", " + left;
     out << "  " << left << std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') << flag.help << "\n";
   }
   return out.str();

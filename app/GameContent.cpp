@@ -67,9 +67,9 @@ void GameContent::RegisterAssetKinds(Platform::ContentLibrary& library) {
   });
 }
 
-GameContent::GameContent(const std::filesystem::path& root)
+GameContent::GameContent(const std::filesystem::path& root, std::string shownAs)
     : _registry(MakeRegistry()),
-      _library(root, _registry),
+      _library(root, _registry, std::move(shownAs)),
       _projectConfig(GameRecords::ReadProjectConfig(_library)) {
   RegisterAssetKinds(_library);
   _gameConfig.gameSettings = GameRecords::ReadGameSettings(_library);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/GameConfigInstaller.h"
 #include "app/ProjectConfigInstaller.h"
@@ -14,8 +15,9 @@ class GameContent {
  public:
   // Builds every template, scene and asset and reads every record, so nothing can go wrong later while
   // the game runs. Bad content throws Platform::ContentError naming the file and the JSON path; the
-  // top of the program reports it and exits.
-  explicit GameContent(const std::filesystem::path& root);
+  // top of the program reports it and exits. Messages name the folder `shownAs` (the path as the user
+  // gave it), or by its own name when that is empty.
+  explicit GameContent(const std::filesystem::path& root, std::string shownAs = "");
   GameContent(const GameContent&) = delete;
   GameContent& operator=(const GameContent&) = delete;
 

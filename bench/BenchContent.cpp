@@ -35,6 +35,15 @@ std::string SceneText(int crates) {
   return text + "]}";
 }
 
+std::string BulkRecords(int records) {
+  std::string text = "{";
+  for (int i = 0; i < records; ++i)
+    text += std::string(i ? ",\n" : "\n") + R"(  "Lane)" + std::to_string(i) + R"(": {"speed": )" +
+            std::to_string(i % 7) + R"(.5, "label": "lane number )" + std::to_string(i) +
+            R"(", "open": true, "slots": [1, 2, 3]})";
+  return text + "\n}\n";
+}
+
 void Write(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
@@ -42,13 +51,14 @@ void Write(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
-BenchContent::BenchContent(int crates) {
+BenchContent::BenchContent(int crates, int bulkRecords) {
   std::string pattern = (fs::temp_directory_path() / "checkpoint-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   _root = fs::path(pattern) / "content";
   Write(_root / "templates" / "crate.json", CrateTemplate);
   Write(_root / "scenes" / (std::string(SceneName) + ".json"), SceneText(crates));
   Write(_root / "records" / "tuning.json", Tuning);
+  if (bulkRecords > 0) Write(BulkFile(), BulkRecords(bulkRecords));
   _components.Register<Spinner>("Spinner", [](const Platform::ContentNode& entry, Platform::TemplateScope&) {
     const float speed = entry.Float("degreesPerSecond", 90.0f);
     return [speed](Spinner& spinner, const Platform::InstanceContext&) { spinner.degreesPerSecond = speed; };

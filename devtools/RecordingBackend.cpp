@@ -48,7 +48,11 @@ void RecordingBackend::PollEvents(int64_t frame, std::vector<Platform::InputEven
 }
 
 void RecordingBackend::WriteFrame() {
-  if (_frame > 0 && !_current.Empty()) _out << SessionRecording::FrameLine(_frame, _current) << '\n';
+  const bool quietTooLong = _frame - _lastLine >= SessionRecording::MaxQuietFrames;
+  if (_frame > 0 && (!_current.Empty() || quietTooLong)) {
+    _out << SessionRecording::FrameLine(_frame, _current) << '\n';
+    _lastLine = _frame;
+  }
   _current = {};
 }
 

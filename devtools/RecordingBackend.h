@@ -52,6 +52,7 @@ class RecordingBackend : public Platform::IBackend {
   const Platform::Time* _time = nullptr;
   glm::vec2 _windowSize{0.0f};
   int64_t _frame = 0;
+  int64_t _lastLine = 0;  // the frame of the last line written (0: the header)
   SessionRecording::Frame _current;
 };
 

@@ -2,7 +2,10 @@
 #include "devtools/SessionRecording.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -92,8 +95,13 @@ bool FromHex(const std::string& text, std::string& out) {
 
 Json Vec(glm::vec2 v) { return Json::array({v.x, v.y}); }
 
+// A number that converts to a float without leaving its range.
+bool IsFloat(const Json& json) {
+  return json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool ReadVec(const Json& json, glm::vec2& out) {
-  if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) return false;
+  if (!json.is_array() || json.size() != 2 || !IsFloat(json[0]) || !IsFloat(json[1])) return false;
   out = {json[0].get<float>(), json[1].get<float>()};
   return true;
 }
@@ -115,34 +123,110 @@ bool ReadInput(const Json& json, InputEvent& event) {
   return ReadVec(json.value("at", Json()), event.position);
 }
 
-// Every reader below answers false for a member of the wrong shape; Read names the line.
-bool ReadHeader(const Json& json, SessionRecording::Header& header) {
-  if (!json.is_object() || json.value("checkpointRecording", 0) != SessionRecording::FormatVersion) return false;
-  const Json& seed = json.value("seed", Json());
-  const Json& remote = json.value("remote", Json::object());
-  const Json& remoteFile = json.value("remoteFile", Json());
-  const Json& store = json.value("store", Json());
-  if (!seed.is_number_unsigned() || seed.get<uint64_t>() > UINT32_MAX || !remote.is_object() ||
-      !(remoteFile.is_null() || remoteFile.is_string()) || !(store.is_null() || store.is_string()) ||
-      !json.value("content", Json()).is_string() || !ValueOf(AdsModes, json.value("ads", Json()), header.ads) ||
-      !ReadVec(json.value("window", Json()), header.windowSize) || !json.value("frameSeconds", Json()).is_number())
-    return false;
-  header.program = json.value("program", "");
-  header.content = json["content"].get<std::string>();
-  header.seed = seed.get<uint32_t>();
-  header.playerClosesAds = json.value("playerClosesAds", false);
-  header.analytics = json.value("analytics", true);
-  header.developer = json.value("developer", false);
-  for (const auto& [key, value] : remote.items()) {
-    if (!value.is_boolean()) return false;
-    header.remote[key] = value.get<bool>();
+// Reads the header's members one by one; the first that is missing or out of its type or range is
+// named. Members a recording may leave out keep the header's defaults.
+class HeaderReader {
+ public:
+  HeaderReader(const Json& json, std::string& error) : _json(json), _error(error) {}
+
+  bool Read(SessionRecording::Header& header) {
+    const Json* format = Find("checkpointRecording");
+    // Compared as a whole number: a huge real would not convert to one.
+    if (!format || !format->is_number_integer() || format->get<int64_t>() != SessionRecording::FormatVersion)
+      return Fail("not a checkpoint recording of format " + std::to_string(SessionRecording::FormatVersion));
+    return Text("program", header.program, false) && Text("content", header.content, true) && Seed(header.seed) &&
+           Ads(header.ads) && Flag("playerClosesAds", header.playerClosesAds) && Flag("analytics", header.analytics) &&
+           Flag("developer", header.developer) && Remote(header.remote) &&
+           OptionalText("remoteFile", header.remoteFile) && Store(header.store) && Window(header.windowSize) &&
+           Flag("fixedTimeStep", header.fixedTimeStep) && FrameSeconds(header);
   }
-  if (remoteFile.is_string()) header.remoteFile = remoteFile.get<std::string>();
-  if (store.is_string() && !FromHex(store.get<std::string>(), header.store.emplace())) return false;
-  header.fixedTimeStep = json.value("fixedTimeStep", true);
-  header.frameSeconds = json["frameSeconds"].get<double>();
-  return true;
-}
+
+ private:
+  const Json* Find(const char* name) const {
+    const auto it = _json.find(name);
+    return it == _json.end() ? nullptr : &*it;
+  }
+  bool Fail(const std::string& message) {
+    _error = message;
+    return false;
+  }
+  bool Wrong(const char* name, const std::string& expected) {
+    return Fail("header member '" + std::string(name) + "': expected " + expected);
+  }
+  bool Text(const char* name, std::string& out, bool required) {
+    const Json* json = Find(name);
+    if (!json) return !required || Wrong(name, "a string");
+    if (!json->is_string()) return Wrong(name, "a string");
+    out = json->get<std::string>();
+    return true;
+  }
+  bool OptionalText(const char* name, std::optional<std::string>& out) {
+    const Json* json = Find(name);
+    if (!json || json->is_null()) return true;
+    if (!json->is_string()) return Wrong(name, "a string or null");
+    out = json->get<std::string>();
+    return true;
+  }
+  bool Flag(const char* name, bool& out) {
+    const Json* json = Find(name);
+    if (!json) return true;
+    if (!json->is_boolean()) return Wrong(name, "true or false");
+    out = json->get<bool>();
+    return true;
+  }
+  bool Seed(uint32_t& out) {
+    const Json* json = Find("seed");
+    if (!json || !json->is_number_unsigned() || json->get<uint64_t>() > UINT32_MAX)
+      return Wrong("seed", "a whole number from 0 to " + std::to_string(UINT32_MAX));
+    out = json->get<uint32_t>();
+    return true;
+  }
+  bool Ads(Platform::LocalAdsMode& out) {
+    const Json* json = Find("ads");
+    return (json && ValueOf(AdsModes, *json, out)) || Wrong("ads", "normal, nofill or never-earn");
+  }
+  bool Remote(Platform::RemoteValues& out) {
+    const Json* json = Find("remote");
+    if (!json) return true;
+    if (!json->is_object()) return Wrong("remote", "an object of true or false values");
+    for (const auto& [key, value] : json->items()) {
+      if (!value.is_boolean()) return Wrong("remote", "an object of true or false values");
+      out[key] = value.get<bool>();
+    }
+    return true;
+  }
+  bool Store(std::optional<std::string>& out) {
+    const Json* json = Find("store");
+    if (!json || json->is_null()) return true;
+    if (!json->is_string() || !FromHex(json->get<std::string>(), out.emplace()))
+      return Wrong("store", "the store's bytes in lower-case hexadecimal, or null");
+    return true;
+  }
+  bool Window(glm::vec2& out) {
+    const Json* json = Find("window");
+    const std::string expected = "[width, height] in points, each from 0 to " +
+                                 std::to_string(static_cast<int>(SessionRecording::MaxWindowSide));
+    if (!json || !ReadVec(*json, out)) return Wrong("window", expected);
+    const bool fits = out.x >= 0.0f && out.y >= 0.0f && out.x <= SessionRecording::MaxWindowSide &&
+                      out.y <= SessionRecording::MaxWindowSide;
+    return fits || Wrong("window", expected);
+  }
+  // A fixed step must move time on; a run on a real clock records 0 here (its frames carry their time).
+  bool FrameSeconds(SessionRecording::Header& header) {
+    const Json* json = Find("frameSeconds");
+    const double seconds = json && json->is_number() ? json->get<double>() : -1.0;
+    const bool fits = header.fixedTimeStep ? seconds > 0.0 && seconds <= SessionRecording::MaxFrameSeconds
+                                           : seconds >= 0.0 && seconds <= SessionRecording::MaxFrameSeconds;
+    if (!fits)
+      return Wrong("frameSeconds", std::string(header.fixedTimeStep ? "more than 0" : "0 or more") + " and at most " +
+                                       Json(SessionRecording::MaxFrameSeconds).dump() + " seconds");
+    header.frameSeconds = seconds;
+    return true;
+  }
+
+  const Json& _json;
+  std::string& _error;
+};
 
 bool ReadFrame(const Json& json, SessionRecording::Frame& frame) {
   if (json.contains("seconds")) {
@@ -216,6 +300,10 @@ std::optional<SessionRecording> SessionRecording::Read(const std::filesystem::pa
     error = file.string() + ":" + std::to_string(lineNumber) + ": " + what;
     return std::nullopt;
   };
+  const auto quietTooLong = [&](const std::string& what) {
+    return what + " more than " + std::to_string(MaxQuietFrames) + " frames after the line before it (frame " +
+           std::to_string(recording.end) + "): a recording writes a line at least that often";
+  };
   // The readers check shapes first; a member of a type they did not expect still throws inside the
   // JSON library, and is caught here as a line that cannot be read.
   try {
@@ -228,20 +316,26 @@ std::optional<SessionRecording> SessionRecording::Read(const std::filesystem::pa
         return fail("not a JSON line");
       }
       if (lineNumber == 1) {
-        if (!ReadHeader(json, recording.header))
-          return fail("not a checkpoint recording of format " + std::to_string(FormatVersion));
+        std::string why;
+        if (!json.is_object() || !HeaderReader(json, why).Read(recording.header))
+          return fail(why.empty() ? "not a checkpoint recording of format " + std::to_string(FormatVersion) : why);
         continue;
       }
       if (ended) return fail("a line after the end");
       if (json.is_object() && json.contains("end")) {
-        if (!json["end"].is_number_integer() || json["end"].get<int64_t>() < recording.end) return fail("a bad end");
-        recording.end = json["end"].get<int64_t>();
-        recording.quit = json.value("quit", false);
+        const Json& end = json["end"];
+        if (!end.is_number_integer() || end.get<int64_t>() < recording.end) return fail("a bad end");
+        if (end.get<int64_t>() - recording.end > MaxQuietFrames) return fail(quietTooLong("the end"));
+        const Json& quit = json.value("quit", Json(false));
+        if (!quit.is_boolean()) return fail("a bad end: 'quit' is not true or false");
+        recording.end = end.get<int64_t>();
+        recording.quit = quit.get<bool>();
         ended = true;
         continue;
       }
       const Json frame = json.is_object() ? json.value("frame", Json()) : Json();
       if (!frame.is_number_integer() || frame.get<int64_t>() <= recording.end) return fail("a frame out of order");
+      if (frame.get<int64_t>() - recording.end > MaxQuietFrames) return fail(quietTooLong("a frame"));
       recording.end = frame.get<int64_t>();
       if (!ReadFrame(json, recording.frames[recording.end])) return fail("a frame that cannot be read");
     }
@@ -250,6 +344,10 @@ std::optional<SessionRecording> SessionRecording::Read(const std::filesystem::pa
   }
   if (lineNumber == 0) {
     error = file.string() + ": empty, not a recording";
+    return std::nullopt;
+  }
+  if (recording.end == 0) {
+    error = file.string() + ": no frames were recorded, so there is nothing to replay";
     return std::nullopt;
   }
   return recording;

@@ -20,9 +20,16 @@ namespace Tarvello {
 // The file is JSON lines: the header, then one line per frame that had anything to replay, then the
 // end. Frames are counted by the run's loop (the first frame is 1), paused frames included, so a
 // pause holds its place. A file cut short (a killed run) still reads up to its last whole frame.
+// Through a quiet stretch a line is written at least every MaxQuietFrames frames, even with nothing in
+// it, so a replay is bounded by the lines of its file: a frame or end further on is refused.
 class SessionRecording {
  public:
   static constexpr int FormatVersion = 1;
+  static constexpr int64_t MaxQuietFrames = 3600;
+  // The longest step a fixed-step run may take, in seconds.
+  static constexpr double MaxFrameSeconds = 1.0;
+  // Either side of a window, in points: larger than any screen.
+  static constexpr float MaxWindowSide = 65536.0f;
 
   struct Header {
     std::string program;  // the binary's version, for the reader's information
@@ -62,7 +69,8 @@ class SessionRecording {
   static std::string EndLine(int64_t end, bool quit);
 
   // On a file that cannot be read or is not a recording returns nothing and sets `error` to one line
-  // naming the file and the line.
+  // naming the file, the line and (in the header) the member. A recording of no frames is refused:
+  // there is nothing to replay.
   static std::optional<SessionRecording> Read(const std::filesystem::path& file, std::string& error);
 };
 

@@ -40,10 +40,12 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   return std::filesystem::path(value);
 }
 
-// Content is read whole before anything runs; a fault is reported as one line.
-std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, std::ostream& err) {
+// Content is read whole before anything runs; a fault is reported as one line, naming the folder as
+// the user typed it.
+std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, const std::string& shownAs,
+                                         std::ostream& err) {
   try {
-    return std::make_unique<GameContent>(folder);
+    return std::make_unique<GameContent>(folder, shownAs);
   } catch (const Platform::ContentError& error) {
     err << ProgramName << ": " << error.what() << "\n";
     return nullptr;
@@ -82,7 +84,7 @@ int GameApp::Run() {
   // First, so a Ctrl-C at any point becomes a clean quit (it is looked at between frames).
   Platform::SignalQuit signals;
   const std::filesystem::path contentFolder = ContentFolder(_options);
-  const std::unique_ptr<GameContent> content = LoadContent(contentFolder, _err);
+  const std::unique_ptr<GameContent> content = LoadContent(contentFolder, _options.contentDir, _err);
   if (!content) return 2;
   if (_options.checkContent) {
     _out << "content OK\n";

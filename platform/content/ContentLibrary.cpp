@@ -11,31 +11,56 @@ namespace Platform {
 
 namespace {
 
-// "content" for "/games/checkpoint/content/" as well as for "content".
-std::string RootName(const std::filesystem::path& root) {
-  std::filesystem::path normal = root.lexically_normal();
-  if (normal.filename().empty()) normal = normal.parent_path();
-  const std::string name = normal.filename().string();
-  return name.empty() ? normal.string() : name;
+// What messages call the root folder: the path as the user gave it, or else the folder's own name
+// ("content" for "/games/checkpoint/content/"). A trailing '/' is dropped either way.
+std::string RootName(const std::filesystem::path& root, std::string shownAs) {
+  if (shownAs.empty()) {
+    std::filesystem::path normal = root.lexically_normal();
+    if (normal.filename().empty()) normal = normal.parent_path();
+    const std::string name = normal.filename().string();
+    return name.empty() ? normal.string() : name;
+  }
+  while (shownAs.size() > 1 && shownAs.back() == '/') shownAs.pop_back();
+  return shownAs;
+}
+
+// Whether `path` is a folder; nothing there is no error, but a path that cannot be examined is.
+bool IsFolder(const std::filesystem::path& path, std::error_code& error) {
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (status.type() == std::filesystem::file_type::not_found) error.clear();
+  return std::filesystem::is_directory(status);
 }
 
 // Every .json file under root/sub, sorted so that "first defined" means the same on every machine.
 std::vector<ContentNode> ReadFolder(const std::filesystem::path& root, const std::string& rootName,
                                     const std::string& sub) {
   const std::filesystem::path folder = root / sub;
-  std::vector<std::filesystem::path> files;
+  const std::string shown = rootName + "/" + sub;
+  // The error_code forms throughout: a path we cannot examine (a name too long, a symlink loop, a
+  // folder we may not enter) is bad content, not a crash.
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return {};
-  // The error_code forms throughout: a folder we cannot read is bad content, not a crash.
+  const bool present = IsFolder(folder, error);
+  if (error) throw ContentError(shown, "", "cannot examine the folder: " + error.message());
+  if (!present) return {};
+  std::vector<std::filesystem::path> files;
+  std::filesystem::path failed = folder;
   const std::filesystem::recursive_directory_iterator end;
-  for (std::filesystem::recursive_directory_iterator it(folder, error); !error && it != end; it.increment(error))
-    if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
-  if (error) throw ContentError(rootName + "/" + sub, "", "cannot list the folder: " + error.message());
+  for (std::filesystem::recursive_directory_iterator it(folder, error); !error && it != end; it.increment(error)) {
+    const bool file = it->is_regular_file(error);
+    if (error) {
+      failed = it->path();
+      break;
+    }
+    if (file && it->path().extension() == ".json") files.push_back(it->path());
+  }
+  if (error) {
+    const std::string relative = failed.lexically_relative(folder).generic_string();
+    throw ContentError(relative == "." ? shown : shown + "/" + relative, "", "cannot examine: " + error.message());
+  }
   std::sort(files.begin(), files.end());
   std::vector<ContentNode> nodes;
   for (const auto& file : files)
-    nodes.push_back(
-        ContentNode::ReadFile(file, rootName + "/" + sub + "/" + file.lexically_relative(folder).generic_string()));
+    nodes.push_back(ContentNode::ReadFile(file, shown + "/" + file.lexically_relative(folder).generic_string()));
   return nodes;
 }
 
@@ -47,10 +72,13 @@ std::string SceneName(const ContentNode& file, const std::string& scenesFolder) 
 
 }  // namespace
 
-ContentLibrary::ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components)
-    : _components(components), _root(root), _rootName(RootName(root)), _assets(Folder("assets")) {
-  if (!std::filesystem::is_directory(root))
-    throw ContentError(_rootName, "", "no content folder at '" + root.string() + "'");
+ContentLibrary::ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components,
+                               std::string shownAs)
+    : _components(components), _root(root), _rootName(RootName(root, std::move(shownAs))), _assets(Folder("assets")) {
+  std::error_code error;
+  const bool present = IsFolder(root, error);
+  if (error) throw ContentError(_rootName, "", "cannot examine the content folder: " + error.message());
+  if (!present) throw ContentError(_rootName, "", "no content folder at '" + root.string() + "'");
   for (const ContentNode& file : ReadFolder(root, _rootName, "templates")) IndexTemplates(file);
   for (const ContentNode& file : ReadFolder(root, _rootName, "scenes")) {
     if (!file.IsObject()) file.Fail("expected a scene: {\"objects\": [...]}");
@@ -75,11 +103,12 @@ void ContentLibrary::IndexTemplates(const ContentNode& file) {
 
 void ContentLibrary::IndexRecords(const ContentNode& file) {
   if (!file.IsObject()) file.Fail("expected an object of named records");
-  for (auto& [name, record] : file.Members()) {
+  // One member at a time: a file of many records is not copied whole on the way into the index.
+  file.EachMember([this](const std::string& name, ContentNode record) {
     auto it = _records.find(name);
     if (it != _records.end()) record.Fail("record '" + name + "' is already defined in " + it->second.Source());
-    _records.emplace(name, record);
-  }
+    _records.emplace(name, std::move(record));
+  });
 }
 
 ContentLibrary::TemplateEntry& ContentLibrary::FindTemplate(const ContentNode& nameNode) {
@@ -89,22 +118,26 @@ ContentLibrary::TemplateEntry& ContentLibrary::FindTemplate(const ContentNode& n
   return it->second;
 }
 
-void ContentLibrary::Build(TemplateEntry& entry, const ContentNode* askedBy) {
+void ContentLibrary::Build(TemplateEntry& entry, const ContentNode* askedBy, int depth) {
   if (entry.built) return;
-  if (std::find(_building.begin(), _building.end(), entry.name) != _building.end()) {
+  const auto fail = [&](const std::string& message) {
     std::string chain;
     for (const std::string& name : _building) chain += name + " -> ";
-    const std::string message = "template '" + entry.name + "' contains itself: " + chain + entry.name;
-    if (askedBy) askedBy->Fail(message);
-    throw ContentError(entry.node.Source(), entry.node.Path(), message);
-  }
+    if (askedBy) askedBy->Fail(message + ": " + chain + entry.name);
+    throw ContentError(entry.node.Source(), entry.node.Path(), message + ": " + chain + entry.name);
+  };
+  if (std::find(_building.begin(), _building.end(), entry.name) != _building.end())
+    fail("template '" + entry.name + "' contains itself");
+  // Each build waiting on another holds its readers on the stack.
+  if (_building.size() >= static_cast<size_t>(TreeReader::MaxDepth))
+    fail("templates instance one another deeper than " + std::to_string(TreeReader::MaxDepth) + " levels");
   _building.push_back(entry.name);
   // A failed build must leave the chain as it was, or the next lookup would report a false loop.
   struct Pop {
     std::vector<std::string>& chain;
     ~Pop() { chain.pop_back(); }
   } pop{_building};
-  *entry.slot = TreeReader(*this).ReadTree(entry.node);
+  *entry.slot = TreeReader(*this, depth).ReadTree(entry.node);
   entry.built = true;
 }
 
@@ -126,9 +159,9 @@ TemplateRef ContentLibrary::Template(std::string_view name) {
   return it->second.slot;
 }
 
-const Platform::Template& ContentLibrary::TemplateForInstance(const ContentNode& nameNode) {
+const Platform::Template& ContentLibrary::TemplateForInstance(const ContentNode& nameNode, int depth) {
   TemplateEntry& entry = FindTemplate(nameNode);
-  Build(entry, &nameNode);
+  Build(entry, &nameNode, depth);
   return *entry.slot;
 }
 

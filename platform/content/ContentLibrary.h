@@ -29,7 +29,8 @@ class ComponentRegistry;
 class ContentLibrary {
  public:
   // Parses every file and indexes the names; templates, scenes and assets are built on first use.
-  ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components);
+  // `shownAs` is how messages name the root (the path as the user typed it); empty: the folder's name.
+  ContentLibrary(const std::filesystem::path& root, const ComponentRegistry& components, std::string shownAs = "");
   // A copy would share half-built templates with the original; moving is fine.
   ContentLibrary(const ContentLibrary&) = delete;
   ContentLibrary& operator=(const ContentLibrary&) = delete;
@@ -95,13 +96,15 @@ class ContentLibrary {
   void IndexTemplates(const ContentNode& file);
   void IndexRecords(const ContentNode& file);
   TemplateEntry& FindTemplate(const ContentNode& nameNode);
-  // Fails at `askedBy` when the template is already being built further up: it would contain itself.
-  void Build(TemplateEntry& entry, const ContentNode* askedBy);
+  // Fails at `askedBy` when the template is already being built further up: it would contain itself;
+  // or when builds nest more than TreeReader::MaxDepth deep. `depth`: where its root lands in the
+  // tree that asked for it.
+  void Build(TemplateEntry& entry, const ContentNode* askedBy, int depth = 0);
   // Builds the templates components referred to, once no build is under way (so a reference back to
   // a template being built is not mistaken for the template containing itself).
   void BuildReferenced();
-  // For instance nodes: the finished template, to be copied into the tree being read.
-  const Platform::Template& TemplateForInstance(const ContentNode& nameNode);
+  // For instance nodes: the finished template, to be copied into the tree being read `depth` levels down.
+  const Platform::Template& TemplateForInstance(const ContentNode& nameNode, int depth);
   // For references held by components: the template's handle, possibly still being filled.
   TemplateRef TemplateForReference(const ContentNode& nameNode);
   std::string Folder(std::string_view sub) const { return _rootName + "/" + std::string(sub); }
@@ -109,7 +112,7 @@ class ContentLibrary {
 
   const ComponentRegistry& _components;
   std::filesystem::path _root;
-  std::string _rootName;  // how messages name the root folder ("content")
+  std::string _rootName;  // how messages name the root folder ("content", or the path given)
   std::map<std::string, TemplateEntry, std::less<>> _templates;
   std::map<std::string, SceneEntry, std::less<>> _scenes;
   std::map<std::string, ContentNode, std::less<>> _records;

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <system_error>
 #include <unordered_set>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentReader.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
@@ -22,20 +23,6 @@ struct ContentNode::Document {
 };
 
 namespace {
-
-// JSON pointer escaping: '~' and '/' inside a key.
-std::string EscapeKey(std::string_view key) {
-  std::string escaped;
-  for (char c : key) {
-    if (c == '~')
-      escaped += "~0";
-    else if (c == '/')
-      escaped += "~1";
-    else
-      escaped += c;
-  }
-  return escaped;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -75,16 +62,34 @@ ContentNode::ContentNode(std::shared_ptr<Document> document, const ContentJson* 
 ContentNode ContentNode::ReadFile(const std::filesystem::path& file, std::string source) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(source, "", "cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
+  // The text is held once, at its size: at the peak it lives beside the parsed value.
+  std::string text;
+  std::error_code sizeUnknown;
+  const auto size = std::filesystem::file_size(file, sizeUnknown);
+  if (!sizeUnknown) text.reserve(size);
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
   ContentJson document;
   try {
-    document = ContentJson::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    document = ContentReader::Parse(text, source);
   } catch (const ContentJson::exception& e) {
     // Not only syntax errors: a number too big for a double ("1e400") fails as out_of_range.
     throw ContentError(source, "", WithoutExceptionTag(e.what()));
   }
   return ContentNode(std::move(document), std::move(source), file);
+}
+
+std::string ContentNode::PointerKey(std::string_view key) {
+  std::string escaped;
+  for (char c : key) {
+    if (c == '~')
+      escaped += "~0";
+    else if (c == '/')
+      escaped += "~1";
+    else
+      escaped += c;
+  }
+  return escaped;
 }
 
 const std::string& ContentNode::Source() const { return _document->source; }
@@ -101,7 +106,7 @@ void ContentNode::Fail(std::string_view message) const {
 bool ContentNode::Has(std::string_view key) const { return _value->is_object() && _value->contains(std::string(key)); }
 
 ContentNode ContentNode::Member(std::string_view key, const ContentJson& value) const {
-  std::string path = _path + "/" + EscapeKey(key);
+  std::string path = _path + "/" + PointerKey(key);
   _document->read.insert(path);
   return ContentNode(_document, &value, std::move(path));
 }
@@ -131,9 +136,8 @@ std::vector<ContentNode> ContentNode::Items() const {
 }
 
 std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const {
-  if (!_value->is_object()) Fail("expected an object");
   std::vector<std::pair<std::string, ContentNode>> members;
-  for (const auto& [key, value] : _value->items()) members.emplace_back(key, Member(key, value));
+  EachMember([&members](const std::string& key, ContentNode member) { members.emplace_back(key, std::move(member)); });
   return members;
 }
 
@@ -198,7 +202,11 @@ std::filesystem::path ContentNode::AsFilePath() const {
   const std::string name = AsString();
   if (name.empty()) Fail("expected a file name");
   const std::filesystem::path resolved = _document->file.parent_path() / name;
-  if (!std::filesystem::is_regular_file(resolved)) Fail("no file '" + name + "' beside this content file");
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(resolved, error);
+  if (error && status.type() != std::filesystem::file_type::not_found)
+    Fail("cannot examine the file '" + name + "': " + error.message());
+  if (!std::filesystem::is_regular_file(status)) Fail("no file '" + name + "' beside this content file");
   return resolved;
 }
 
@@ -216,7 +224,7 @@ void ContentNode::RejectUnreadKeys() const {
   if (_document->whole.contains(_path)) return;
   if (_value->is_object()) {
     for (const auto& [key, value] : _value->items()) {
-      const ContentNode child(_document, &value, _path + "/" + EscapeKey(key));
+      const ContentNode child(_document, &value, _path + "/" + PointerKey(key));
       if (!_document->read.contains(child._path)) child.Fail("unknown key");
       child.RejectUnreadKeys();
     }

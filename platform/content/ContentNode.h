@@ -23,10 +23,17 @@ using ContentJson = nlohmann::ordered_json;
 // JSON pointer of the value. Nodes remember which keys were read, so a misspelt key can be reported.
 class ContentNode {
  public:
+  // Values in a content file nest at most this deep (arrays and objects); a deeper file is refused
+  // as it is parsed, naming where it went too deep. Hand-written content nests about a dozen.
+  static constexpr int MaxDepth = 64;
+
   // `source` is the file name shown in messages; `file` is where it lives on disk (for relative paths).
   explicit ContentNode(ContentJson document, std::string source = "", std::filesystem::path file = {});
   // Parses a file, comments allowed; a syntax error names the file, line and column.
   static ContentNode ReadFile(const std::filesystem::path& file, std::string source);
+
+  // A key as one step of a JSON pointer: '~' and '/' escaped.
+  static std::string PointerKey(std::string_view key);
 
   const std::string& Source() const;
   const std::string& Path() const { return _path; }
@@ -48,6 +55,9 @@ class ContentNode {
   std::optional<ContentNode> Optional(std::string_view key) const;
   std::vector<ContentNode> Items() const;
   std::vector<std::pair<std::string, ContentNode>> Members() const;
+  // As Members, one at a time: `visit(key, node)`, without holding a node for each member at once.
+  template <class Visit>
+  void EachMember(Visit visit) const;
 
   // This value, read as a type.
   float AsFloat() const;
@@ -126,6 +136,12 @@ V ContentNode::Get() const {
   } catch (const nlohmann::json::exception& e) {
     FailConversion(e);
   }
+}
+
+template <class Visit>
+void ContentNode::EachMember(Visit visit) const {
+  if (!_value->is_object()) Fail("expected an object");
+  for (const auto& [key, value] : _value->items()) visit(key, Member(key, value));
 }
 
 template <class Table>

@@ -1,11 +1,23 @@
 // Reading object trees: plain objects recurse, instance nodes copy another finished template.
 #include "platform/content/TreeReader.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/TemplateScope.h"
 
 namespace Platform {
+
+namespace {
+
+std::string TooDeep() {
+  return "objects nest deeper than " + std::to_string(TreeReader::MaxDepth) +
+         " levels here (children, and the trees of template instances)";
+}
+
+}  // namespace
 
 Template TreeReader::ReadTree(const ContentNode& tree) {
   TemplateScope scope(_library);
@@ -16,8 +28,15 @@ Template TreeReader::ReadTree(const ContentNode& tree) {
   return root;
 }
 
+int TreeReader::Height(const Template& tree) {
+  int children = 0;
+  for (const Template& child : tree.children) children = std::max(children, Height(child));
+  return children + 1;
+}
+
 Template TreeReader::ReadObject(const ContentNode& node, int depth, TemplateScope& scope) {
-  if (node.Has("template")) return ReadInstance(node);
+  if (_baseDepth + depth >= MaxDepth) node.Fail(TooDeep());
+  if (node.Has("template")) return ReadInstance(node, depth);
   Template object;
   if (node.Has("model")) {
     // A model's node keeps its own name and pose unless the entry gives them; what the entry adds
@@ -37,8 +56,12 @@ Template TreeReader::ReadObject(const ContentNode& node, int depth, TemplateScop
 }
 
 // The copy keeps the other template's own scope: its components resolve their paths from its root.
-Template TreeReader::ReadInstance(const ContentNode& node) {
-  Template instance = _library.TemplateForInstance(node.Child("template"));
+Template TreeReader::ReadInstance(const ContentNode& node, int depth) {
+  const ContentNode nameNode = node.Child("template");
+  const Template& source = _library.TemplateForInstance(nameNode, _baseDepth + depth);
+  // Built elsewhere first, the template was measured on its own: here it hangs `depth` levels down.
+  if (_baseDepth + depth + Height(source) > MaxDepth) nameNode.Fail(TooDeep());
+  Template instance = source;
   if (auto name = node.Optional("name")) instance.name = ReadName(*name);
   ReadPose(node, instance);
   return instance;

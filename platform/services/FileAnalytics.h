@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Time.h"
 #include "platform/services/DiagnosticSink.h"
@@ -22,11 +25,18 @@ class FileAnalytics : public IAnalytics {
   FileAnalytics(std::filesystem::path dataFolder, Mode mode, const Time* clock, DiagnosticSink diagnostics = {});
 
   // Opens the file for appending (earlier runs' lines stay). A file that cannot be opened is reported
-  // once; the game then runs on without analytics.
+  // once; the game then runs on without analytics. When an earlier run was cut off mid-line (a full
+  // disk, a kill), this run's lines start on a line of their own.
   void Initialize() override;
+  // A write that fails (a full disk) is reported once, and the run writes no more: a later line after a
+  // torn one would not read.
   void ProgressionEvent(ProgressionStatus status, std::string_view name) override;
 
   const std::filesystem::path& FilePath() const { return _path; }
+
+  // The events of a file, in order. A line that does not read (one cut off by a full disk or a kill) is
+  // skipped; a missing file has none.
+  static std::vector<nlohmann::ordered_json> ReadEvents(const std::filesystem::path& file);
 
  private:
   std::filesystem::path _path;
@@ -34,6 +44,7 @@ class FileAnalytics : public IAnalytics {
   const Time* _clock;
   DiagnosticSink _diagnostics;
   std::ofstream _out;
+  bool _writeFailed = false;
   int64_t _sequence = 0;
 };
 

@@ -42,6 +42,19 @@ TEST(CommandLine, BadValuesNameTheFlag) {
   }
 }
 
+TEST(CommandLine, OneLetterFormsStandForTheirLongFlags) {
+  std::string error;
+  const auto help = CommandLine::Parse({"-h"}, error);
+  ASSERT_TRUE(help) << error;
+  EXPECT_TRUE(help->help);
+  const auto version = CommandLine::Parse({"-V"}, error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_TRUE(version->version);
+  EXPECT_FALSE(CommandLine::Parse({"-H"}, error)) << "a letter of no flag is still unknown";
+  EXPECT_NE(error.find("'-H'"), std::string::npos) << error;
+  EXPECT_NE(CommandLine::Usage("checkpoint").find("-h, --help"), std::string::npos);
+}
+
 TEST(CommandLine, DataFolderFollowsTheDesktopConventions) {
   CommandLine options;
   options.dataDir = "/tmp/given";

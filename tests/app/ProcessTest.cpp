@@ -155,4 +155,32 @@ TEST_F(Process, CheckContentPassesOnTheGamesContentAndNamesTheFaultOtherwise) {
   EXPECT_NE(err.find("/ProjectConfig/VersionToken"), std::string::npos) << err;
 }
 
+// Running as root, a folder we may not enter cannot be made here; it fails in the same call (the path's
+// status) as a name too long or a symlink loop, so those two stand for it.
+TEST_F(Process, AContentPathThatCannotBeExaminedIsOneErrorNamingThePathAsGiven) {
+  const std::filesystem::path empty = data / "empty";
+  std::filesystem::create_directories(empty);
+  const std::filesystem::path loop = data / "loop";
+  std::filesystem::create_symlink(loop, loop);
+  const std::filesystem::path loopInside = data / "loopInside";
+  std::filesystem::create_directories(loopInside / "templates");
+  std::filesystem::create_symlink(loopInside / "templates" / "self.json", loopInside / "templates" / "self.json");
+  const struct {
+    std::string given;
+    std::string begins;
+  } cases[] = {
+      {(data / std::string(256, 'a')).string(), (data / std::string(256, 'a')).string() + ": cannot examine"},
+      {loop.string(), loop.string() + ": cannot examine"},
+      {loopInside.string(), loopInside.string() + "/templates/self.json: cannot examine"},
+      {empty.string() + "/", empty.string() + "/records: no record named"},
+  };
+  for (const auto& [given, begins] : cases) {
+    BinaryRun run({"--check-content", "--content", given}, output.Path());
+    EXPECT_EQ(run.Wait(), 2) << given;
+    const std::string err = run.Stderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("checkpoint: " + begins, 0), 0u) << err;
+  }
+}
+
 }  // namespace

@@ -59,6 +59,24 @@ TEST(RecordReplay, ARecordedBotSessionReplaysToAByteIdenticalStoreAndAnalyticsLo
       << "the replay played the bot's seven levels: every passenger environment, baggage and vehicle";
 }
 
+// A run with no input for longer than a recording stays quiet still replays to its end: the recorder
+// writes the lines that bound the replay.
+TEST(RecordReplay, ALongQuietRunReplaysToItsEnd) {
+  Runs runs;
+  const std::string frames = std::to_string(Tarvello::SessionRecording::MaxQuietFrames * 2 + 500);
+  ASSERT_EQ(runs.Run({"--headless", "--frames", frames, "--seed", "5", "--record", runs.recording.string()},
+                     runs.temp / "recorded"),
+            0)
+      << runs.stderrText;
+  std::string error;
+  const auto recording = Tarvello::SessionRecording::Read(runs.recording, error);
+  ASSERT_TRUE(recording) << error;
+  EXPECT_EQ(std::to_string(recording->end), frames);
+  ASSERT_EQ(runs.Run({"--headless", "--replay", runs.recording.string()}, runs.temp / "replayed"), 0)
+      << runs.stderrText;
+  EXPECT_TRUE(Bytes(runs.temp / "recorded" / "prefs.sqlite") == Bytes(runs.temp / "replayed" / "prefs.sqlite"));
+}
+
 // A replay only runs where it plays the same: on the recorded content, in a folder of its own.
 TEST(RecordReplay, AReplayOfOtherContentOrIntoAPlayersFolderSaysSoAndStops) {
   Runs runs;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "devtools/SessionRecording.h"
 #include "platform/TempFolder.h"
 
@@ -147,6 +149,87 @@ TEST_F(Recordings, ABrokenFileIsRefusedWithTheLineThatIsWrong) {
   std::string error;
   EXPECT_FALSE(SessionRecording::Read(temp / "missing.rec", error));
   EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+// A replay runs the recording's frames, so nothing in the file may make that run endless or undefined.
+TEST_F(Recordings, ARecordingThatWouldReplayForEverIsRefused) {
+  const std::string header = HeaderLine();
+  const int64_t quiet = SessionRecording::MaxQuietFrames;
+  const struct {
+    std::string text;
+    std::string where;
+  } cases[] = {
+      {header, ": no frames were recorded"},
+      {header + R"({"end":0})" "\n", ": no frames were recorded"},
+      {header + R"({"end":1000000000000})" "\n", ":2: the end more than 3600 frames after"},
+      {header + R"({"frame":1000000000000})" "\n", ":2: a frame more than 3600 frames after"},
+      {header + R"({"frame":)" + std::to_string(quiet) + "}\n" + R"({"end":)" + std::to_string(quiet * 2 + 1) + "}\n",
+       ":3: the end more than 3600 frames after the line before it (frame 3600)"},
+  };
+  for (const auto& [text, where] : cases) {
+    const std::filesystem::path file = Write(text);
+    std::string error;
+    EXPECT_FALSE(SessionRecording::Read(file, error)) << text;
+    EXPECT_EQ(error.rfind(file.string() + where, 0), 0u) << error;
+  }
+  std::string error;
+  const auto quietRun = SessionRecording::Read(
+      Write(header + R"({"frame":)" + std::to_string(quiet) + "}\n" + R"({"end":)" + std::to_string(quiet * 2) + "}\n"),
+      error);
+  ASSERT_TRUE(quietRun) << error;
+  EXPECT_EQ(quietRun->end, quiet * 2);
+}
+
+TEST_F(Recordings, AHeaderMemberOfTheWrongTypeOrRangeIsNamed) {
+  const nlohmann::ordered_json header = nlohmann::ordered_json::parse(SessionRecording::HeaderLine(FullHeader()));
+  const struct {
+    const char* member;
+    nlohmann::ordered_json value;
+    std::string message;
+  } cases[] = {
+      {"checkpointRecording", 1e300, "not a checkpoint recording of format 1"},
+      {"checkpointRecording", 1.0, "not a checkpoint recording of format 1"},
+      {"checkpointRecording", "1", "not a checkpoint recording of format 1"},
+      {"frameSeconds", 1e300, "header member 'frameSeconds'"},
+      {"frameSeconds", -0.5, "header member 'frameSeconds'"},
+      {"frameSeconds", "fast", "header member 'frameSeconds'"},
+      {"frameSeconds", nullptr, "header member 'frameSeconds'"},
+      {"seed", -1, "header member 'seed'"},
+      {"seed", 4294967296u, "header member 'seed'"},
+      {"seed", 1.5, "header member 'seed'"},
+      {"window", {1e300, 1280}, "header member 'window'"},
+      {"window", {-1, 1280}, "header member 'window'"},
+      {"window", "720x1280", "header member 'window'"},
+      {"ads", "sometimes", "header member 'ads'"},
+      {"playerClosesAds", "yes", "header member 'playerClosesAds'"},
+      {"analytics", 1, "header member 'analytics'"},
+      {"developer", "on", "header member 'developer'"},
+      {"fixedTimeStep", "no", "header member 'fixedTimeStep'"},
+      {"remote", {{"naked", 1}}, "header member 'remote'"},
+      {"remote", "naked", "header member 'remote'"},
+      {"remoteFile", 5, "header member 'remoteFile'"},
+      {"store", "not hex", "header member 'store'"},
+      {"content", 5, "header member 'content'"},
+      {"program", false, "header member 'program'"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::ordered_json changed = header;
+    if (c.value.is_null() && std::string(c.member) == "frameSeconds")
+      changed.erase(c.member);
+    else
+      changed[c.member] = c.value;
+    const std::filesystem::path file = Write(changed.dump() + "\n" + SessionRecording::EndLine(10, false) + "\n");
+    std::string error;
+    EXPECT_FALSE(SessionRecording::Read(file, error)) << c.member << " = " << c.value.dump();
+    EXPECT_EQ(error.rfind(file.string() + ":1: " + c.message, 0), 0u) << error;
+  }
+
+  nlohmann::ordered_json fixedStep = header;
+  fixedStep["fixedTimeStep"] = true;
+  fixedStep["frameSeconds"] = 0.0;
+  std::string error;
+  EXPECT_FALSE(SessionRecording::Read(Write(fixedStep.dump() + "\n" + SessionRecording::EndLine(10, false) + "\n"), error));
+  EXPECT_NE(error.find(":1: header member 'frameSeconds': expected more than 0"), std::string::npos) << error;
 }
 
 }  // namespace

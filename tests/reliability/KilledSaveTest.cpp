@@ -238,6 +238,14 @@ int StoredLevel(const fs::path& dataDir, Platform::Log& log) {
   return GameProgress(*store, log).Data.Level;
 }
 
+// Waits until the run has won `wins` levels, or a minute has passed: kills then land after every number of
+// wins however fast this build plays (a sanitizer build on a busy machine is many times slower).
+void WaitForWins(const fs::path& analytics, int wins) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (CompletedLevels(analytics) < wins && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
 pid_t StartBotRun(const fs::path& dataDir, int seed) {
   const std::vector<std::string> args = {CHECKPOINT_BINARY, "--headless", "--autoplay", "100000", "--seed",
                                          std::to_string(seed), "--data-dir", dataDir.string()};
@@ -260,7 +268,8 @@ TEST(KilledBotRun, TheProgressRecordLosesAtMostTheLevelInPlay) {
   for (int round = 0; round < rounds && !::testing::Test::HasFailure(); ++round) {
     PlatformTests::TempFolder data;
     const pid_t pid = StartBotRun(data.Path(), round + 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 2500)(random)));
+    WaitForWins(data / Platform::FileAnalytics::FileName, round % 4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 400)(random)));
     kill(pid, SIGKILL);
     ASSERT_EQ(ChildProcess::Wait(pid), -SIGKILL) << "round " << round << ": the game stopped by itself";
     const int completed = CompletedLevels(data / Platform::FileAnalytics::FileName);

@@ -28,7 +28,7 @@ struct Painted : Component {
   std::shared_ptr<const Material> material;
 };
 
-struct Tuning {
+struct DetectorTuning {
   float radius;
   bool beep;
 };
@@ -93,8 +93,8 @@ TEST_F(ContentAssetsTest, RecordsAreReadByTheGameAndUnreadKeysAreRefused) {
   folder.Write("records/typo.json", R"({"Dog": {"speed": 1, "sped": 2}})");
   ContentLibrary library = Open();
   EXPECT_EQ(library.Record("Queue")["length"], 4);
-  const Tuning tuning = library.ReadRecord("Detector", [](const ContentNode& node) {
-    return Tuning{node.Float("radius"), node.Bool("beep")};
+  const DetectorTuning tuning = library.ReadRecord("Detector", [](const ContentNode& node) {
+    return DetectorTuning{node.Float("radius"), node.Bool("beep")};
   });
   EXPECT_FLOAT_EQ(tuning.radius, 0.5f);
   EXPECT_TRUE(tuning.beep);

@@ -8,6 +8,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/TreeReader.h"
 #include "platform/di/Container.h"
 #include "platform/scene/World.h"
 #include "tests/platform/content/ContentFixture.h"
@@ -291,6 +292,69 @@ TEST_F(ContentLibraryTest, MissingNamesAskedForByTheGameNameTheFolder) {
     } catch (const ContentError& e) {
       EXPECT_EQ(e.what(), message);
     }
+  }
+}
+
+std::string Repeat(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// `levels` templates, each a child instance of the one below it, so the outermost is `levels` deep. Named
+// so that the outermost comes first in the library's order (each build then waits on the next) or last.
+std::string ChainOfInstances(int levels, bool outermostFirst) {
+  const auto name = [&](int level) {
+    return "\"L" + std::to_string(100000 + (outermostFirst ? levels - level : level)) + "\"";
+  };
+  std::string trees = "[{\"name\": " + name(1) + "}";
+  for (int level = 2; level <= levels; ++level)
+    trees += ", {\"name\": " + name(level) + ", \"children\": [{\"template\": " + name(level - 1) + "}]}";
+  return trees + "]";
+}
+
+// Every walk of a tree or a value recurses, so content past the limits is refused before anything walks it.
+TEST_F(ContentLibraryTest, ContentNestedPastItsLimitIsOneErrorNamingWhere) {
+  const int objects = TreeReader::MaxDepth;
+  const int values = ContentNode::MaxDepth;
+  const struct {
+    std::string name;
+    std::string file;
+    std::string text;
+    std::string error;  // the start of the message, or empty when the content is fine
+  } cases[] = {
+      {"a 20,000-deep tree", "templates/deep.json",
+       Repeat(R"({"name": "N", "children": [)", 20000) + R"({"name": "Leaf"})" + Repeat("]}", 20000),
+       "content/templates/deep.json: " + Repeat("/children/0", values / 2) + ": values nest deeper than "},
+      {"a 1,000,000-deep array", "records/deep.json", R"({"Deep": )" + Repeat("[", 1000000) + Repeat("]", 1000000) + "}",
+       "content/records/deep.json: /Deep" + Repeat("/0", values - 1) + ": values nest deeper than "},
+      {"values at the limit", "records/deep.json", R"({"Deep": )" + Repeat("[", values - 1) + Repeat("]", values - 1) + "}",
+       ""},
+      {"20,000 templates each instancing the one before", "templates/chain.json", ChainOfInstances(20000, true),
+       "content/templates/chain.json: /"},
+      {"instances at the limit, built outermost first", "templates/chain.json", ChainOfInstances(objects, true), ""},
+      {"instances at the limit, built innermost first", "templates/chain.json", ChainOfInstances(objects, false), ""},
+      {"instances past the limit, built outermost first", "templates/chain.json", ChainOfInstances(objects + 1, true),
+       "content/templates/chain.json: /"},
+      {"instances past the limit, built innermost first", "templates/chain.json",
+       ChainOfInstances(objects + 1, false), "content/templates/chain.json: /"},
+  };
+  for (const auto& c : cases) {
+    ContentFixture content;
+    content.Write(c.file, c.text);
+    std::string error;
+    try {
+      ContentLibrary library(content.Root(), registry);
+      library.Validate();
+    } catch (const ContentError& e) {
+      error = e.what();
+    }
+    if (c.error.empty()) {
+      EXPECT_EQ(error, "") << c.name;
+      continue;
+    }
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << ": " << error;
+    EXPECT_NE(error.find("deeper than"), std::string::npos) << c.name << ": " << error;
   }
 }
 

@@ -125,4 +125,19 @@ TEST(ContentNode, MalformedFileNamesFileAndLineAndCommentsAreAllowed) {
   EXPECT_EQ(error.rfind("content/bad.json: parse error at line 4, column 1: ", 0), 0u) << error;
 }
 
+// The file reader builds the value itself: it must hold exactly what the JSON library's own parse does.
+TEST(ContentNode, AReadFileHoldsTheWrittenValueAndRefusesAKeyWrittenTwice) {
+  ContentFixture folder;
+  const std::string text = R"({"z": 1, "a": [[], {}, [1, -2, 3.5, 18446744073709551615], {"k~/": null}],
+                               "m": {"t": true, "f": false, "s": "\u00e9\n"}, "b": [[[{"deep": [0]}]]]})";
+  folder.Write("same.json", text);
+  const ContentNode read = ContentNode::ReadFile(folder.Root() / "same.json", "content/same.json");
+  EXPECT_EQ(read.Json(), ContentJson::parse(text));
+  EXPECT_EQ(read.Json().dump(), ContentJson::parse(text).dump()) << "members keep the order they were written in";
+
+  folder.Write("twice.json", R"({"record": {"items": [{"speed": 1, "count": 2, "speed": 3}]}})");
+  EXPECT_EQ(ErrorOf([&] { ContentNode::ReadFile(folder.Root() / "twice.json", "content/twice.json"); }),
+            "content/twice.json: /record/items/0/speed: this key is written twice in its object");
+}
+
 }  // namespace

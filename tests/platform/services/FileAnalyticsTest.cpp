@@ -100,4 +100,42 @@ TEST(FileAnalytics, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn) {
   EXPECT_NE(diagnostics[0].find(analytics.FilePath().string()), std::string::npos) << diagnostics[0];
 }
 
+// /dev/full takes the file's place: every write fails as on a full disk.
+TEST(FileAnalytics, AFullDiskIsReportedOnceAndStopsTheRunsWrites) {
+  ServicesTestFolder folder;
+  std::filesystem::create_symlink("/dev/full", folder.Path() / FileAnalytics::FileName);
+  std::vector<std::string> diagnostics;
+  FileAnalytics analytics(folder.Path(), FileAnalytics::Mode::Write, nullptr,
+                          [&](std::string_view line) { diagnostics.emplace_back(line); });
+  analytics.Initialize();
+  for (const char* level : {"Level_1", "Level_2", "Level_3"}) analytics.ProgressionEvent(ProgressionStatus::Start, level);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_NE(diagnostics[0].find(analytics.FilePath().string()), std::string::npos) << diagnostics[0];
+}
+
+// What a full disk leaves: a last line cut off. The next run's lines start on a line of their own, and
+// the reader passes over the torn one.
+TEST(FileAnalytics, ARunAfterATornLineStartsAFreshLineAndTheReaderSkipsTheTornOne) {
+  ServicesTestFolder folder;
+  const std::string whole = R"({"sequence":1,"status":"Start","name":"Level_1","gameTime":0.5})";
+  const std::string torn = R"({"sequence":2,"status":"Compl)";
+  folder.Write(FileAnalytics::FileName, whole + "\n" + torn);
+  PlayLevel(folder.Path());
+
+  std::istringstream text(ReadAll(folder.Path() / FileAnalytics::FileName));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], torn);
+  const auto events = FileAnalytics::ReadEvents(folder.Path() / FileAnalytics::FileName);
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].dump(), whole);
+  EXPECT_EQ(events[1]["name"], "Level_1");
+  EXPECT_EQ(events[3]["status"], "Fail");
+
+  folder.Write("cut.jsonl", whole + "\n" + torn);
+  EXPECT_EQ(FileAnalytics::ReadEvents(folder.Path() / "cut.jsonl").size(), 1u) << "a torn last line is skipped";
+  EXPECT_TRUE(FileAnalytics::ReadEvents(folder.Path() / "missing.jsonl").empty());
+}
+
 }  // namespace
