@@ -149,27 +149,38 @@ const Platform::FieldTable<Clip> ModelClipFields = Platform::FieldTable<Clip>()
                                                        .Field("loop", &Clip::loop, Optional{})
                                                        .Field("events", &Clip::events, Optional{}, Rows{EventFields});
 
+// The node of `model` that `rootNode` names; the content check stops there when the model has none.
+int ModelRoot(const Platform::GltfModel& model, const Platform::ContentNode& rootNode) {
+  const int root = model.FindNode(rootNode.AsString());
+  if (root < 0) rootNode.Fail("the model " + model.DisplayName() + " has no node named \"" + rootNode.AsString() + "\"");
+  return root;
+}
+
+// The animation `name` of `model`, played on the object made from its node `root`. The content check
+// stops at `nameWhere` when the model has no such animation, at `rootWhere` when it drives a node
+// outside `root`.
+Clip ModelAnimation(const Platform::GltfModel& model, int root, const std::string& name, bool loop,
+                    const Platform::ContentNode& nameWhere, const Platform::ContentNode& rootWhere) {
+  const Platform::GltfModel::Animation* animation = model.FindAnimation(name);
+  if (!animation) {
+    std::string known;
+    for (const std::string& each : model.AnimationNames()) known += (known.empty() ? "" : ", ") + each;
+    nameWhere.Fail("the model " + model.DisplayName() + " has no animation named \"" + name +
+                   "\" (it has: " + (known.empty() ? "none" : known) + ")");
+  }
+  try {
+    return model.Clip(*animation, root, loop);
+  } catch (const Platform::ContentError& error) {
+    rootWhere.Fail(error.Message() + " (in " + error.File() + ")");
+  }
+}
+
 // {"model": name, "node": the node the animator's object is, "animation": name, "loop", "events"}: an
 // animation of a model, played on the object made from `node` (each channel drives a node under it).
 Clip ReadModelClip(const Platform::ContentNode& node, Platform::TemplateScope& scope) {
   const std::shared_ptr<const Platform::GltfModel> model = scope.Library().Model(node.Child("model"));
-  const Platform::ContentNode rootNode = node.Child("node");
-  const int root = model->FindNode(rootNode.AsString());
-  if (root < 0) rootNode.Fail("the model " + model->DisplayName() + " has no node named \"" + rootNode.AsString() + "\"");
-  const Platform::ContentNode animationNode = node.Child("animation");
-  const Platform::GltfModel::Animation* animation = model->FindAnimation(animationNode.AsString());
-  if (!animation) {
-    std::string known;
-    for (const std::string& name : model->AnimationNames()) known += (known.empty() ? "" : ", ") + name;
-    animationNode.Fail("the model " + model->DisplayName() + " has no animation named \"" + animationNode.AsString() +
-                       "\" (it has: " + (known.empty() ? "none" : known) + ")");
-  }
-  Clip clip;
-  try {
-    clip = model->Clip(*animation, root, false);
-  } catch (const Platform::ContentError& error) {
-    rootNode.Fail(error.Message() + " (in " + error.File() + ")");
-  }
+  const int root = ModelRoot(*model, node.Child("node"));
+  Clip clip = ModelAnimation(*model, root, node.String("animation"), false, node.Child("animation"), node.Child("node"));
   ModelClipFields.ReadInto(clip, node, scope);
   return clip;
 }
@@ -230,17 +241,38 @@ const Platform::FieldTable<Controller> ControllerFields =
         .Field("transitions", &Controller::transitions, Optional{}, Rows{TransitionFields})
         .Field("turns", &Controller::turns, Optional{}, Rows{TurnFields});
 
+// {"from": controller, "model": name, "node": name}: the controller `from`, every state of it playing the
+// animation of the same name of this model's node instead, with the same looping and events. Models made
+// on one skeleton share their clips' names but not their bones' lengths, so each plays its own animations.
+std::shared_ptr<Controller> ReadControllerForModel(Platform::ContentLibrary& library, const Platform::ContentNode& node) {
+  auto controller = std::make_shared<Controller>(*library.Assets().Get<Controller>(node.Child("from")));
+  const std::shared_ptr<const Platform::GltfModel> model = library.Model(node.Child("model"));
+  const int root = ModelRoot(*model, node.Child("node"));
+  for (Controller::State& state : controller->states) {
+    Clip clip = ModelAnimation(*model, root, state.clip.name, state.clip.loop, node.Child("model"), node.Child("node"));
+    clip.events = std::move(state.clip.events);
+    state.clip = std::move(clip);
+  }
+  return controller;
+}
+
 // {"parameters": [{"name", "type": "Float" | "Trigger", "default"}], "states": [{"name", "clip": {"duration",
 //  "loop", "curves": [{"path", "property", "keys": [{"time", "value"}]}], "events": [{"time", "function"}]},
 //  "speed", "speedParameter", "next"}], "defaultState", "transitions": [{"from", "to", "trigger", "conditions":
 //  [{"parameter", "comparison": "Greater" | "Less", "threshold"}], "fade"}], "turns": [{"parameter", "path",
-//  "degreesPerSecond"}]}; a clip may instead be a model's animation (ReadModelClip).
+//  "degreesPerSecond"}]}; a clip may instead be a model's animation (ReadModelClip). Or a controller made
+// from another for a model (ReadControllerForModel).
 std::shared_ptr<Controller> ReadController(Platform::ContentLibrary& library, const Platform::ContentNode& node) {
-  auto controller = std::make_shared<Controller>();
+  std::shared_ptr<Controller> controller;
+  if (node.Has("from")) {
+    controller = ReadControllerForModel(library, node);
+  } else {
+    controller = std::make_shared<Controller>();
+    // Rows hold values; only a model's animation reaches into the library, for the model.
+    Platform::TemplateScope scope(library);
+    ControllerFields.ReadInto(*controller, node, scope);
+  }
   controller->name = node.Path().substr(node.Path().rfind('/') + 1);
-  // Rows hold values; only a model's animation reaches into the library, for the model.
-  Platform::TemplateScope scope(library);
-  ControllerFields.ReadInto(*controller, node, scope);
   if (auto problem = controller->Validate()) NodeAt(node, problem->path).Fail(problem->message);
   return controller;
 }

@@ -99,6 +99,44 @@ TEST(ModelContent, MissingModelNodeBoneOrClipIsOneErrorAtTheEntryThatNamesIt) {
   }
 }
 
+// A controller made from another for a model plays that model's animations of its states' clip names,
+// keeping each clip's looping and events; a name the model lacks, a node outside it or an unknown source
+// controller stops the check at the entry.
+TEST(ModelContent, AControllerFromAnotherPlaysTheModelsAnimationsOfTheSameNames) {
+  const std::string written = R"({"name": "Bend", "duration": 2, "loop": true, "events": [{"time": 0.5, "function": "Step"}]})";
+  struct Case {
+    std::string sourceClip;
+    std::string derived;
+    std::string error;  // empty: it loads
+  };
+  const std::string onRig = R"({"from": "Bend", "model": "TwoBones", "node": "Rig"})";
+  const Case cases[] = {
+      {written, onRig, ""},
+      {R"({"name": "Walk", "duration": 1})", onRig,
+       "content/assets/derived.json: /animatorController/Bent/model: the model content/models/TwoBones.gltf has no "
+       "animation named \"Walk\" (it has: Bend)"},
+      {written, R"({"from": "Bend", "model": "TwoBones", "node": "Tip"})",
+       "content/assets/derived.json: /animatorController/Bent/node: animation \"Bend\" drives \"Root\", which is not "
+       "under \"Tip\" (in content/models/TwoBones.gltf)"},
+      {written, R"({"from": "Twist", "model": "TwoBones", "node": "Rig"})",
+       "content/assets/derived.json: /animatorController/Bent/from: no animatorController named 'Twist'"},
+  };
+  for (const Case& c : cases) {
+    ModelContent content(R"({"name": "Figure"})", c.sourceClip);
+    content.folder.Write("assets/derived.json", R"({"animatorController": {"Bent": )" + c.derived + "}}");
+    EXPECT_EQ(content.FirstError(), c.error) << c.derived;
+    if (!c.error.empty()) continue;
+    Platform::ContentLibrary library(content.folder.Root(), content.registry);
+    Tarvello::PlatformComponents::RegisterAssetKinds(library);
+    const Platform::AnimationClip& clip = library.Asset<Platform::AnimatorController>("Bent")->states.at(0).clip;
+    EXPECT_EQ(clip.curves.size(), 2u) << "the model's curves";
+    EXPECT_FLOAT_EQ(clip.duration, 1.0f) << "the model's length";
+    EXPECT_TRUE(clip.loop);
+    ASSERT_EQ(clip.events.size(), 1u);
+    EXPECT_EQ(clip.events[0].function, "Step");
+  }
+}
+
 TEST(ModelContent, ABrokenModelFileIsReportedEvenBeforeATemplateUsesIt) {
   ModelContent content(R"({"name": "Figure"})");
   std::ofstream(content.folder.Root() / "models" / "Broken.glb") << "not a model";

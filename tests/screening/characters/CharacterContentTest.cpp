@@ -13,6 +13,7 @@
 #include "app/GameContent.h"
 #include "app/GameFixture.h"
 #include "platform/TempFolder.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/ContentError.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
@@ -26,14 +27,17 @@ namespace {
 using Tarvello::Characters::Character;
 using Tarvello::Characters::CharacterFactory;
 
+constexpr const char* HandPath = "Hips/Spine/Chest/TP L UpperArm/TP L Forearm/TP L Hand";
+constexpr const char* RightHandPath = "Hips/Spine/Chest/TP R UpperArm/TP R Forearm/TP R Hand";
+
 struct Copy {
   explicit Copy(const Platform::TemplateRef& source) : root(world.Instantiate(*source)) {}
   const Character& Passenger() const { return *root.GetComponent<Character>(); }
-  // Which material each skinned part wears: the template's look.
+  // The materials the skinned body wears, part by part: the template's look.
   std::multiset<std::string> Look() const {
     std::multiset<std::string> look;
     for (const auto* r : root.GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true))
-      look.insert(r->GetGameObject().Name() + "=" + r->SharedMaterial()->Name());
+      for (const auto& material : r->SharedMaterials()) look.insert(material->Name());
     return look;
   }
   Platform::World world;
@@ -49,8 +53,8 @@ TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
   for (const Platform::TemplateRef& prefab : pools.prefabs) {
     const Copy copy(prefab);
     ++(copy.Passenger().male ? men : women);
-    EXPECT_GE(copy.Look().size(), 10u) << prefab->name << ": a body of parts";
-    EXPECT_NE(copy.root.GetTransform().Find("Hips/TP L UpperArm/TP L Forearm/TP L Hand"), nullptr) << prefab->name;
+    EXPECT_GE(copy.Look().size(), 6u) << prefab->name << ": skin, hair, eyes and clothes";
+    EXPECT_NE(copy.root.GetTransform().Find(HandPath), nullptr) << prefab->name;
     looks.insert(copy.Look());
   }
   EXPECT_GE(men, 3);
@@ -72,6 +76,32 @@ TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
   EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().y + 0.2f) << "blue over green";
 }
 
+// Every person is built to their own height on the one skeleton, so each must play its own model's
+// clips: another's would move its bones to the other's lengths. Their hips keep their own height in
+// every state.
+TEST(CharacterContent, EveryCharacterPlaysClipsThatKeepItsOwnBoneLengths) {
+  Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
+  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
+  std::vector<Platform::TemplateRef> people = pools.prefabs;
+  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
+  people.push_back(pools.copPrefab);
+  std::set<float> heights;
+  for (const Platform::TemplateRef& person : people) {
+    const Copy copy(person);
+    const float restingHips = copy.root.GetTransform().Find("Hips")->LocalPosition().y;
+    heights.insert(restingHips);
+    const auto& controller = copy.root.GetComponent<Platform::Animator>()->Controller();
+    for (const auto& state : controller->states) {
+      for (const Platform::AnimationClip::Curve& curve : state.clip.curves) {
+        if (curve.path == "Hips" && curve.property == Platform::AnimationClip::Property::LocalPosition) {
+          EXPECT_NEAR(curve.Evaluate(0.0f).y, restingHips, 0.03f) << person->name << " " << state.name;
+        }
+      }
+    }
+  }
+  EXPECT_GE(heights.size(), 5u) << "people of several heights, or this proves nothing";
+}
+
 // Scene 0 as the game composes it, with the shipped templates and settings: what a player would see.
 TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   GameFixture game;
@@ -81,7 +111,8 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   const Platform::Ref<Character> passenger = factory.Create(settings.lookupPoint, 0.0f, false, false);
   const Platform::Ref<Character> cop = factory.Create(settings.copSpawnPoint, settings.copSpawnPointAngle, true, false);
   Platform::Transform& hips = *passenger->GetTransform().Find("Hips");
-  Platform::Transform& leftArm = *hips.Find("TP L UpperArm");
+  Platform::Transform& hand = *passenger->GetTransform().Find(HandPath);
+  const auto handFromRoot = [&] { return passenger->GetTransform().InverseTransformPoint(hand.Position()); };
 
   passenger->MoveTo(settings.lookupPoint + glm::vec3(0, 0, 1));
   float low = 10.0f;
@@ -96,15 +127,19 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   while (passenger->IsMoving()) game.Step();
   game.Step(30);
   EXPECT_TRUE(passenger->Animator().IsInState("Idle"));
+  const glm::vec3 resting = handFromRoot();
 
   passenger->ChangeState(game.Scene().Resolve<Tarvello::Characters::CharTurnToCopState::Factory>().Create(*passenger));
   cop->ChangeState(game.Scene().Resolve<Tarvello::Characters::CopMovingToArrestPointState::Factory>().Create(*cop));
   game.Step(120);  // the turn, then 1.5 s of the hands coming up
-  const float raised = leftArm.LocalEulerAngles().x;  // in [0, 360): forward is below 360
-  EXPECT_LT(raised > 180.0f ? raised - 360.0f : raised, -45.0f) << "arms held out for the handcuffs";
-  const Platform::Transform* hand = leftArm.Find("TP L Forearm/TP L Hand");
-  ASSERT_EQ(hand->ChildCount(), 1);
-  EXPECT_EQ(hand->GetChild(0).GetGameObject().Name(), "Handcuffs");
+  const glm::vec3 held = handFromRoot();
+  EXPECT_LT(std::abs(held.x), std::abs(resting.x) - 0.15f) << "hands brought together for the handcuffs";
+  ASSERT_EQ(hand.ChildCount(), 1);
+  EXPECT_EQ(hand.GetChild(0).GetGameObject().Name(), "Handcuffs");
+  // The cuffs close round the wrists, not round the fingers or in the air beside them.
+  const Platform::Transform& rightHand = *passenger->GetTransform().Find(RightHandPath);
+  EXPECT_LT(glm::distance(hand.GetChild(0).Find("CuffL")->Position(), hand.Position()), 0.03f);
+  EXPECT_LT(glm::distance(hand.GetChild(0).Find("CuffR")->Position(), rightHand.Position()), 0.06f);
 
   const auto idle = [&] { return dynamic_cast<Tarvello::Characters::IdleState*>(cop->CurrentState().get()) != nullptr; };
   for (int frame = 0; frame < 60 * 60 && (passenger || !idle() || cop->IsTurning()); ++frame) game.Step();
@@ -154,7 +189,7 @@ TEST(CharacterContent, RecordStopsAtTheEntryWhoseTemplateTheRoutinesCouldNotDriv
     {"name": "Plain"},
     {"name": "Stiff", "components": [{"type": "Character", "male": true}]},
     {"name": "Mute", "components": [{"type": "Character", "male": true}, {"type": "Animator", "controller": "Mute"}]},
-    {"name": "Handless", "components": [{"type": "Character", "male": false}, {"type": "Animator", "controller": "Character"}]}
+    {"name": "Handless", "components": [{"type": "Character", "male": false}, {"type": "Animator", "controller": "PassengerMan1"}]}
   ])";
   const char* muteController = R"({"animatorController": {"Mute": {
     "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Turn", "type": "Float"}], "states": [{"name": "Stand"}]}}})";
