@@ -8,11 +8,11 @@
 namespace Tarvello::Bot {
 
 enum class BotPolicy {
-  Perfect,       // sweeps the detector and stops exactly the carriers, resting the detector on the item
-  Random,        // a seeded coin per verdict
+  Perfect,  // sweeps the detector and stops exactly the carriers, resting the detector on the item
+  Random,   // a seeded coin per verdict
   AlwaysPass,
   AlwaysArrest,
-  Idle,          // gives no verdict: the time runs out
+  Idle,  // gives no verdict: the time runs out
 };
 
 class BotPolicies {

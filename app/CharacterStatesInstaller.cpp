@@ -33,5 +33,6 @@ void CharacterStatesInstaller::InstallBindings(Platform::Container& container) {
   container.BindTransient<Tarvello::StateMachine::IStateMachine, CharacterStateMachine>();
   BindStateFactories<IdleState, MovingThroughFrameState, MovingToLookupPointState, LookupState, CharTurnToCopState,
                      CharPutHandcuffsState, CharPassState, CharMoveOutState, CharRemoveState,
-                     CopMovingToArrestPointState, CopPutHandcuffsState, CopMoveOutState, CopReturnToSpawnState>(container);
+                     CopMovingToArrestPointState, CopPutHandcuffsState, CopMoveOutState, CopReturnToSpawnState>(
+      container);
 }

@@ -16,7 +16,7 @@ struct CommandLine {
   bool headless = false;
   bool checkContent = false;
   bool verbose = false;  // information lines on stderr too, not only warnings and errors
-  int64_t frames = 0;  // 0: run until quit
+  int64_t frames = 0;    // 0: run until quit
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string contentDir;
@@ -29,8 +29,8 @@ struct CommandLine {
   int balance = 0;                // --balance N: the bots play N levels of each mode, and a report is printed
   std::optional<glm::ivec2> windowSize;  // --window WxH: the window's size in points (default portrait 720 x 1280)
   bool fullscreen = false;
-  std::string tourDir;  // --tour DIR: play every scene briefly and save its telling moments as PNGs there
-  int autoplay = 0;               // level attempts the bot plays (0: no bot)
+  std::string tourDir;             // --tour DIR: play every scene briefly and save its telling moments as PNGs there
+  int autoplay = 0;                // level attempts the bot plays (0: no bot)
   std::string policy = "perfect";  // how the bot judges
   bool takeRewards = false;        // the bot watches rewarded ads instead of restarting
 

@@ -21,17 +21,17 @@ namespace Tarvello {
 
 void GameComponents::Register(Platform::ComponentRegistry& registry) {
   // Scene 0's installer: the scene objects it binds, and the UI root template it copies.
-  registry.Register<GameInstaller>("GameInstaller", PLATFORM_CONTENT_FIELDS(GameInstaller, cameraController, detector,
-                                                                            uiControllerPrefab, environmentController,
-                                                                            soundController));
+  registry.Register<GameInstaller>(
+      "GameInstaller", PLATFORM_CONTENT_FIELDS(GameInstaller, cameraController, detector, uiControllerPrefab,
+                                               environmentController, soundController));
   registry.Register<CharacterStatesInstaller>("CharacterStatesInstaller");
   // The vehicle scene's installer (the baggage scene places the same one) names the scene's UI root and detector.
   registry.Register<CarsLookupInstaller>(
       "CarsLookupInstaller", PLATFORM_CONTENT_FIELDS(CarsLookupInstaller, soundController, uiController, detector));
   // The dog scene's installer: the scene objects it binds, and the UI root template it copies.
-  registry.Register<DogsInstaller>("DogsInstaller", PLATFORM_CONTENT_FIELDS(DogsInstaller, soundController,
-                                                                            uiControllerPrefab, detector, dogsController,
-                                                                            cameraController));
+  registry.Register<DogsInstaller>("DogsInstaller",
+                                   PLATFORM_CONTENT_FIELDS(DogsInstaller, soundController, uiControllerPrefab, detector,
+                                                           dogsController, cameraController));
   registry.Register<SoundController>("SoundController");
   registry.Register<ATTR>("ATTR");
   Characters::CharacterContent::Register(registry);

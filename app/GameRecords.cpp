@@ -16,8 +16,8 @@ namespace {
 using Settings = GameController::Settings;
 
 const Platform::FieldTable<Settings::Rank> RankFields = Platform::FieldTable<Settings::Rank>()
-                                                           .Field("icon", &Settings::Rank::icon)
-                                                           .Field("name", &Settings::Rank::name, Platform::NonEmpty{});
+                                                            .Field("icon", &Settings::Rank::icon)
+                                                            .Field("name", &Settings::Rank::name, Platform::NonEmpty{});
 
 using Ranges = ContentRanges;
 
@@ -52,7 +52,8 @@ ProjectConfigInstaller::ProjectConfig GameRecords::ReadProjectConfig(Platform::C
   return content.ReadRecord("ProjectConfig", [](const Platform::ContentNode& node) {
     ProjectConfigInstaller::ProjectConfig config;
     config.VersionToken = node.String("VersionToken", config.VersionToken);
-    if (config.VersionToken.empty()) node.Child("VersionToken").Fail("the version token names a store key; it cannot be empty");
+    if (config.VersionToken.empty())
+      node.Child("VersionToken").Fail("the version token names a store key; it cannot be empty");
     return config;
   });
 }

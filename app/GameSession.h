@@ -72,7 +72,6 @@ class GameSession {
   static Platform::DiagnosticSink ServiceLog(Platform::Log& log);
 
  private:
-
   Platform::World _world;
   Platform::Engine _engine;
   Platform::PointerService _pointer;

@@ -30,11 +30,13 @@ void PaintAirport(Platform::SpriteCanvas& c) {
   PaintTile(c, Hex(0x4D96FF));
   const float s = c.Size().x;
   const auto at = [s](float x, float y) { return glm::vec2(x, y) * s; };
-  c.FillCapsule(at(0.5f, 0.2f), at(0.5f, 0.74f), s * 0.06f, White);                              // fuselage
-  c.FillPolygon({at(0.5f, 0.38f), at(0.86f, 0.56f), at(0.86f, 0.62f), at(0.5f, 0.52f), at(0.14f, 0.62f), at(0.14f, 0.56f)},
-                White, s * 0.01f);                                                               // wings
-  c.FillPolygon({at(0.5f, 0.66f), at(0.66f, 0.76f), at(0.66f, 0.8f), at(0.5f, 0.76f), at(0.34f, 0.8f), at(0.34f, 0.76f)},
-                White, s * 0.008f);                                                              // tail
+  c.FillCapsule(at(0.5f, 0.2f), at(0.5f, 0.74f), s * 0.06f, White);  // fuselage
+  c.FillPolygon(
+      {at(0.5f, 0.38f), at(0.86f, 0.56f), at(0.86f, 0.62f), at(0.5f, 0.52f), at(0.14f, 0.62f), at(0.14f, 0.56f)}, White,
+      s * 0.01f);  // wings
+  c.FillPolygon(
+      {at(0.5f, 0.66f), at(0.66f, 0.76f), at(0.66f, 0.8f), at(0.5f, 0.76f), at(0.34f, 0.8f), at(0.34f, 0.76f)}, White,
+      s * 0.008f);  // tail
 }
 
 void PaintClub(Platform::SpriteCanvas& c) {
@@ -105,7 +107,8 @@ void PaintRank(Platform::SpriteCanvas& c, int rank) {
   const int chevrons = (rank - 1) % 3 + 1;
   const float s = c.Size().x;
   const auto at = [s](float x, float y) { return glm::vec2(x, y) * s; };
-  const std::vector<glm::vec2> shield{at(0.14f, 0.12f), at(0.86f, 0.12f), at(0.86f, 0.5f), at(0.5f, 0.92f), at(0.14f, 0.5f)};
+  const std::vector<glm::vec2> shield{at(0.14f, 0.12f), at(0.86f, 0.12f), at(0.86f, 0.5f), at(0.5f, 0.92f),
+                                      at(0.14f, 0.5f)};
   c.FillPolygon(shield, Darker(metal, 0.35f), s * 0.05f);
   c.FillPolygon(shield, metal, s * 0.015f);
   c.FillPolygon({at(0.2f, 0.17f), at(0.8f, 0.17f), at(0.8f, 0.24f), at(0.2f, 0.24f)}, glm::vec4(1.0f, 1.0f, 1.0f, 0.3f),
@@ -113,7 +116,8 @@ void PaintRank(Platform::SpriteCanvas& c, int rank) {
   // Chevrons in a deep shade of the metal read on bronze, silver and gold alike.
   for (int i = 0; i < chevrons; ++i) {
     const float y = 0.32f + 0.13f * static_cast<float>(i);
-    c.FillPolygon({at(0.28f, y), at(0.5f, y + 0.1f), at(0.72f, y), at(0.72f, y + 0.07f), at(0.5f, y + 0.17f), at(0.28f, y + 0.07f)},
+    c.FillPolygon({at(0.28f, y), at(0.5f, y + 0.1f), at(0.72f, y), at(0.72f, y + 0.07f), at(0.5f, y + 0.17f),
+                   at(0.28f, y + 0.07f)},
                   Darker(metal, 0.5f), s * 0.01f);
   }
 }

@@ -6,7 +6,8 @@
 namespace Tarvello {
 
 // Painted in code like the built-in sprites, so they stay sharp at any size; content names them
-// ("level_airport", "level_baggage", "rank_1" ... "rank_9"). A window registers them at start; headless runs draw nothing.
+// ("level_airport", "level_baggage", "rank_1" ... "rank_9"). A window registers them at start; headless runs draw
+// nothing.
 class GameSprites {
  public:
   static constexpr int RankCount = 9;

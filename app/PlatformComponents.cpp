@@ -26,9 +26,9 @@ namespace Tarvello {
 namespace {
 
 constexpr std::pair<const char*, Platform::PrimitiveMesh> MeshNames[] = {
-    {"Box", Platform::PrimitiveMesh::Box},         {"Sphere", Platform::PrimitiveMesh::Sphere},
+    {"Box", Platform::PrimitiveMesh::Box},           {"Sphere", Platform::PrimitiveMesh::Sphere},
     {"Cylinder", Platform::PrimitiveMesh::Cylinder}, {"Capsule", Platform::PrimitiveMesh::Capsule},
-    {"Cone", Platform::PrimitiveMesh::Cone},       {"Plane", Platform::PrimitiveMesh::Plane},
+    {"Cone", Platform::PrimitiveMesh::Cone},         {"Plane", Platform::PrimitiveMesh::Plane},
 };
 
 }  // namespace
@@ -79,11 +79,11 @@ void RegisterColliders(Platform::ComponentRegistry& registry) {
                                      .Field("size", &BoxCollider::SetSize, Optional{}, ContentRanges::Size)
                                      .Field("isTrigger", &BoxCollider::SetIsTrigger, Optional{}));
   // {"type": "SphereCollider", "center": [x, y, z], "radius": 0.5, "isTrigger": false}; all optional.
-  registry.Register<SphereCollider>("SphereCollider",
-                                    Platform::FieldTable<SphereCollider>()
-                                        .Field("center", &SphereCollider::SetCenter, Optional{}, ContentRanges::Position)
-                                        .Field("radius", &SphereCollider::SetRadius, Optional{}, ContentRanges::Size)
-                                        .Field("isTrigger", &SphereCollider::SetIsTrigger, Optional{}));
+  registry.Register<SphereCollider>(
+      "SphereCollider", Platform::FieldTable<SphereCollider>()
+                            .Field("center", &SphereCollider::SetCenter, Optional{}, ContentRanges::Position)
+                            .Field("radius", &SphereCollider::SetRadius, Optional{}, ContentRanges::Size)
+                            .Field("isTrigger", &SphereCollider::SetIsTrigger, Optional{}));
 }
 
 // The node a controller problem's JSON pointer names, or the deepest part of it the file has.
@@ -152,7 +152,8 @@ const Platform::FieldTable<Clip> ModelClipFields = Platform::FieldTable<Clip>()
 // The node of `model` that `rootNode` names; the content check stops there when the model has none.
 int ModelRoot(const Platform::GltfModel& model, const Platform::ContentNode& rootNode) {
   const int root = model.FindNode(rootNode.AsString());
-  if (root < 0) rootNode.Fail("the model " + model.DisplayName() + " has no node named \"" + rootNode.AsString() + "\"");
+  if (root < 0)
+    rootNode.Fail("the model " + model.DisplayName() + " has no node named \"" + rootNode.AsString() + "\"");
   return root;
 }
 
@@ -180,7 +181,8 @@ Clip ModelAnimation(const Platform::GltfModel& model, int root, const std::strin
 Clip ReadModelClip(const Platform::ContentNode& node, Platform::TemplateScope& scope) {
   const std::shared_ptr<const Platform::GltfModel> model = scope.Library().Model(node.Child("model"));
   const int root = ModelRoot(*model, node.Child("node"));
-  Clip clip = ModelAnimation(*model, root, node.String("animation"), false, node.Child("animation"), node.Child("node"));
+  Clip clip =
+      ModelAnimation(*model, root, node.String("animation"), false, node.Child("animation"), node.Child("node"));
   ModelClipFields.ReadInto(clip, node, scope);
   return clip;
 }
@@ -244,7 +246,8 @@ const Platform::FieldTable<Controller> ControllerFields =
 // {"from": controller, "model": name, "node": name}: the controller `from`, every state of it playing the
 // animation of the same name of this model's node instead, with the same looping and events. Models made
 // on one skeleton share their clips' names but not their bones' lengths, so each plays its own animations.
-std::shared_ptr<Controller> ReadControllerForModel(Platform::ContentLibrary& library, const Platform::ContentNode& node) {
+std::shared_ptr<Controller> ReadControllerForModel(Platform::ContentLibrary& library,
+                                                   const Platform::ContentNode& node) {
   auto controller = std::make_shared<Controller>(*library.Assets().Get<Controller>(node.Child("from")));
   const std::shared_ptr<const Platform::GltfModel> model = library.Model(node.Child("model"));
   const int root = ModelRoot(*model, node.Child("node"));
@@ -305,8 +308,10 @@ void PlatformComponents::RegisterAssetKinds(Platform::ContentLibrary& library) {
   // all optional (white, opaque, no properties). See Platform::MaterialSurface for how each surface draws.
   library.RegisterAssetKind<Platform::Material>("material", [](const Platform::ContentNode& node) {
     constexpr std::pair<const char*, Platform::MaterialSurface> surfaces[] = {
-        {"opaque", Platform::MaterialSurface::Opaque},           {"unlit", Platform::MaterialSurface::Unlit},
-        {"transparent", Platform::MaterialSurface::Transparent}, {"xray", Platform::MaterialSurface::XRay},
+        {"opaque", Platform::MaterialSurface::Opaque},
+        {"unlit", Platform::MaterialSurface::Unlit},
+        {"transparent", Platform::MaterialSurface::Transparent},
+        {"xray", Platform::MaterialSurface::XRay},
         {"lens", Platform::MaterialSurface::Lens}};
     auto material = std::make_shared<Platform::Material>(node.Path().substr(node.Path().rfind('/') + 1),
                                                          node.Color("color", glm::vec4(1.0f)));

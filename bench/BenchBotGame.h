@@ -30,7 +30,8 @@ struct BenchBotGame {
     session = std::make_unique<Tarvello::GameSession>(content, store, log, backend, options);
     session->Start();
     bot = std::make_unique<Tarvello::Bot::Bot>(
-        *session, Tarvello::Bot::Bot::Options{.attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 1},
+        *session,
+        Tarvello::Bot::Bot::Options{.attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 1},
         lines);
     backend.Input().SetDriver([this](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
   }

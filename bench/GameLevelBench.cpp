@@ -27,7 +27,8 @@ void LevelMinute(benchmark::State& state, size_t mode) {
   int64_t frames = 0;
   for (auto _ : state) frames += game.session->Run(FramesPerMinute);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["levels"] = benchmark::Counter(static_cast<double>(game.bot->Reports().size()), benchmark::Counter::kAvgIterations);
+  state.counters["levels"] =
+      benchmark::Counter(static_cast<double>(game.bot->Reports().size()), benchmark::Counter::kAvgIterations);
 }
 
 // Tearing the mode's scene down and composing it again from the game's content: what a restart or the

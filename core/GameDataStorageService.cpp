@@ -5,9 +5,9 @@
 
 namespace Tarvello {
 
-GameDataStorageService::GameDataStorageService(Platform::IPreferenceStore& store, Platform::Log& log)
-    : _store(store) {
-  if (auto stored = StoredRecord::Load<GameData>(store, log, PreferenceKeys::GameData, PreferenceKeys::GameDataBackup)) {
+GameDataStorageService::GameDataStorageService(Platform::IPreferenceStore& store, Platform::Log& log) : _store(store) {
+  if (auto stored =
+          StoredRecord::Load<GameData>(store, log, PreferenceKeys::GameData, PreferenceKeys::GameDataBackup)) {
     _data = *stored;
     return;
   }

@@ -16,16 +16,20 @@ class SceneList {
 
   // Scene files under content/scenes/, by build index.
   static constexpr std::array<std::string_view, Count> ContentNames{"Passenger", "BaggageClaim", "VehicleInspection",
-                                                                   "SnifferDog"};
+                                                                    "SnifferDog"};
 
   // Level kinds 3, 4 and 5 are the three other modes; any other kind is a passenger level whose value
   // is the environment number.
   static constexpr int SceneForLevelKind(int kind) {
     switch (kind) {
-      case 3: return BaggageClaim;
-      case 4: return VehicleInspection;
-      case 5: return SnifferDog;
-      default: return Passenger;
+      case 3:
+        return BaggageClaim;
+      case 4:
+        return VehicleInspection;
+      case 5:
+        return SnifferDog;
+      default:
+        return Passenger;
     }
   }
 };

@@ -3,9 +3,7 @@
 
 namespace Tarvello {
 
-int SceneRouter::CurrentLevelKind() const {
-  return _settings.levelsSequence[static_cast<size_t>(_progress.Data.Env)];
-}
+int SceneRouter::CurrentLevelKind() const { return _settings.levelsSequence[static_cast<size_t>(_progress.Data.Env)]; }
 
 bool SceneRouter::LoadModeSceneOfCurrentLevel() {
   const int scene = CurrentLevelScene();

@@ -27,7 +27,8 @@ void SoundController::PlaySound(std::string_view clipName, float volume, bool lo
   _asyncService->StartAsync(PlaySound(clip->second, volume, loop));
 }
 
-Platform::Sequence SoundController::PlaySound(std::shared_ptr<const Platform::AudioClip> clip, float volume, bool loop) {
+Platform::Sequence SoundController::PlaySound(std::shared_ptr<const Platform::AudioClip> clip, float volume,
+                                              bool loop) {
   auto& added = GetGameObject().AddComponent<Platform::AudioSource>();
   added.SetPlayOnAwake(false);
   added.SetClip(std::move(clip));

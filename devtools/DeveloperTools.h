@@ -1,4 +1,5 @@
-// The developer tools of one session: the screenshot key (and in developer sessions the skip key) on a project-level object, and the overlay's panel.
+// The developer tools of one session: the screenshot key (and in developer sessions the skip key) on a project-level
+// object, and the overlay's panel.
 #pragma once
 
 #include "app/GameSession.h"

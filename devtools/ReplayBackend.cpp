@@ -30,9 +30,11 @@ void ReplayBackend::PollEvents(int64_t frame, std::vector<Platform::InputEvent>&
   const auto found = _recording.frames.find(_frame);
   _current = found == _recording.frames.end() ? nullptr : &found->second;
   if (_current) Deliver(*_current, input, app);
-  const bool quitRecorded = _current && std::count(_current->app.begin(), _current->app.end(), Platform::AppEvent::Quit) > 0;
+  const bool quitRecorded =
+      _current && std::count(_current->app.begin(), _current->app.end(), Platform::AppEvent::Quit) > 0;
   if (_frame == _recording.end && _recording.quit && !quitRecorded) app.push_back(Platform::AppEvent::Quit);
-  if (std::count(_deviceApp.begin(), _deviceApp.end(), Platform::AppEvent::Quit) > 0) app.push_back(Platform::AppEvent::Quit);
+  if (std::count(_deviceApp.begin(), _deviceApp.end(), Platform::AppEvent::Quit) > 0)
+    app.push_back(Platform::AppEvent::Quit);
 }
 
 void ReplayBackend::Deliver(const SessionRecording::Frame& recorded, std::vector<Platform::InputEvent>& input,

@@ -38,7 +38,7 @@ class SessionRecording {
     Platform::LocalAdsMode ads = Platform::LocalAdsMode::Normal;
     bool playerClosesAds = false;  // a shown ad waits for the player (a window); otherwise it closes at once
     bool analytics = true;
-    bool developer = false;  // the level skip key was there: a D in the input skips
+    bool developer = false;                 // the level skip key was there: a D in the input skips
     Platform::RemoteValues remote;          // the command line's overrides
     std::optional<std::string> remoteFile;  // the remote-configuration file of the data folder, as it was
     std::optional<std::string> store;       // the store file's bytes when the run began

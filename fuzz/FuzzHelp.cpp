@@ -7,10 +7,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   for (int i = 1; i < *argc; ++i) {
     const char* arg = (*argv)[i];
     if (std::strcmp(arg, "--help") != 0 && std::strcmp(arg, "-h") != 0) continue;
-    std::printf("Usage: %s [-FLAG=VALUE]... [CORPUS_FOLDER]...\n"
-                "A fuzz target of the game (libFuzzer): feeds generated inputs to the code under test, growing the\n"
-                "corpus in the first folder given; fuzz/run runs every target. '-help=1' lists libFuzzer's flags.\n",
-                (*argv)[0]);
+    std::printf(
+        "Usage: %s [-FLAG=VALUE]... [CORPUS_FOLDER]...\n"
+        "A fuzz target of the game (libFuzzer): feeds generated inputs to the code under test, growing the\n"
+        "corpus in the first folder given; fuzz/run runs every target. '-help=1' lists libFuzzer's flags.\n",
+        (*argv)[0]);
     std::exit(0);
   }
   return 0;

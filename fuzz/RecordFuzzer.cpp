@@ -61,7 +61,8 @@ void ExpectWithinRanges(const Tarvello::GameProgress::ProgressData& data) {
   if (!within(data.Rank, ShippedRanges.ranks) || !within(data.PrevRank, ShippedRanges.ranks)) {
     Finding("a rank is outside the ladder");
   }
-  if (data.Level < 0 || data.Level > Tarvello::GameProgress::ProgressData::MaxLevel) Finding("the level is outside its range");
+  if (data.Level < 0 || data.Level > Tarvello::GameProgress::ProgressData::MaxLevel)
+    Finding("the level is outside its range");
   for (const float bar : {data.RankProgress, data.PrevRankProgress}) {
     if (!(bar >= 0.0f && bar <= 1.0f)) Finding("the rank bar is outside 0-1");
   }

@@ -18,7 +18,9 @@ class LevelAnalytics {
   // The name of the current level as the analytics SDK sees it: the level counter shown from 1.
   static std::string LevelName(int level) { return "Level_" + std::to_string(static_cast<long long>(level) + 1); }
 
-  void Send(Platform::ProgressionStatus status) { _analytics.ProgressionEvent(status, LevelName(_progress.Data.Level)); }
+  void Send(Platform::ProgressionStatus status) {
+    _analytics.ProgressionEvent(status, LevelName(_progress.Data.Level));
+  }
 
  private:
   Platform::IAnalytics& _analytics;

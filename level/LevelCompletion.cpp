@@ -7,7 +7,10 @@ namespace Tarvello {
 
 LevelCompletion::LevelCompletion(GameProgress& progress, const GameControllerSettings& settings,
                                  UI::UIController& uiController, Platform::IAnalytics& analytics, SceneRouter& router)
-    : _progress(progress), _settings(settings), _uiController(uiController), _analytics(analytics, progress),
+    : _progress(progress),
+      _settings(settings),
+      _uiController(uiController),
+      _analytics(analytics, progress),
       _router(router) {}
 
 void LevelCompletion::Complete() {

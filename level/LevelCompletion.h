@@ -21,10 +21,11 @@ class UIController;
 // a crash or a kill later on loses nothing that was won.
 class LevelCompletion : public ILevelCompletion {
  public:
-  static constexpr float RankStep = 0.33f;       // bar gained per completed level
+  static constexpr float RankStep = 0.33f;         // bar gained per completed level
   static constexpr float NewRankThreshold = 0.9f;  // the third step (0.99) completes a rank
 
-  using Inject = Platform::Inject<GameProgress, GameControllerSettings, UI::UIController, Platform::IAnalytics, SceneRouter>;
+  using Inject =
+      Platform::Inject<GameProgress, GameControllerSettings, UI::UIController, Platform::IAnalytics, SceneRouter>;
   LevelCompletion(GameProgress& progress, const GameControllerSettings& settings, UI::UIController& uiController,
                   Platform::IAnalytics& analytics, SceneRouter& router);
 

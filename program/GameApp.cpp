@@ -161,9 +161,9 @@ int GameApp::Run() {
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *device, _options.tourDir, log, sessionOptions.seed,
-                              [&] { signals.PostQuitIfRequested(session.GetEngine()); })
-                             .Run();
+    const int pictures = Tour(session, *device, _options.tourDir, log, sessionOptions.seed, [&] {
+                           signals.PostQuitIfRequested(session.GetEngine());
+                         }).Run();
     session.Quit();
     return pictures > 0 ? 0 : 1;
   }

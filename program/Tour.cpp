@@ -36,7 +36,8 @@ UI::UIController* UiRoot(const Platform::World& world) { return world.FindObject
 
 std::string Lowercase(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -74,7 +75,8 @@ int Tour::Run() {
 void Tour::PlayScene(int scene) {
   _scenePrefix = Lowercase(SceneList::ContentNames[static_cast<size_t>(scene)]) + "-";
   const std::vector<int>& sequence = FromProject<GameController::Settings>(_session).levelsSequence;
-  const auto slot = std::find_if(sequence.begin(), sequence.end(), [scene](int kind) { return SceneList::SceneForLevelKind(kind) == scene; });
+  const auto slot = std::find_if(sequence.begin(), sequence.end(),
+                                 [scene](int kind) { return SceneList::SceneForLevelKind(kind) == scene; });
   if (slot == sequence.end()) {
     _log.Info("tour", _scenePrefix + "*: no level slot plays this scene");
     return;
@@ -111,7 +113,8 @@ void Tour::Frame() {
   _holdBot = Watch() || startDue;
   CloseFinishedAd();
   Step(1);
-  if (startDue && !BriefingUp() && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds) Capture("start");
+  if (startDue && !BriefingUp() && _session.GetWorld().GetTime().time - _sceneStartedAt >= StartShotSeconds)
+    Capture("start");
   // Once a win has been seen, the level is played again from its start with wrong verdicts, which
   // bring up the fail screen as a player would see it, with no win screen left behind it.
   if (Captured("win") && !_arresting && !_holdBot) {
@@ -168,7 +171,8 @@ void Tour::CloseFinishedAd() {
   const Platform::Time& time = _session.GetWorld().GetTime();
   if (!shown || time.time < shown->endsAt + 0.3 || !Captured("ad")) return;
   const Platform::UiRect close = Platform::AdOverlay::LayoutFor(_window.WindowSize()).close;
-  const glm::vec2 at = Platform::UiScaler(_window.WindowSize()).ReferenceToWindow({close.x + close.width / 2, close.y + close.height / 2});
+  const glm::vec2 at = Platform::UiScaler(_window.WindowSize())
+                           .ReferenceToWindow({close.x + close.width / 2, close.y + close.height / 2});
   if (time.frameCount < _adTapDoneAt) return;
   _window.Script().PointerDown(time.frameCount + 1, at);
   _window.Script().PointerUp(time.frameCount + 1 + TapFrames, at);
@@ -210,7 +214,8 @@ bool Tour::Revealing() const {
   for (const Platform::MeshDraw& lens : frame.meshes) {
     if (!lens.lens) continue;
     glm::vec2 lo(1e9f), hi(-1e9f);
-    for (glm::vec3 corner : {glm::vec3(-0.5f, 0, -0.5f), glm::vec3(0.5f, 0, -0.5f), glm::vec3(-0.5f, 0, 0.5f), glm::vec3(0.5f, 0, 0.5f)}) {
+    for (glm::vec3 corner :
+         {glm::vec3(-0.5f, 0, -0.5f), glm::vec3(0.5f, 0, -0.5f), glm::vec3(-0.5f, 0, 0.5f), glm::vec3(0.5f, 0, 0.5f)}) {
       const glm::vec3 p = project(lens.world, corner);
       lo = glm::min(lo, glm::vec2(p));
       hi = glm::max(hi, glm::vec2(p));

@@ -14,11 +14,13 @@ namespace {
 
 // The SDL window in the size and mode the flags ask for; by default the largest phone-shaped portrait
 // window the display has room for. A tour's pictures keep one size on every machine.
-std::unique_ptr<Platform::IWindowBackend> OpenWindow(const CommandLine& options, const std::filesystem::path& dataFolder,
-                                                      Platform::Log& log, std::string& error) {
+std::unique_ptr<Platform::IWindowBackend> OpenWindow(const CommandLine& options,
+                                                     const std::filesystem::path& dataFolder, Platform::Log& log,
+                                                     std::string& error) {
   // A tour only takes pictures: without a display it draws offscreen instead of stopping.
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!options.tourDir.empty() && !display && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!options.tourDir.empty() && !display && !std::getenv("SDL_VIDEODRIVER"))
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Platform::Sdl::SdlBackendOptions backend;
   if (options.windowSize) {
     backend.window.width = options.windowSize->x;

@@ -49,8 +49,10 @@ using Characters::Character;
 
 // The header spells these out; they must be the very types the installers bind.
 static_assert(std::is_same_v<GameController::CharacterFactoryCall, Character::Factory>);
-static_assert(std::is_same_v<GameController::StateFactory<Characters::CharTurnToCopState>, Characters::CharTurnToCopState::Factory>);
-static_assert(std::is_same_v<GameController::StateFactory<Characters::CharPassState>, Characters::CharPassState::Factory>);
+static_assert(std::is_same_v<GameController::StateFactory<Characters::CharTurnToCopState>,
+                             Characters::CharTurnToCopState::Factory>);
+static_assert(
+    std::is_same_v<GameController::StateFactory<Characters::CharPassState>, Characters::CharPassState::Factory>);
 static_assert(std::is_same_v<GameController::StateFactory<Characters::MovingThroughFrameState>,
                              Characters::MovingThroughFrameState::Factory>);
 static_assert(std::is_same_v<GameController::StateFactory<Characters::CopMovingToArrestPointState>,
@@ -78,7 +80,8 @@ GameController::GameController(
     Levels::EnvironmentController& environment, SoundController& soundController, GameProgress& progress,
     const Characters::ScanTargetItemSetsSettings& itemSetsFactorySettings, GameDataStorageService& gameData,
     Services::AsyncService& asyncService, GameState& gameState, LevelCompletion& levelCompletion, SceneRouter& router,
-    Platform::IAnalytics& analytics, const Platform::PointerService& pointer, Platform::World& world, Platform::Log& log)
+    Platform::IAnalytics& analytics, const Platform::PointerService& pointer, Platform::World& world,
+    Platform::Log& log)
     : _characterFactory(characterFactory),
       _uiController(uiController),
       _charaTurnToCopStateFactory(charaTurnToCopStateFactory),
@@ -149,8 +152,8 @@ void GameController::Initialize() {
     _analytics.Send(Platform::ProgressionStatus::Start);
   }
 
-  LevelRules::BeginLevel(_progress, *_uiController.failPanel, [this] { OnContinueGame(); },
-                         [this] { FailPanelOnTimeAdded(); });
+  LevelRules::BeginLevel(
+      _progress, *_uiController.failPanel, [this] { OnContinueGame(); }, [this] { FailPanelOnTimeAdded(); });
 }
 
 void GameController::SubscribeUi() {

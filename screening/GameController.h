@@ -75,17 +75,19 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
   // (those classes read the tuning record above). GameController.cpp checks that the types agree.
-  using CharacterFactoryCall = Platform::PlaceholderFactory<Platform::Ref<Characters::Character>, glm::vec3, float, bool, bool>;
+  using CharacterFactoryCall =
+      Platform::PlaceholderFactory<Platform::Ref<Characters::Character>, glm::vec3, float, bool, bool>;
   template <class State>
   using StateFactory = Platform::PlaceholderFactory<std::shared_ptr<State>, Characters::Character&>;
 
-  using Inject = Platform::Inject<Settings, CharacterFactoryCall, UI::UIController, StateFactory<Characters::CharTurnToCopState>,
-                                  StateFactory<Characters::CharPassState>, StateFactory<Characters::MovingThroughFrameState>,
-                                  StateFactory<Characters::CopMovingToArrestPointState>, Components::CameraController,
-                                  Services::IInputSource, Characters::Detector, Levels::EnvironmentController,
-                                  SoundController, GameProgress, Characters::ScanTargetItemSetsSettings,
-                                  GameDataStorageService, Services::AsyncService, GameState, LevelCompletion, SceneRouter,
-                                  Platform::IAnalytics, Platform::PointerService, Platform::World, Platform::Log>;
+  using Inject =
+      Platform::Inject<Settings, CharacterFactoryCall, UI::UIController, StateFactory<Characters::CharTurnToCopState>,
+                       StateFactory<Characters::CharPassState>, StateFactory<Characters::MovingThroughFrameState>,
+                       StateFactory<Characters::CopMovingToArrestPointState>, Components::CameraController,
+                       Services::IInputSource, Characters::Detector, Levels::EnvironmentController, SoundController,
+                       GameProgress, Characters::ScanTargetItemSetsSettings, GameDataStorageService,
+                       Services::AsyncService, GameState, LevelCompletion, SceneRouter, Platform::IAnalytics,
+                       Platform::PointerService, Platform::World, Platform::Log>;
   GameController(const Settings& settings, CharacterFactoryCall& characterFactory, UI::UIController& uiController,
                  StateFactory<Characters::CharTurnToCopState>& charaTurnToCopStateFactory,
                  StateFactory<Characters::CharPassState>& charPassStateFactory,
@@ -94,10 +96,10 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
                  Components::CameraController& cameraController, Services::IInputSource& inputSource,
                  Characters::Detector& detector, Levels::EnvironmentController& environment,
                  SoundController& soundController, GameProgress& progress,
-                 const Characters::ScanTargetItemSetsSettings& itemSetsFactorySettings, GameDataStorageService& gameData,
-                 Services::AsyncService& asyncService, GameState& gameState, LevelCompletion& levelCompletion,
-                 SceneRouter& router, Platform::IAnalytics& analytics, const Platform::PointerService& pointer,
-                 Platform::World& world, Platform::Log& log);
+                 const Characters::ScanTargetItemSetsSettings& itemSetsFactorySettings,
+                 GameDataStorageService& gameData, Services::AsyncService& asyncService, GameState& gameState,
+                 LevelCompletion& levelCompletion, SceneRouter& router, Platform::IAnalytics& analytics,
+                 const Platform::PointerService& pointer, Platform::World& world, Platform::Log& log);
 
   // Routing first: a slot of another mode loads that mode's scene and nothing else happens here.
   // Otherwise the level is dressed and the camera intro starts; the level begins when it ends.

@@ -36,7 +36,8 @@ void Clipboard::Show(std::span<const Characters::ScanTargetItemPrefab> items) {
 
 void Clipboard::AddEntry(const Characters::ScanTargetItemPrefab& item, Platform::GameObject& placeholder) {
   Platform::GameObject& entry = GetWorld().Instantiate(*itemPrefab, &placeholder.GetTransform());
-  if (auto* clipboardItem = entry.GetComponentInChildren<ClipboardItem>(true)) clipboardItem->Init(item.sprite, item.itemName);
+  if (auto* clipboardItem = entry.GetComponentInChildren<ClipboardItem>(true))
+    clipboardItem->Init(item.sprite, item.itemName);
 }
 
 void Clipboard::Hide() {

@@ -20,12 +20,12 @@ class Clipboard : public Platform::Component {
   static constexpr size_t PlaceholdersUsed = 3;
 
   Platform::Event<> Hidden;
-  Platform::TemplateRef itemPrefab;                               // a ClipboardItem
+  Platform::TemplateRef itemPrefab;                                   // a ClipboardItem
   std::vector<Platform::Ref<Platform::GameObject>> itemPlaceholders;  // the first three take the entries
-  Platform::Ref<Platform::Button> closeButton;                    // bound to Hide
+  Platform::Ref<Platform::Button> closeButton;                        // bound to Hide
 
-  // Adds one entry per restricted item (its icon and display name), cycling through the placeholders 0, 1, 2, 0, 1, ..., and shows the
-  // clipboard. Entries of an earlier call stay where they are.
+  // Adds one entry per restricted item (its icon and display name), cycling through the placeholders 0, 1, 2, 0, 1,
+  // ..., and shows the clipboard. Entries of an earlier call stay where they are.
   void Show(std::span<const Characters::ScanTargetItemPrefab> items);
   // The close button's click handler.
   void Hide();

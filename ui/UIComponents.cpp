@@ -35,29 +35,31 @@ using UI::UISwitch;
 using UI::WinPanel;
 
 void RegisterRoot(Platform::ComponentRegistry& registry) {
-  registry.Register<UIController>("UIController",
-                                  PLATFORM_CONTENT_FIELDS(UIController, hudPanel, mainControlsPanel, settingsPanel, winPanel,
-                                                          failPanel, alert, tutorialPanel, clipboardPanel));
+  registry.Register<UIController>(
+      "UIController", PLATFORM_CONTENT_FIELDS(UIController, hudPanel, mainControlsPanel, settingsPanel, winPanel,
+                                              failPanel, alert, tutorialPanel, clipboardPanel));
 }
 
 void RegisterHudAndSettings(Platform::ComponentRegistry& registry) {
   registry.Register<HUDPanel>("HUDPanel", PLATFORM_CONTENT_FIELDS(HUDPanel, settingsButton));
   registry.Register<SettingsPanel>("SettingsPanel",
                                    PLATFORM_CONTENT_FIELDS(SettingsPanel, soundSwitch, vibrationSwitch, closeButton));
-  registry.Register<UISwitch>("UISwitch", PLATFORM_CONTENT_FIELDS(UISwitch, image, spriteOn, spriteOff, label, labelText));
+  registry.Register<UISwitch>("UISwitch",
+                              PLATFORM_CONTENT_FIELDS(UISwitch, image, spriteOn, spriteOff, label, labelText));
 }
 
 void RegisterMainControls(Platform::ComponentRegistry& registry) {
   registry.Register<MainControlsPanel>(
-      "MainControlsPanel", PLATFORM_CONTENT_FIELDS(MainControlsPanel, timerLabel, levelImg, PassBtn, ArrrestBtn, RotateLeftBtn,
-                                                   RotateRightBtn, Timer, restrictedItemIcons));
+      "MainControlsPanel", PLATFORM_CONTENT_FIELDS(MainControlsPanel, timerLabel, levelImg, PassBtn, ArrrestBtn,
+                                                   RotateLeftBtn, RotateRightBtn, Timer, restrictedItemIcons));
 }
 
 void RegisterEndScreens(Platform::ComponentRegistry& registry) {
-  registry.Register<WinPanel>("WinPanel", PLATFORM_CONTENT_FIELDS(WinPanel, nextLevelButton, scoreLabel, totalScoreLabel,
-                                                                  rankIcon, rankLabel, rankProgress, rankProgressLabel));
-  registry.Register<FailPanel>("FailPanel",
-                               PLATFORM_CONTENT_FIELDS(FailPanel, messageLabel, _addTimeButton, _skipButton, restartButton));
+  registry.Register<WinPanel>(
+      "WinPanel", PLATFORM_CONTENT_FIELDS(WinPanel, nextLevelButton, scoreLabel, totalScoreLabel, rankIcon, rankLabel,
+                                          rankProgress, rankProgressLabel));
+  registry.Register<FailPanel>(
+      "FailPanel", PLATFORM_CONTENT_FIELDS(FailPanel, messageLabel, _addTimeButton, _skipButton, restartButton));
   registry.Register<AddTimeButton>("AddTimeButton", PLATFORM_CONTENT_FIELDS(AddTimeButton, restartBtn));
   registry.Register<SkipButton>("SkipButton", PLATFORM_CONTENT_FIELDS(SkipButton, restartBtn));
   registry.Register<ClaimButton>("ClaimButton", PLATFORM_CONTENT_FIELDS(ClaimButton, nextLevelBtn));
@@ -65,11 +67,12 @@ void RegisterEndScreens(Platform::ComponentRegistry& registry) {
 
 void RegisterGuides(Platform::ComponentRegistry& registry) {
   registry.Register<Clipboard>(
-      "Clipboard", Platform::FieldTable<Clipboard>()
-                       .Field("itemPrefab", &Clipboard::itemPrefab)
-                       .Field("itemPlaceholders", &Clipboard::itemPlaceholders,
-                              Platform::AtLeast{Clipboard::PlaceholdersUsed, "the clipboard cycles its entries through them"})
-                       .Field("closeButton", &Clipboard::closeButton));
+      "Clipboard",
+      Platform::FieldTable<Clipboard>()
+          .Field("itemPrefab", &Clipboard::itemPrefab)
+          .Field("itemPlaceholders", &Clipboard::itemPlaceholders,
+                 Platform::AtLeast{Clipboard::PlaceholdersUsed, "the clipboard cycles its entries through them"})
+          .Field("closeButton", &Clipboard::closeButton));
   registry.Register<ClipboardItem>("ClipboardItem", PLATFORM_CONTENT_FIELDS(ClipboardItem, picture, label));
   registry.Register<UIAlert>("UIAlert", PLATFORM_CONTENT_FIELDS(UIAlert, image));
   registry.Register<BlinkHint>("BlinkHint", PLATFORM_CONTENT_FIELDS(BlinkHint, images, normalColor, touchButtons));

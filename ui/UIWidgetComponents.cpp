@@ -102,12 +102,12 @@ Platform::FieldTable<G> GraphicFields() {
 void RegisterGraphics(Platform::ComponentRegistry& registry) {
   // {"sprite", "color", "fillAmount", "fillMethod", "preserveAspect", "raycastTarget"}, each optional.
   using Platform::Image;
-  registry.Register<Image>("Image", GraphicFields<Image>()
-                                        .Field("sprite", &Image::SetSprite, Platform::Optional{})
-                                        .Field("fillAmount", &Image::SetFillAmount, Platform::Optional{}, ContentRanges::Fill)
-                                        .Field("fillMethod", &Image::SetFillMethod, Platform::Optional{},
-                                               Platform::Named{FillMethods})
-                                        .Field("preserveAspect", &Image::SetPreserveAspect, Platform::Optional{}));
+  registry.Register<Image>(
+      "Image", GraphicFields<Image>()
+                   .Field("sprite", &Image::SetSprite, Platform::Optional{})
+                   .Field("fillAmount", &Image::SetFillAmount, Platform::Optional{}, ContentRanges::Fill)
+                   .Field("fillMethod", &Image::SetFillMethod, Platform::Optional{}, Platform::Named{FillMethods})
+                   .Field("preserveAspect", &Image::SetPreserveAspect, Platform::Optional{}));
   // {"text", "fontSize", "color", "alignment", "raycastTarget"}, each optional.
   using Platform::Text;
   registry.Register<Text>(

@@ -23,8 +23,8 @@ class WinPanel : public UIPanel {
  public:
   Platform::Event<> NextLevelClicked;
   Platform::Ref<Platform::GameObject> nextLevelButton;
-  Platform::Ref<Platform::Text> scoreLabel;         // "+{0}": the money earned in this level
-  Platform::Ref<Platform::Text> totalScoreLabel;    // "MONEY: {0}"
+  Platform::Ref<Platform::Text> scoreLabel;       // "+{0}": the money earned in this level
+  Platform::Ref<Platform::Text> totalScoreLabel;  // "MONEY: {0}"
   Platform::Ref<Platform::Image> rankIcon;
   Platform::Ref<Platform::Text> rankLabel;
   Platform::Ref<Platform::Image> rankProgress;      // fill bar, 0..1

@@ -25,10 +25,11 @@ void AskForTheGamesContext() {
 int main(int argc, char** argv) {
   if (argc > 1) {
     const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
-    std::fputs("Usage: checkpoint_bare_sdl\n"
-               "Opens a bare SDL window with the game's kind of GL context, presents one cleared frame and prints\n"
-               "how long after the process started that was: the window bench's start-up baseline.\n",
-               help ? stdout : stderr);
+    std::fputs(
+        "Usage: checkpoint_bare_sdl\n"
+        "Opens a bare SDL window with the game's kind of GL context, presents one cleared frame and prints\n"
+        "how long after the process started that was: the window bench's start-up baseline.\n",
+        help ? stdout : stderr);
     return help ? 0 : 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
   clear(0x00004000 | 0x00000100 | 0x00000400);  // colour, depth and stencil
   SDL_GL_SwapWindow(window);
   const auto seconds = Platform::ProcessClock::SecondsSinceStart();
-  std::printf("first frame presented %d ms after the process started\n", seconds ? static_cast<int>(*seconds * 1000.0) : -1);
+  std::printf("first frame presented %d ms after the process started\n",
+              seconds ? static_cast<int>(*seconds * 1000.0) : -1);
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();

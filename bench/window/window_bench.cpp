@@ -38,7 +38,8 @@ struct Run {
 };
 
 // Runs a program with extra environment settings (an empty value removes the variable).
-Run RunChild(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& environment) {
+Run RunChild(const std::vector<std::string>& args,
+             const std::vector<std::pair<std::string, std::string>>& environment) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   const pid_t pid = fork();
@@ -61,7 +62,8 @@ Run RunChild(const std::vector<std::string>& args, const std::vector<std::pair<s
   close(pipeEnds[1]);
   Run run;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    run.output.append(buffer, static_cast<size_t>(n));
   close(pipeEnds[0]);
   int status = 0;
   rusage usage{};
@@ -126,12 +128,14 @@ int MeasureFps(glm::ivec2 size) {
     return 2;
   }
   Platform::Sdl::SdlBackend& window = *opened.backend;
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("checkpoint-bench-" + std::to_string(getpid()));
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("checkpoint-bench-" + std::to_string(getpid()));
   Tarvello::GameSession session(content, store, log, window,
                                 {.dataDir = data, .seed = 3, .analytics = false, .remote = {}});
   session.Start();
   std::ostringstream reports;
-  Tarvello::Bot::Bot bot(session, {.attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 3}, reports);
+  Tarvello::Bot::Bot bot(session, {.attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 3},
+                         reports);
   window.Script().SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot.Drive(events); });
 
   // Only frames of an inspection count: the detector sweeps over the X-ray body, the UI is up.
@@ -147,7 +151,8 @@ int MeasureFps(glm::ivec2 size) {
     cpu += CpuSeconds() - cpuStart;
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  while (counted < Frames && session.GetWorld().GetTime().time < GiveUpSeconds && !session.GetEngine().QuitRequested()) {
+  while (counted < Frames && session.GetWorld().GetTime().time < GiveUpSeconds &&
+         !session.GetEngine().QuitRequested()) {
     if (!Inspecting(session.GetWorld())) {
       session.Run(1);
       continue;
@@ -160,8 +165,9 @@ int MeasureFps(glm::ivec2 size) {
   window.Script().SetDriver({});
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("frames=%d fps=%.2f cpu_ms=%.1f peak_kb=%ld renderer=%s\n", counted, counted > 0 ? counted / seconds : 0.0,
-              counted > 0 ? cpu * 1000.0 / counted : 0.0, usage.ru_maxrss, window.Window().ContextDescription().c_str());
+  std::printf("frames=%d fps=%.2f cpu_ms=%.1f peak_kb=%ld renderer=%s\n", counted,
+              counted > 0 ? counted / seconds : 0.0, counted > 0 ? cpu * 1000.0 / counted : 0.0, usage.ru_maxrss,
+              window.Window().ContextDescription().c_str());
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
   return counted > 0 ? 0 : 1;
@@ -170,12 +176,13 @@ int MeasureFps(glm::ivec2 size) {
 // ---- the whole table, from child processes ------------------------------------------------------
 
 void Startup(int runs, const std::vector<std::pair<std::string, std::string>>& environment) {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("checkpoint-bench-start-" + std::to_string(getpid()));
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("checkpoint-bench-start-" + std::to_string(getpid()));
   std::vector<double> bare, game, bareMemory, gameMemory;
   for (int i = 0; i < runs; ++i) {
     const Run b = RunChild({CHECKPOINT_BARE_SDL}, environment);
-    const Run g = RunChild({CHECKPOINT_BINARY, "--frames", "3", "--seed", "1", "--no-analytics", "--data-dir", data.string(),
-                            "--window", "720x1280"},
+    const Run g = RunChild({CHECKPOINT_BINARY, "--frames", "3", "--seed", "1", "--no-analytics", "--data-dir",
+                            data.string(), "--window", "720x1280"},
                            environment);
     if (const auto ms = NumberAfter(b.output, "first frame presented ")) bare.push_back(*ms);
     if (const auto ms = NumberAfter(g.output, "first frame presented ")) game.push_back(*ms);
@@ -185,10 +192,10 @@ void Startup(int runs, const std::vector<std::pair<std::string, std::string>>& e
   }
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
-  std::printf("| start-up to first presented frame, bare SDL (median of %d) | %.0f ms | peak %.1f MiB |\n", runs, Median(bare),
-              Median(bareMemory));
-  std::printf("| start-up to first presented frame, checkpoint (median of %d) | %.0f ms | peak %.1f MiB |\n", runs, Median(game),
-              Median(gameMemory));
+  std::printf("| start-up to first presented frame, bare SDL (median of %d) | %.0f ms | peak %.1f MiB |\n", runs,
+              Median(bare), Median(bareMemory));
+  std::printf("| start-up to first presented frame, checkpoint (median of %d) | %.0f ms | peak %.1f MiB |\n", runs,
+              Median(game), Median(gameMemory));
 }
 
 void FrameRates(int runs, const char* self, std::vector<std::pair<std::string, std::string>> environment) {
@@ -244,7 +251,9 @@ int main(int argc, char** argv) {
   }
   const bool known = args.empty() || (args.size() == 2 && (args[0] == "--fps" || args[0] == "--runs"));
   if (!known) {
-    std::fprintf(stderr, "checkpoint_window_bench: unknown arguments\nTry 'checkpoint_window_bench --help' for more information.\n");
+    std::fprintf(
+        stderr,
+        "checkpoint_window_bench: unknown arguments\nTry 'checkpoint_window_bench --help' for more information.\n");
     return 2;
   }
   const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -258,9 +267,10 @@ int main(int argc, char** argv) {
   int runs = 5;
   if (!args.empty()) runs = std::max(1, std::atoi(args[1].c_str()));
   // llvmpipe for every figure, so machines with a GPU report the same kind of number.
-  const std::vector<std::pair<std::string, std::string>> environment{{"LIBGL_ALWAYS_SOFTWARE", "1"}, {"GALLIUM_DRIVER", "llvmpipe"}};
-  std::printf("load average at start: %s; %u cores\n\n| Measure | Value | Memory |\n| --- | --- | --- |\n", Load().c_str(),
-              std::thread::hardware_concurrency());
+  const std::vector<std::pair<std::string, std::string>> environment{{"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                                                     {"GALLIUM_DRIVER", "llvmpipe"}};
+  std::printf("load average at start: %s; %u cores\n\n| Measure | Value | Memory |\n| --- | --- | --- |\n",
+              Load().c_str(), std::thread::hardware_concurrency());
   Startup(runs, environment);
   FrameRates(runs, argv[0], environment);
   return 0;

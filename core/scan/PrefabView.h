@@ -16,7 +16,8 @@ class PrefabView {
  public:
   // `read(component)` on the root's T; nothing when the root carries no T.
   template <class T, class Read>
-  static auto Inspect(const Platform::Template& source, Read read) -> std::optional<decltype(read(std::declval<T&>()))> {
+  static auto Inspect(const Platform::Template& source, Read read)
+      -> std::optional<decltype(read(std::declval<T&>()))> {
     Platform::Template asleep = source;
     asleep.active = false;
     Platform::World scratch;

@@ -7,9 +7,7 @@
 
 namespace Tarvello::Bot {
 
-ItemSet* BaggageBot::Scene::Contents() const {
-  return carousel->targetPoint->GetComponentInChildren<ItemSet>();
-}
+ItemSet* BaggageBot::Scene::Contents() const { return carousel->targetPoint->GetComponentInChildren<ItemSet>(); }
 
 void BaggageBot::BeginAttempt() {
   _scene.reset();
@@ -42,7 +40,8 @@ void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
     _inspection.Begin();
   }
   const LensInspection::Rig rig = Rig();
-  for (Characters::ScanTargetItem* item : contents->GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>())
+  for (Characters::ScanTargetItem* item :
+       contents->GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>())
     _inspection.Note(rig, *item);
   if (pointer.Busy() || !view.CanPress(*_scene->station.passButton)) return;
   std::set<std::string> listed;

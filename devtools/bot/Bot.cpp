@@ -41,7 +41,8 @@ Bot::Bot(GameSession& session, Options options, std::ostream& out)
     : _session(session),
       _options(options),
       _out(out),
-      _view(session.GetWorld(), FromProject<Platform::PointerService>(session), FromProject<Platform::EventSystem>(session)) {
+      _view(session.GetWorld(), FromProject<Platform::PointerService>(session),
+            FromProject<Platform::EventSystem>(session)) {
   _modes[SceneList::Passenger] = std::make_unique<PassengerBot>(
       options.policy, options.seed, FromProject<Components::CameraController::Settings>(session));
   _modes[SceneList::BaggageClaim] = std::make_unique<BaggageBot>(options.policy, options.seed);
@@ -221,7 +222,8 @@ bool Bot::AnswerFail() {
   }
   if (_pointer.Busy() || _attempt->leaving || !Noticed(fail.GetGameObject())) return true;
   if (_options.takeRewards && !_attempt->rewarded) {
-    for (Platform::Component* reward : std::array<Platform::Component*, 2>{fail._addTimeButton.Get(), fail._skipButton.Get()}) {
+    for (Platform::Component* reward :
+         std::array<Platform::Component*, 2>{fail._addTimeButton.Get(), fail._skipButton.Get()}) {
       if (reward && _view.CanPress(reward->GetGameObject())) {
         _pointer.Tap(_view.CentreOf(reward->GetGameObject()));
         _attempt->rewardAt = _view.Now();
@@ -246,7 +248,8 @@ bool Bot::AnswerGuides() {
   if (ui.clipboardPanel && BotView::Visible(ui.clipboardPanel->GetGameObject())) {
     if (!Noticed(ui.clipboardPanel->GetGameObject())) return true;
     const Platform::Button* close = ui.clipboardPanel->closeButton.Get();
-    if (!_pointer.Busy() && close && _view.CanPress(close->GetGameObject())) _pointer.Tap(_view.CentreOf(close->GetGameObject()));
+    if (!_pointer.Busy() && close && _view.CanPress(close->GetGameObject()))
+      _pointer.Tap(_view.CentreOf(close->GetGameObject()));
     return true;
   }
   if (ui.tutorialPanel && BotView::Visible(ui.tutorialPanel->GetGameObject())) {

@@ -64,7 +64,7 @@ class Bot {
     double startedAt = 0.0;
     IModeBot* mode = nullptr;  // the bot of the level's scene
     bool ended = false;
-    bool leaving = false;        // the button that leaves the level has been pressed
+    bool leaving = false;            // the button that leaves the level has been pressed
     std::optional<double> rewardAt;  // when a reward button was pressed on the fail screen up now
     std::optional<double> claimAt;   // when the win screen's claim was pressed
     double endedAt = 0.0;            // when the outcome came
@@ -111,7 +111,7 @@ class Bot {
   int _seenLoads = -1;
   double _lastMoveAt = 0.0;  // game time of the last scene load or report: an attempt is timed from it
   std::string _stalled;
-  int _money = 0;  // Score as of the last frame
+  int _money = 0;                                  // Score as of the last frame
   const Platform::GameObject* _noticed = nullptr;  // the screen looked at last; only compared
   bool _finished = false;
 };

@@ -79,7 +79,7 @@ void DogsBot::PanAcross(const BotView& view, const Scene& scene, BotPointer& poi
 
 void DogsBot::Judge(const BotView& view, const Scene& scene, BotPointer& pointer) {
   const bool arrest = _policy == BotPolicy::Perfect ? view.RestrictedSprites().contains(ShownSprite(scene))
-                                                   : BotPolicies::ArrestsByRule(_policy, _coin);
+                                                    : BotPolicies::ArrestsByRule(_policy, _coin);
   pointer.Tap(view.CentreOf(arrest ? *scene.arrestButton : *scene.passButton));
 }
 

@@ -54,10 +54,10 @@ class DogsBot : public IModeBot {
 
   BotPolicy _policy;
   std::mt19937 _coin;
-  bool _started = false;      // the camera's start position is noted
+  bool _started = false;  // the camera's start position is noted
   glm::vec3 _start{0.0f};
-  bool _towardsHigh = true;  // which corner the next pan heads for
-  bool _looked = false;       // the bot has looked at the find on show
+  bool _towardsHigh = true;     // which corner the next pan heads for
+  bool _looked = false;         // the bot has looked at the find on show
   bool _allowedOnShow = false;  // an allowed find was on show last frame
   int _selfJudged = 0;          // allowed finds that came up this attempt
 };

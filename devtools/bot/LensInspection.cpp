@@ -40,7 +40,8 @@ void LensInspection::Note(const Rig& rig, Characters::ScanTargetItem& item) {
   if (std::find(_revealed.begin(), _revealed.end(), seen) == _revealed.end()) _revealed.push_back(seen);
 }
 
-void LensInspection::Step(const BotView& view, const Rig& rig, const std::set<std::string>& listed, BotPointer& pointer) {
+void LensInspection::Step(const BotView& view, const Rig& rig, const std::set<std::string>& listed,
+                          BotPointer& pointer) {
   switch (_phase) {
     case Phase::Waiting:
       if (_policy == BotPolicy::Idle) return;
@@ -75,7 +76,8 @@ void LensInspection::Sweep(const BotView& view, const Rig& rig, BotPointer& poin
 }
 
 // A listed item seen in the lens: bring the lens back to rest on it; Arrest follows. Nothing listed: Pass.
-void LensInspection::Aim(const BotView& view, const Rig& rig, const std::set<std::string>& listed, BotPointer& pointer) {
+void LensInspection::Aim(const BotView& view, const Rig& rig, const std::set<std::string>& listed,
+                         BotPointer& pointer) {
   auto found = std::find_if(_revealed.begin(), _revealed.end(),
                             [&](const auto& item) { return item && listed.contains(item->sprite); });
   if (found == _revealed.end()) {

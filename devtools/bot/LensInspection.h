@@ -48,9 +48,9 @@ class LensInspection {
 
   // What the inspection moves and looks through, as it stands this frame.
   struct Rig {
-    glm::vec3 camera{0.0f};           // the camera's position
-    glm::vec3 low{0.0f}, high{0.0f};  // the box the camera pans in
-    float sensitivity = 0.0f;         // camera travel per window pixel of drag
+    glm::vec3 camera{0.0f};            // the camera's position
+    glm::vec3 low{0.0f}, high{0.0f};   // the box the camera pans in
+    float sensitivity = 0.0f;          // camera travel per window pixel of drag
     const Station* station = nullptr;  // complete
   };
 

@@ -34,7 +34,8 @@ glm::vec3 PanGesture::Towards(glm::vec3 from, glm::vec3 shift, glm::vec3 low, gl
 std::vector<glm::vec2> PanGesture::Through(const BotView& view, glm::vec3 from, const std::vector<glm::vec3>& targets,
                                            float sensitivity) {
   std::vector<glm::vec2> offsets{{0.0f, 0.0f}};
-  for (const glm::vec3& target : targets) offsets.push_back(-glm::vec2(target.x - from.x, target.y - from.y) / sensitivity);
+  for (const glm::vec3& target : targets)
+    offsets.push_back(-glm::vec2(target.x - from.x, target.y - from.y) / sensitivity);
   glm::vec2 low = offsets.front(), high = offsets.front();
   for (const glm::vec2& offset : offsets) {
     low = glm::min(low, offset);

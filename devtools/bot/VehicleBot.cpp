@@ -172,7 +172,8 @@ void VehicleBot::PlanAim(const BotView& view, const Scene& scene, const Characte
   const glm::vec2 travel{glm::dot(across, right) / glm::dot(right, right), glm::dot(across, up) / glm::dot(up, up)};
   const glm::vec2 reachX = Reach(right, scene.camera->min, scene.camera->max);
   const glm::vec2 reachY = Reach(up, scene.camera->min, scene.camera->max);
-  const glm::vec2 target{std::clamp(_finger.x + travel.x, reachX.x, reachX.y), std::clamp(_finger.y + travel.y, reachY.x, reachY.y)};
+  const glm::vec2 target{std::clamp(_finger.x + travel.x, reachX.x, reachX.y),
+                         std::clamp(_finger.y + travel.y, reachY.x, reachY.y)};
   PlanStrokes(view, {target});
 }
 
@@ -182,7 +183,8 @@ void VehicleBot::PlanStrokes(const BotView& view, const std::vector<glm::vec2>& 
   for (const glm::vec2& target : targets) {
     while (glm::distance(_finger, target) > 0.5f) {
       const glm::vec2 remaining = target - _finger;
-      const glm::vec2 step = glm::length(remaining) > LongestStroke ? glm::normalize(remaining) * LongestStroke : remaining;
+      const glm::vec2 step =
+          glm::length(remaining) > LongestStroke ? glm::normalize(remaining) * LongestStroke : remaining;
       // Window y runs down the screen.
       const glm::vec2 onScreen{step.x, -step.y};
       const glm::vec2 start = view.FreeSpotNear(view.ScreenCentre() - onScreen * 0.5f, NudgeStep);

@@ -48,9 +48,9 @@ class VehicleBot : public IModeBot {
 
   struct Scene {
     CarLookupCameraController* camera = nullptr;
-    Platform::Transform* lens = nullptr;          // the detector, riding in front of the camera
+    Platform::Transform* lens = nullptr;            // the detector, riding in front of the camera
     const Platform::BoxCollider* volume = nullptr;  // what the detector feels, in its own space
-    Platform::GameObject* load = nullptr;         // the current car's items; none before the first car
+    Platform::GameObject* load = nullptr;           // the current car's items; none before the first car
     Platform::GameObject* passButton = nullptr;
     Platform::GameObject* arrestButton = nullptr;
     Platform::GameObject* nextButton = nullptr;
@@ -80,7 +80,7 @@ class VehicleBot : public IModeBot {
   Phase _phase = Phase::Waiting;
   int _placesSwept = 0;
   Place _movingFrom = Place::Door;
-  glm::vec2 _finger{0.0f};  // finger travel so far at this place, as planned
+  glm::vec2 _finger{0.0f};                      // finger travel so far at this place, as planned
   std::deque<std::vector<glm::vec2>> _strokes;  // window-pixel paths still to drag
   std::vector<Platform::Ref<Characters::ScanTargetItem>> _revealed;
 };

@@ -20,7 +20,8 @@ std::vector<Characters::ScanTargetItemPrefab> RestrictedListOf(const Platform::T
 
 void BaggageClaimMode::Construct(GameProgress& progress, Characters::Detector& detector,
                                  Services::AsyncService& asyncService, GameState& gameState,
-                                 LevelCompletion& levelCompletion, SceneRouter& router, Platform::IAnalytics& analytics) {
+                                 LevelCompletion& levelCompletion, SceneRouter& router,
+                                 Platform::IAnalytics& analytics) {
   _progress = &progress;
   _detector = &detector;
   _asyncService = &asyncService;
@@ -56,8 +57,8 @@ void BaggageClaimMode::Start() {
   uIController->clipboardPanel->Show(restricted);
 
   uIController->ClipboardHidden.Subscribe([this] { UIControllerOnClipboardHidden(); });
-  LevelRules::BeginLevel(*_progress, *uIController->failPanel, [this] { OnContinueGame(); },
-                         [this] { FailPanelOnTimeAdded(); });
+  LevelRules::BeginLevel(
+      *_progress, *uIController->failPanel, [this] { OnContinueGame(); }, [this] { FailPanelOnTimeAdded(); });
 }
 
 void BaggageClaimMode::Update() {

@@ -37,7 +37,8 @@ Platform::TemplateRef Finished(TemplateScope& scope, const ContentNode& name) {
 // A bag's contents: an ItemSet template; returns the number of entries on its restricted list.
 size_t BagContents(TemplateScope& scope, const ContentNode& name, std::vector<Platform::TemplateRef>& sets) {
   const Platform::TemplateRef set = Finished(scope, name);
-  const auto listed = Characters::PrefabView::Inspect<ItemSet>(*set, [](const ItemSet& s) { return s.restrictedItems.size(); });
+  const auto listed =
+      Characters::PrefabView::Inspect<ItemSet>(*set, [](const ItemSet& s) { return s.restrictedItems.size(); });
   if (!listed) name.Fail("template '" + name.AsString() + "' has no ItemSet on its root");
   sets.push_back(set);
   return *listed;
@@ -49,8 +50,8 @@ std::vector<ItemSets> ReadItemSetTable(TemplateScope& scope, const ContentNode& 
     const ContentNode list = level.Child("Sets");
     const std::vector<ContentNode> names = list.Items();
     if (names.size() < static_cast<size_t>(BaggageClaimMode::BagsPerLevel))
-      list.Fail("needs " + std::to_string(BaggageClaimMode::BagsPerLevel) + " bag contents, one per bag of the level, has " +
-                std::to_string(names.size()));
+      list.Fail("needs " + std::to_string(BaggageClaimMode::BagsPerLevel) +
+                " bag contents, one per bag of the level, has " + std::to_string(names.size()));
     ItemSets& sets = levels.emplace_back();
     for (size_t i = 0; i < names.size(); ++i) {
       const size_t listed = BagContents(scope, names[i], sets.Sets);
@@ -98,21 +99,23 @@ void RegisterCarousel(Platform::ComponentRegistry& registry) {
 // the box as offsets from where the camera starts.
 template <class Camera>
 void RegisterCamera(Platform::ComponentRegistry& registry, std::string name) {
-  registry.Register<Camera>(std::move(name), Platform::FieldTable<Camera>()
-                                                 .Field("min", &Camera::min, ContentRanges::Position)
-                                                 .Field("max", &Camera::max, ContentRanges::Position)
-                                                 .Check([](const ContentNode& entry, TemplateScope&) {
-                                                   const glm::vec3 min = entry.Vec3("min");
-                                                   const glm::vec3 max = entry.Vec3("max");
-                                                   if (min.x > max.x || min.y > max.y || min.z > max.z)
-                                                     entry.Child("min").Fail("the box's lower corner lies above its upper one");
-                                                 }));
+  registry.Register<Camera>(std::move(name),
+                            Platform::FieldTable<Camera>()
+                                .Field("min", &Camera::min, ContentRanges::Position)
+                                .Field("max", &Camera::max, ContentRanges::Position)
+                                .Check([](const ContentNode& entry, TemplateScope&) {
+                                  const glm::vec3 min = entry.Vec3("min");
+                                  const glm::vec3 max = entry.Vec3("max");
+                                  if (min.x > max.x || min.y > max.y || min.z > max.z)
+                                    entry.Child("min").Fail("the box's lower corner lies above its upper one");
+                                }));
 }
 
 }  // namespace
 
 std::vector<ItemSets> BaggageContent::ReadItemSets(Platform::TemplateScope& scope, std::string_view record) {
-  return scope.Library().ReadRecord(record, [&scope](const ContentNode& node) { return ReadItemSetTable(scope, node); });
+  return scope.Library().ReadRecord(record,
+                                    [&scope](const ContentNode& node) { return ReadItemSetTable(scope, node); });
 }
 
 void BaggageContent::Register(Platform::ComponentRegistry& registry) {

@@ -1,4 +1,5 @@
-// What is inside one bag or one car: items already laid out as the template's children, and the list of what is restricted.
+// What is inside one bag or one car: items already laid out as the template's children, and the list of what is
+// restricted.
 #pragma once
 
 #include <vector>

@@ -27,23 +27,26 @@ void DogsContent::Register(Platform::ComponentRegistry& registry) {
   // {"type": "DogsController", "DogAnimator": path, "ItemPreview": path, "ItemFoundPopup": path,
   //  "ItemFoundLabel": path, "Bag": path, "levelIcon": sprite}
   registry.Register<DogsController>(
-      "DogsController", PLATFORM_CONTENT_FIELDS(DogsController, DogAnimator, ItemPreview, ItemFoundPopup, ItemFoundLabel, Bag)
-                            .Field("levelIcon", &DogsController::LevelIcon, Platform::NonEmpty{}));
+      "DogsController",
+      PLATFORM_CONTENT_FIELDS(DogsController, DogAnimator, ItemPreview, ItemFoundPopup, ItemFoundLabel, Bag)
+          .Field("levelIcon", &DogsController::LevelIcon, Platform::NonEmpty{}));
   // {"type": "DogDetector", "Progress": path of the meter's image}
   registry.Register<DogDetector>("DogDetector", PLATFORM_CONTENT_FIELDS(DogDetector, Progress));
   // {"type": "Bags", "BagObjs": [paths]}, beside the animator that plays "RemoveBag" and "PlaceBag"
-  registry.Register<Bags>("Bags", Platform::FieldTable<Bags>().Field("BagObjs", &Bags::BagObjs,
-                                                                     Platform::AtLeast{1, "the bags to show"}));
+  registry.Register<Bags>(
+      "Bags", Platform::FieldTable<Bags>().Field("BagObjs", &Bags::BagObjs, Platform::AtLeast{1, "the bags to show"}));
   // {"type": "ItemPreview", "Items": [paths of the preview models]}
-  registry.Register<ItemPreview>("ItemPreview", Platform::FieldTable<ItemPreview>().Field(
-                                                    "Items", &ItemPreview::Items, Platform::AtLeast{1, "the preview models"}));
+  registry.Register<ItemPreview>("ItemPreview",
+                                 Platform::FieldTable<ItemPreview>().Field("Items", &ItemPreview::Items,
+                                                                           Platform::AtLeast{1, "the preview models"}));
 }
 
 DogsController::Settings DogsContent::ReadPresets(Platform::ContentLibrary& content) {
   return content.ReadRecord("DogsLevelPresets", [&content](const ContentNode& node) {
     TemplateScope scope(content);
     DogsController::Settings settings;
-    for (const ContentNode& preset : node.Child("Presets").Items()) settings.Presets.push_back(ReadPreset(scope, preset));
+    for (const ContentNode& preset : node.Child("Presets").Items())
+      settings.Presets.push_back(ReadPreset(scope, preset));
     if (settings.Presets.empty()) node.Child("Presets").Fail("needs at least one preset");
     return settings;
   });

@@ -1,4 +1,5 @@
-// How content describes the sniffer-dog scene: the level controller, the scan meter, the bags, the preview stand, the presets.
+// How content describes the sniffer-dog scene: the level controller, the scan meter, the bags, the preview stand, the
+// presets.
 #pragma once
 
 #include "modes/dogs/DogsController.h"

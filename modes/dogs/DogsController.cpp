@@ -60,8 +60,8 @@ void DogsController::Awake() {
   _uiController->RestartLevel.Subscribe([this] { _router->RestartLevel(); });
   _uiController->winPanel->NextLevelClicked.Subscribe([this] { _router->LoadNextLevel(); });
   controls.Pass.Subscribe([this](bool pass) { OnPass(pass); });
-  LevelRules::BeginLevel(*_progress, *_uiController->failPanel, [this] { OnContinueGame(); },
-                         [this] { FailPanelOnTimeAdded(); });
+  LevelRules::BeginLevel(
+      *_progress, *_uiController->failPanel, [this] { OnContinueGame(); }, [this] { FailPanelOnTimeAdded(); });
 }
 
 void DogsController::Update() {
@@ -155,7 +155,8 @@ void DogsController::OnPass(bool pass) {
 
 void DogsController::JudgedRight() {
   auto& items = _level.Items;
-  const auto judged = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == _item->name; });
+  const auto judged =
+      std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == _item->name; });
   items.erase(judged);
   _item.reset();
   if (items.empty()) StartSequence(Complete());

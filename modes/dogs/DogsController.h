@@ -46,10 +46,10 @@ class DogsController : public Platform::Component {
     std::vector<DogsLevelPreset> Presets;  // never empty (checked at load)
   };
 
-  static constexpr double CheckInterval = 1.0;        // engine seconds between movement checks, exceeded
-  static constexpr float SniffDistance = 0.25f;       // camera travel between two checks that starts a sniff
-  static constexpr float AllowedPassDelay = 2.0f;     // an allowed find passes by itself after this
-  static constexpr float WinDelay = 0.5f;             // from the last right verdict to the win screen
+  static constexpr double CheckInterval = 1.0;     // engine seconds between movement checks, exceeded
+  static constexpr float SniffDistance = 0.25f;    // camera travel between two checks that starts a sniff
+  static constexpr float AllowedPassDelay = 2.0f;  // an allowed find passes by itself after this
+  static constexpr float WinDelay = 0.5f;          // from the last right verdict to the win screen
   static constexpr std::string_view FoundPrefix = "Found: ";
   static constexpr int SniffTrigger = Platform::Animator::StringToHash("Sniff");
   static constexpr int FoundRestrictedTrigger = Platform::Animator::StringToHash("FoundRestricted");
@@ -125,7 +125,7 @@ class DogsController : public Platform::Component {
   bool _findShown = false;  // from a completed scan to its verdict; kept across a fail for the add-time reward
   float _time = 0.0f;
   int _additionalTime = 0;
-  bool _continue = false;   // the skip reward arrived: the next frame completes the level
+  bool _continue = false;  // the skip reward arrived: the next frame completes the level
   bool _levelFinished = false;
   Platform::SequenceHandle _autoPass;
 };

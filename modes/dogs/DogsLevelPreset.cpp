@@ -6,7 +6,8 @@
 namespace Tarvello {
 
 bool DogsLevelPreset::IsRestricted(const Characters::ScanTargetItemPrefab& item) const {
-  return std::any_of(Restricted.begin(), Restricted.end(), [&](const auto& entry) { return entry.itemName == item.itemName; });
+  return std::any_of(Restricted.begin(), Restricted.end(),
+                     [&](const auto& entry) { return entry.itemName == item.itemName; });
 }
 
 }  // namespace Tarvello

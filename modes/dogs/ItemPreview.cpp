@@ -23,7 +23,8 @@ void ItemPreview::Awake() {
   // item of the scene, so each preview renderer changes its own copy only.
   for (const auto& item : Items)
     for (Platform::Renderer* renderer : item->GetComponentsInChildren<Platform::Renderer>())
-      if (const auto material = renderer->GetMaterialInstance()) material->SetInt(Characters::ScanTargetItem::StencilOp, 0);
+      if (const auto material = renderer->GetMaterialInstance())
+        material->SetInt(Characters::ScanTargetItem::StencilOp, 0);
   HideItems();
 }
 

@@ -9,7 +9,9 @@
 
 namespace Tarvello {
 
-CarController::CarController() { OnMessage("OnAnimCompleted", [this] { OnAnimCompleted(); }); }
+CarController::CarController() {
+  OnMessage("OnAnimCompleted", [this] { OnAnimCompleted(); });
+}
 
 void CarController::Construct(Platform::Log& log, Platform::Random& random) {
   _log = &log;

@@ -8,7 +8,9 @@
 
 namespace Tarvello {
 
-CarLookupCameraController::CarLookupCameraController() { OnMessage("OnAnimCompleted", [this] { OnAnimCompleted(); }); }
+CarLookupCameraController::CarLookupCameraController() {
+  OnMessage("OnAnimCompleted", [this] { OnAnimCompleted(); });
+}
 
 void CarLookupCameraController::Construct(Services::IInputSource& inputSource, SoundController& soundController) {
   _inputSource = &inputSource;
@@ -51,9 +53,12 @@ glm::vec3 CarLookupCameraController::DragOffset(LookupCameraPlace place, const g
   const float across = Sensitivity * delta.x;
   const float up = Sensitivity * delta.y;
   switch (place) {
-    case LookupCameraPlace::Trunk: return {-across, up, 0.0f};
-    case LookupCameraPlace::Door: return {0.0f, up, -across};
-    case LookupCameraPlace::Hood: return {across, up, 0.0f};
+    case LookupCameraPlace::Trunk:
+      return {-across, up, 0.0f};
+    case LookupCameraPlace::Door:
+      return {0.0f, up, -across};
+    case LookupCameraPlace::Hood:
+      return {across, up, 0.0f};
   }
   return glm::vec3(0.0f);
 }

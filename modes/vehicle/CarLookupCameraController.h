@@ -67,10 +67,12 @@ class CarLookupCameraController : public Platform::Component {
     LookupCameraPlace to;
   };
   // By place, in the enumeration's order.
-  static constexpr Move NextMoves[] = {
-      {TrunkToDoor, LookupCameraPlace::Door}, {DoorToHood, LookupCameraPlace::Hood}, {HoodToTrunk, LookupCameraPlace::Trunk}};
-  static constexpr Move PrevMoves[] = {
-      {TrunkToHood, LookupCameraPlace::Hood}, {DoorToTrunk, LookupCameraPlace::Trunk}, {HoodToDoor, LookupCameraPlace::Door}};
+  static constexpr Move NextMoves[] = {{TrunkToDoor, LookupCameraPlace::Door},
+                                       {DoorToHood, LookupCameraPlace::Hood},
+                                       {HoodToTrunk, LookupCameraPlace::Trunk}};
+  static constexpr Move PrevMoves[] = {{TrunkToHood, LookupCameraPlace::Hood},
+                                       {DoorToTrunk, LookupCameraPlace::Trunk},
+                                       {HoodToDoor, LookupCameraPlace::Door}};
 
   void StartMove(const Move (&moves)[3]);
   void Drag();

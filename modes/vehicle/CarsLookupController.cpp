@@ -18,8 +18,8 @@ namespace Tarvello {
 // [SECTION] Set-up
 
 void CarsLookupController::Construct(Services::IInputSource& inputSource, Characters::Detector& detector,
-                                     Services::AsyncService& asyncService, GameProgress& progress,
-                                     GameState& gameState, Platform::IAnalytics& analytics, SceneRouter& router,
+                                     Services::AsyncService& asyncService, GameProgress& progress, GameState& gameState,
+                                     Platform::IAnalytics& analytics, SceneRouter& router,
                                      LevelCompletion& levelCompletion, Platform::Log& log) {
   _inputSource = &inputSource;
   _detector = &detector;
@@ -32,9 +32,7 @@ void CarsLookupController::Construct(Services::IInputSource& inputSource, Charac
   _log = &log;
 }
 
-void CarsLookupController::Awake() {
-  _additionalTime = _gameState->TakeAdditionalTime();
-}
+void CarsLookupController::Awake() { _additionalTime = _gameState->TakeAdditionalTime(); }
 
 void CarsLookupController::Start() {
   uiController->SetLevelIcon(levelIcon);
@@ -52,14 +50,14 @@ void CarsLookupController::Start() {
   if (!_restart) _gameState->SetCarsLookupProgress(_gameState->CarsLookupCurrentProgress());
   _restart = false;
   uiController->ClipboardHidden.Subscribe([this] { OnClipboardHidden(); });
-  LevelRules::BeginLevel(*_progress, *uiController->failPanel, [this] { OnContinueGame(); },
-                         [this] { FailPanelOnTimeAdded(); });
+  LevelRules::BeginLevel(
+      *_progress, *uiController->failPanel, [this] { OnContinueGame(); }, [this] { FailPanelOnTimeAdded(); });
 }
 
 void CarsLookupController::ShowClipboard() {
   // The first car's load lists what the level looks for; the template is read, not copied into the scene.
-  const auto items = Characters::PrefabView::Inspect<ItemSet>(
-      *itemSetPrefabs[static_cast<size_t>(CurrentLoad())], [](const ItemSet& set) { return set.restrictedItems; });
+  const auto items = Characters::PrefabView::Inspect<ItemSet>(*itemSetPrefabs[static_cast<size_t>(CurrentLoad())],
+                                                              [](const ItemSet& set) { return set.restrictedItems; });
   uiController->clipboardPanel->Show(*items);
 }
 
@@ -97,9 +95,15 @@ void CarsLookupController::CameraControllerOnAnimCompleted(LookupCameraPlace /*p
 
 void CarsLookupController::OpenPlace(LookupCameraPlace place) {
   switch (place) {
-    case LookupCameraPlace::Trunk: carController->OpenTrunk(true); break;
-    case LookupCameraPlace::Door: carController->OpenDoor(true); break;
-    case LookupCameraPlace::Hood: carController->OpenHood(true); break;
+    case LookupCameraPlace::Trunk:
+      carController->OpenTrunk(true);
+      break;
+    case LookupCameraPlace::Door:
+      carController->OpenDoor(true);
+      break;
+    case LookupCameraPlace::Hood:
+      carController->OpenHood(true);
+      break;
   }
 }
 
@@ -247,7 +251,8 @@ void CarsLookupController::FinishCar() {
 void CarsLookupController::OnActionCompleted() {
   if (_hasRestrictedItems == _passed) {
     // Let a restricted load through, or stopped a clean car.
-    failPanel->ShowMessage(std::string(_passed ? UI::FailPanel::MissedRestrictedObject : UI::FailPanel::ArrestedInnocent));
+    failPanel->ShowMessage(
+        std::string(_passed ? UI::FailPanel::MissedRestrictedObject : UI::FailPanel::ArrestedInnocent));
     uiController->failPanel->ShowSkip();
     _outcome = Outcome::WrongVerdict;
     OnFail();

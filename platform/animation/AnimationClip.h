@@ -1,4 +1,5 @@
-// A clip as content or a model file describes it: its length, key-framed local transforms of child paths, and timed events.
+// A clip as content or a model file describes it: its length, key-framed local transforms of child paths, and timed
+// events.
 #pragma once
 
 #include <glm/glm.hpp>

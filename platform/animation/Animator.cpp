@@ -50,7 +50,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _parameters.push_back({StringToHash(p.name), p.type == AnimatorController::ParameterType::Trigger, false,
                            p.type == AnimatorController::ParameterType::Float ? p.defaultValue : 0.0f});
   for (const auto& s : c.states)
-    _states.push_back({&s, c.FindState(s.next), s.speedParameter.empty() ? -1 : c.FindParameter(s.speedParameter), 0, 0});
+    _states.push_back(
+        {&s, c.FindState(s.next), s.speedParameter.empty() ? -1 : c.FindParameter(s.speedParameter), 0, 0});
   // Any-state transitions are tried first, each group in content order.
   for (const bool anyState : {true, false}) {
     for (const auto& t : c.transitions) {
@@ -271,7 +272,8 @@ void Animator::WritePose() const {
     if (!target) continue;
     PoseValue pose = Sample(*binding.curve, time);
     if (fading && _fade.matches[i] >= 0) {
-      const PoseValue old = Sample(*_bindings[static_cast<size_t>(_fade.matches[i])].curve, static_cast<float>(_fade.time));
+      const PoseValue old =
+          Sample(*_bindings[static_cast<size_t>(_fade.matches[i])].curve, static_cast<float>(_fade.time));
       pose.value = glm::mix(old.value, pose.value, weight);
       pose.rotation = glm::slerp(old.rotation, pose.rotation, weight);
     }

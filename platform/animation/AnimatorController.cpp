@@ -77,7 +77,8 @@ std::optional<AnimatorController::Problem> AnimatorController::Validate() const 
     if (!(state.speed >= 0.0f)) return Problem{base + "/speed", "must not be negative"};
     if (auto p = CheckClip(state.clip, base + "/clip")) return p;
     if (!state.speedParameter.empty())
-      if (auto p = parameterOfType(state.speedParameter, ParameterType::Float, base + "/speedParameter", "float")) return p;
+      if (auto p = parameterOfType(state.speedParameter, ParameterType::Float, base + "/speedParameter", "float"))
+        return p;
     if (!state.next.empty()) {
       if (state.clip.loop) return Problem{base + "/next", "a looping clip never ends, so it has no next state"};
       if (auto p = knownState(state.next, base + "/next")) return p;

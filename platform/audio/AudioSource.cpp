@@ -24,9 +24,7 @@ void AudioSource::Stop() {
   _playbackId = 0;
 }
 
-bool AudioSource::IsPlaying() const {
-  return _playbackId != 0 && (_looping || GameTime().time < _startTime + _length);
-}
+bool AudioSource::IsPlaying() const { return _playbackId != 0 && (_looping || GameTime().time < _startTime + _length); }
 
 void AudioSource::OnEnable() {
   if (_playOnAwake) Play();

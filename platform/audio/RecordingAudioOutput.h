@@ -13,10 +13,10 @@ class RecordingAudioOutput : public IAudioOutput {
   struct Call {
     enum class Kind { Play, Stop, MasterVolume };
     Kind kind;
-    int playbackId = 0;  // Play and Stop
-    std::string clip;    // Play
-    float volume = 0.0f; // Play: the voice's volume; MasterVolume: the new master volume
-    bool loop = false;   // Play
+    int playbackId = 0;   // Play and Stop
+    std::string clip;     // Play
+    float volume = 0.0f;  // Play: the voice's volume; MasterVolume: the new master volume
+    bool loop = false;    // Play
   };
 
   void Play(int playbackId, const AudioClip& clip, float volume, bool loop) override;

@@ -12,11 +12,11 @@ struct SoundSegment {
   Waveform waveform = Waveform::Sine;
   float startHz = 440.0f;  // the pitch glides linearly from startHz to endHz; noise ignores both
   float endHz = 440.0f;
-  float start = 0.0f;     // seconds from the start of the clip; segments may overlap (chords, layers)
-  float duration = 0.1f;  // seconds
-  float attack = 0.005f;  // seconds of fade-in; a few milliseconds stops clicks
-  float decay = 0.05f;    // seconds of fade-out at the end of the segment
-  float volume = 1.0f;    // 0..1
+  float start = 0.0f;      // seconds from the start of the clip; segments may overlap (chords, layers)
+  float duration = 0.1f;   // seconds
+  float attack = 0.005f;   // seconds of fade-in; a few milliseconds stops clicks
+  float decay = 0.05f;     // seconds of fade-out at the end of the segment
+  float volume = 1.0f;     // 0..1
   float lowpassHz = 0.0f;  // 0 = off; softens squares and turns white noise into rumble or hiss
 };
 

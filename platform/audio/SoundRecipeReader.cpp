@@ -9,8 +9,10 @@ namespace Platform {
 
 namespace {
 
-constexpr std::pair<const char*, Waveform> Waveforms[] = {
-    {"sine", Waveform::Sine}, {"square", Waveform::Square}, {"triangle", Waveform::Triangle}, {"noise", Waveform::Noise}};
+constexpr std::pair<const char*, Waveform> Waveforms[] = {{"sine", Waveform::Sine},
+                                                          {"square", Waveform::Square},
+                                                          {"triangle", Waveform::Triangle},
+                                                          {"noise", Waveform::Noise}};
 
 float NonNegative(const ContentNode& node, std::string_view key, float fallback) {
   const float value = node.Float(key, fallback);

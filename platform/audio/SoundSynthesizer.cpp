@@ -44,11 +44,15 @@ void RenderSegment(const SoundSegment& segment, int sampleRate, std::uint32_t se
     const float dt = std::clamp(hz / rate, 0.0f, 0.5f);
     float value = 0.0f;
     switch (segment.waveform) {
-      case Waveform::Sine: value = std::sin(TwoPi * phase); break;
+      case Waveform::Sine:
+        value = std::sin(TwoPi * phase);
+        break;
       case Waveform::Square:
         value = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5f, 1.0f), dt);
         break;
-      case Waveform::Triangle: value = 1.0f - 4.0f * std::abs(phase - 0.5f); break;
+      case Waveform::Triangle:
+        value = 1.0f - 4.0f * std::abs(phase - 0.5f);
+        break;
       case Waveform::Noise:
         noise ^= noise << 13;
         noise ^= noise >> 17;

@@ -12,7 +12,9 @@ struct PcmClip {
   int sampleRate = 44100;
   std::vector<std::int16_t> samples;  // mono
 
-  float Seconds() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+  float Seconds() const {
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+  }
 };
 
 class SoundSynthesizer {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/IAudioOutput.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/IAudioOutput.h"
 #include "platform/backends/IDeveloperPanel.h"
 #include "platform/engine/IBackend.h"
 #include "platform/input/ScriptedInput.h"

@@ -247,9 +247,8 @@ Platform::Template ContentLibrary::ModelNode(const ContentNode& nameNode, const 
   const int node = model->FindNode(nodeName);
   if (node < 0) nodeNode.Fail("the model " + model->DisplayName() + " has no node named \"" + nodeName + "\"");
   try {
-    return model->NodeTemplate(node, [&](const GltfModel::Mesh::PartMaterial& material) {
-      return ModelMaterial(*model, material);
-    });
+    return model->NodeTemplate(
+        node, [&](const GltfModel::Mesh::PartMaterial& material) { return ModelMaterial(*model, material); });
   } catch (const ContentError& error) {
     // A bone outside the node is this entry's fault, not the file's: it chose the node. (A bad
     // content material it names is reported where that material is written.)
@@ -277,7 +276,6 @@ void ContentLibrary::Validate() {
   _assets.LoadAll();
   // A model no template uses yet is still read, so a broken export is caught before anyone needs it.
   for (const std::string& name : ModelNames()) Model(ContentNode(ContentJson(name), Folder("models")));
-
 }
 
 }  // namespace Platform

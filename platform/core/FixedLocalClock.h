@@ -6,14 +6,14 @@
 namespace Platform {
 
 class FixedLocalClock final : public ILocalClock {
-public:
-    explicit FixedLocalClock(LocalTime time = {}) : _time(time) {}
+ public:
+  explicit FixedLocalClock(LocalTime time = {}) : _time(time) {}
 
-    LocalTime Now() const override { return _time; }
-    void Set(LocalTime time) { _time = time; }
+  LocalTime Now() const override { return _time; }
+  void Set(LocalTime time) { _time = time; }
 
-private:
-    LocalTime _time;
+ private:
+  LocalTime _time;
 };
 
-} // namespace Platform
+}  // namespace Platform

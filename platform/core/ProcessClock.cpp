@@ -26,7 +26,8 @@ std::optional<double> ProcessClock::SecondsSinceStart() {
   timespec now{};
   if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
   const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - static_cast<double>(startTicks) / ticks;
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+         static_cast<double>(startTicks) / ticks;
 }
 
 }  // namespace Platform

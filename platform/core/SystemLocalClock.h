@@ -6,8 +6,8 @@
 namespace Platform {
 
 class SystemLocalClock final : public ILocalClock {
-public:
-    LocalTime Now() const override;
+ public:
+  LocalTime Now() const override;
 };
 
-} // namespace Platform
+}  // namespace Platform

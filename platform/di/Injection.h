@@ -57,7 +57,9 @@ void CallConstruct(C& component, void (Base::*construct)(Args...), IResolver& re
 }  // namespace Detail
 
 template <class T>
-concept HasInjectList = requires { typename T::Inject; };
+concept HasInjectList = requires {
+  typename T::Inject;
+};
 
 // Builds a plain object: extra arguments first (factory parameters), then the declared dependencies.
 template <class T, class... Extra>
@@ -70,7 +72,9 @@ T* NewInjected(IResolver& resolver, Extra&&... extra) {
 }
 
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires {
+  &T::Construct;
+};
 
 using InjectFunction = void (*)(Component&, IResolver&);
 

@@ -9,10 +9,10 @@
 namespace Platform {
 
 struct InputState {
-  glm::vec2 pointerPosition{0.0f};  // window pixels, origin top-left
-  bool pointerPressed = false;      // went down this frame
-  bool pointerHeld = false;         // down now
-  bool pointerReleased = false;     // went up this frame
+  glm::vec2 pointerPosition{0.0f};                        // window pixels, origin top-left
+  bool pointerPressed = false;                            // went down this frame
+  bool pointerHeld = false;                               // down now
+  bool pointerReleased = false;                           // went up this frame
   std::bitset<static_cast<size_t>(Key::Count)> keysDown;  // went down this frame
 
   bool KeyDown(Key key) const { return keysDown.test(static_cast<size_t>(key)); }

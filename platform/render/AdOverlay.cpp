@@ -23,7 +23,9 @@ constexpr glm::vec4 Violet{0.45f, 0.35f, 0.95f, 1.0f};
 constexpr glm::vec4 Sun{1.0f, 0.8f, 0.25f, 1.0f};
 constexpr glm::vec4 Mint{0.3f, 0.78f, 0.5f, 1.0f};
 
-bool Inside(const UiRect& r, glm::vec2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
+bool Inside(const UiRect& r, glm::vec2 p) {
+  return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
 
 UiQuad Box(UiRect rect, glm::vec4 colour, float radius = 0.0f, std::string sprite = "white") {
   UiQuad quad;
@@ -53,7 +55,8 @@ void AppendArtwork(UiRect art, std::vector<UiDraw>& out) {
   for (int i = 0; i < 9; ++i) {
     const float x = art.x + cell * (1.0f + static_cast<float>(i % 3));
     const float y = art.y + art.height * 0.5f - cell * 1.5f + cell * static_cast<float>(i / 3);
-    out.emplace_back(Box({x + cell * 0.1f, y + cell * 0.1f, cell * 0.8f, cell * 0.8f}, gems[i], 0.0f, i % 2 ? "circle" : "star"));
+    out.emplace_back(
+        Box({x + cell * 0.1f, y + cell * 0.1f, cell * 0.8f, cell * 0.8f}, gems[i], 0.0f, i % 2 ? "circle" : "star"));
   }
 }
 
@@ -85,7 +88,8 @@ void AdOverlay::AppendBanner(const Layout& layout, std::vector<UiDraw>& out) con
   out.emplace_back(Box({b.x + 30.0f, b.y + 20.0f, 120.0f, 120.0f}, Violet, 28.0f));
   out.emplace_back(Box({b.x + 55.0f, b.y + 45.0f, 70.0f, 70.0f}, Sun, 0.0f, "star"));
   out.emplace_back(Label("Gem Garden", {b.x + 180.0f, b.y + 22.0f, 600.0f, 60.0f}, 50.0f, Ink, TextAlign::Left));
-  out.emplace_back(Label("Match three. Play free!", {b.x + 180.0f, b.y + 82.0f, 600.0f, 50.0f}, 38.0f, Muted, TextAlign::Left));
+  out.emplace_back(
+      Label("Match three. Play free!", {b.x + 180.0f, b.y + 82.0f, 600.0f, 50.0f}, 38.0f, Muted, TextAlign::Left));
   UiQuad open = Box({b.x + b.width - 250.0f, b.y + 35.0f, 210.0f, 90.0f}, Mint, 45.0f);
   out.emplace_back(open);
   out.emplace_back(Label("OPEN", open.rect, 44.0f, CardWhite));
@@ -104,7 +108,8 @@ void AdOverlay::AppendFullScreen(const Layout& layout, double now, std::vector<U
   UiQuad card = Box(c, CardWhite, 56.0f);
   card.shadow = 40.0f;
   out.emplace_back(card);
-  out.emplace_back(Label(rewarded ? "Watch to earn your reward" : "Sponsored", {c.x, c.y + 40.0f, c.width, 60.0f}, 44.0f, Muted));
+  out.emplace_back(
+      Label(rewarded ? "Watch to earn your reward" : "Sponsored", {c.x, c.y + 40.0f, c.width, 60.0f}, 44.0f, Muted));
   AppendArtwork({c.x + 90.0f, c.y + 130.0f, c.width - 180.0f, 700.0f}, out);
   out.emplace_back(Label("Gem Garden", {c.x, c.y + 870.0f, c.width, 100.0f}, 88.0f, Ink));
   out.emplace_back(Label("Swap, match and grow a garden of gems.", {c.x + 60.0f, c.y + 980.0f, c.width - 120.0f, 60.0f},
@@ -133,8 +138,9 @@ void AdOverlay::AppendFullScreen(const Layout& layout, double now, std::vector<U
   }
   if (rewarded) {
     const bool earned = left <= 0.0;
-    const std::string note = earned ? "Reward earned! Close the ad to collect it."
-                                    : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s. Closing now skips it.";
+    const std::string note =
+        earned ? "Reward earned! Close the ad to collect it."
+               : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s. Closing now skips it.";
     out.emplace_back(Label(note, {layout.screen.x, c.y + c.height + 40.0f, layout.screen.width, 60.0f}, 42.0f,
                            earned ? Sun : glm::vec4(1.0f, 1.0f, 1.0f, 0.8f)));
   }
@@ -168,7 +174,8 @@ bool AdOverlay::TakePointer(const InputEvent& event, double now, glm::vec2 windo
       }
       return true;
     }
-    case InputEvent::Kind::KeyDown: break;
+    case InputEvent::Kind::KeyDown:
+      break;
   }
   return false;
 }

@@ -38,7 +38,8 @@ void PaintArrow(SpriteCanvas& c) {
   const std::vector<glm::vec2> head{{w * 0.52f, h * 0.12f}, {w * 0.92f, h * 0.5f}, {w * 0.52f, h * 0.88f}};
   c.Fill(
       [&](glm::vec2 p) {
-        const float shaft = SpriteCanvas::RoundedRectDistance(p, {w * 0.08f, h * 0.34f}, {w * 0.62f, h * 0.66f}, w * 0.08f);
+        const float shaft =
+            SpriteCanvas::RoundedRectDistance(p, {w * 0.08f, h * 0.34f}, {w * 0.62f, h * 0.66f}, w * 0.08f);
         return std::min(shaft, SpriteCanvas::PolygonDistance(p, head) - r);
       },
       White);
@@ -47,13 +48,13 @@ void PaintArrow(SpriteCanvas& c) {
 // Built from capsules and rounded boxes in unit coordinates so the shape scales with the canvas.
 float HandDistance(glm::vec2 p, float s) {
   auto at = [s](float x, float y) { return glm::vec2(x, y) * s; };
-  float d = SpriteCanvas::CapsuleDistance(p, at(0.44f, 0.13f), at(0.44f, 0.52f), 0.085f * s);  // index finger
+  float d = SpriteCanvas::CapsuleDistance(p, at(0.44f, 0.13f), at(0.44f, 0.52f), 0.085f * s);            // index finger
   d = std::min(d, SpriteCanvas::RoundedRectDistance(p, at(0.34f, 0.44f), at(0.80f, 0.84f), 0.14f * s));  // palm
   for (int i = 0; i < 3; ++i) {  // curled fingers: knuckles bulge past the palm's right side
     const float y = 0.50f + 0.11f * static_cast<float>(i);
     d = std::min(d, SpriteCanvas::CapsuleDistance(p, at(0.55f, y), at(0.78f, y + 0.01f), 0.062f * s));
   }
-  d = std::min(d, SpriteCanvas::CapsuleDistance(p, at(0.37f, 0.66f), at(0.22f, 0.52f), 0.075f * s));  // thumb
+  d = std::min(d, SpriteCanvas::CapsuleDistance(p, at(0.37f, 0.66f), at(0.22f, 0.52f), 0.075f * s));     // thumb
   d = std::min(d, SpriteCanvas::RoundedRectDistance(p, at(0.40f, 0.80f), at(0.78f, 0.97f), 0.04f * s));  // wrist
   return d;
 }
@@ -79,7 +80,10 @@ void BuiltinSprites::RegisterAll(SpriteRegistry& registry) {
   registry.Register("circle", 128, 128, [](SpriteCanvas& c) { c.FillCircle(c.Size() * 0.5f, 63.0f, White); });
   // Sliced: the 28-pixel corners keep their size however the panel is stretched.
   registry.Register(
-      "rounded-rect", 128, 128, [](SpriteCanvas& c) { c.FillRoundedRect({1.0f, 1.0f}, c.Size() - 1.0f, 28.0f, White); },
+      "rounded-rect", 128, 128,
+      [](SpriteCanvas& c) {
+        c.FillRoundedRect({1.0f, 1.0f}, c.Size() - 1.0f, 28.0f, White);
+      },
       32);
   registry.Register("ring", 128, 128, [](SpriteCanvas& c) { c.FillRing(c.Size() * 0.5f, 62.0f, 12.0f, White); });
   registry.Register("star", 128, 128, PaintStar);

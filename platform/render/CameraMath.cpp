@@ -14,8 +14,7 @@ glm::mat4 CameraMath::View(const FrameCamera& camera) {
 
 glm::mat4 CameraMath::Projection(const FrameCamera& camera, float aspect) {
   const float safeAspect = aspect > 0.0f ? aspect : 1.0f;
-  return glm::perspectiveLH_NO(glm::radians(camera.verticalFovDegrees), safeAspect, camera.nearPlane,
-                               camera.farPlane);
+  return glm::perspectiveLH_NO(glm::radians(camera.verticalFovDegrees), safeAspect, camera.nearPlane, camera.farPlane);
 }
 
 Ray CameraMath::ScreenPointToRay(const FrameCamera& camera, glm::vec2 pixel, glm::vec2 viewportSize) {

@@ -17,9 +17,12 @@ namespace {
 
 FillMode FillOf(FillMethod method) {
   switch (method) {
-    case FillMethod::Horizontal: return FillMode::Horizontal;
-    case FillMethod::Vertical: return FillMode::Vertical;
-    case FillMethod::Radial: return FillMode::Radial;
+    case FillMethod::Horizontal:
+      return FillMode::Horizontal;
+    case FillMethod::Vertical:
+      return FillMode::Vertical;
+    case FillMethod::Radial:
+      return FillMode::Radial;
   }
   return FillMode::None;
 }
@@ -42,7 +45,8 @@ float Luminance(const glm::vec4& colour) { return 0.2126f * colour.x + 0.7152f *
 
 UiRect CanvasFrameExtractor::ToFrameRect(const Rect& canvasRect, glm::vec2 windowSize) {
   const UiScaler scaler(windowSize);
-  const glm::vec2 topLeft = scaler.WindowToReference(Canvas::ReferenceToScreen({canvasRect.min.x, canvasRect.max.y}, windowSize));
+  const glm::vec2 topLeft =
+      scaler.WindowToReference(Canvas::ReferenceToScreen({canvasRect.min.x, canvasRect.max.y}, windowSize));
   const glm::vec2 bottomRight =
       scaler.WindowToReference(Canvas::ReferenceToScreen({canvasRect.max.x, canvasRect.min.y}, windowSize));
   return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};

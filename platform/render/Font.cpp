@@ -29,9 +29,12 @@ std::vector<std::string> Font::SearchPaths(bool bold) {
   const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
   // Debian/Ubuntu first, then the layouts other distributions and hand installs use.
   std::vector<std::string> paths{
-      "/usr/share/fonts/truetype/dejavu/" + file, "/usr/share/fonts/TTF/" + file,
-      "/usr/share/fonts/dejavu/" + file,         "/usr/share/fonts/dejavu-sans-fonts/" + file,
-      "/usr/share/fonts/truetype/" + file,       "/usr/local/share/fonts/" + file,
+      "/usr/share/fonts/truetype/dejavu/" + file,
+      "/usr/share/fonts/TTF/" + file,
+      "/usr/share/fonts/dejavu/" + file,
+      "/usr/share/fonts/dejavu-sans-fonts/" + file,
+      "/usr/share/fonts/truetype/" + file,
+      "/usr/local/share/fonts/" + file,
       "/usr/share/fonts/" + file,
   };
   if (const char* home = std::getenv("HOME")) {
@@ -79,8 +82,8 @@ float Font::Advance(char32_t codepoint, float size) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&_impl->info, static_cast<int>(left),
-                                                          static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&_impl->info, static_cast<int>(left), static_cast<int>(right))) *
          _impl->Scale(size);
 }
 
@@ -94,9 +97,9 @@ GlyphBitmap Font::RenderSdf(char32_t codepoint, float size, int padding) const {
   int h = 0;
   int xoff = 0;
   int yoff = 0;
-  unsigned char* sdf = stbtt_GetCodepointSDF(&_impl->info, _impl->Scale(size), static_cast<int>(codepoint), padding,
-                                             static_cast<unsigned char>(OnEdge), DistanceScale(padding), &w, &h,
-                                             &xoff, &yoff);
+  unsigned char* sdf =
+      stbtt_GetCodepointSDF(&_impl->info, _impl->Scale(size), static_cast<int>(codepoint), padding,
+                            static_cast<unsigned char>(OnEdge), DistanceScale(padding), &w, &h, &xoff, &yoff);
   if (!sdf) return glyph;  // blank glyphs such as space have no bitmap
   glyph.width = w;
   glyph.height = h;

@@ -14,7 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr float FieldOfView = 24.0f;  // narrow, so the icon has little perspective distortion
-constexpr float Margin = 1.1f;  // room around the model inside the picture
+constexpr float Margin = 1.1f;        // room around the model inside the picture
 
 MeshDraw Solid(MeshDraw draw) {
   draw.material.stencilOp = FrameMaterial::StencilAlways;
@@ -31,7 +31,8 @@ FrameCamera IconCapture::Frame(const std::vector<MeshDraw>& meshes) {
   for (const MeshDraw& draw : meshes) {
     const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
+      const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                            corner & 4 ? half.z : -half.z};
       corners.push_back(glm::vec3(draw.world * glm::vec4(local, 1.0f)));
     }
   }
@@ -45,8 +46,8 @@ FrameCamera IconCapture::Frame(const std::vector<MeshDraw>& meshes) {
     hi = glm::max(hi, p);
   }
   const glm::vec3 centre = (lo + hi) * 0.5f;
-  camera.rotation = glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0)) *
-                    glm::angleAxis(glm::radians(22.0f), glm::vec3(1, 0, 0));
+  camera.rotation =
+      glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(22.0f), glm::vec3(1, 0, 0));
   // The camera backs away from the centre along its view until the last corner is inside the
   // square picture: a corner at (x, y, z) from the centre, seen from d behind it, needs
   // |x| and |y| <= tan(fov / 2) * (z + d).

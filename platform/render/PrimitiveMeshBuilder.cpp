@@ -55,7 +55,7 @@ class Builder {
   struct Ring {
     float y;
     float radius;
-    float normalY;       // normal = (cos * normalRadial, normalY, sin * normalRadial)
+    float normalY;  // normal = (cos * normalRadial, normalY, sin * normalRadial)
     float normalRadial;
   };
   void Lathe(const std::vector<Ring>& rings) {
@@ -163,16 +163,21 @@ MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh primitive, MeshDetail detail)
   detail.around = std::max((detail.around + 3) / 4 * 4, 4);
   detail.rings = std::max(detail.rings + detail.rings % 2, 2);
   switch (primitive) {
-    case PrimitiveMesh::Box: return BuildBox();
+    case PrimitiveMesh::Box:
+      return BuildBox();
     case PrimitiveMesh::Sphere: {
       Builder b(detail.around);
       b.Lathe(RoundedRings(0.5f, 0.0f, detail.rings));
       return b.Take();
     }
-    case PrimitiveMesh::Cylinder: return BuildCylinder(detail);
-    case PrimitiveMesh::Capsule: return BuildCapsule(detail);
-    case PrimitiveMesh::Cone: return BuildCone(detail);
-    case PrimitiveMesh::Plane: return BuildPlane();
+    case PrimitiveMesh::Cylinder:
+      return BuildCylinder(detail);
+    case PrimitiveMesh::Capsule:
+      return BuildCapsule(detail);
+    case PrimitiveMesh::Cone:
+      return BuildCone(detail);
+    case PrimitiveMesh::Plane:
+      return BuildPlane();
   }
   return {};
 }
@@ -183,8 +188,10 @@ glm::vec3 PrimitiveMeshBuilder::HalfExtents(PrimitiveMesh primitive) {
     case PrimitiveMesh::Sphere:
     case PrimitiveMesh::Cylinder:
     case PrimitiveMesh::Capsule:
-    case PrimitiveMesh::Cone: return {0.5f, 0.5f, 0.5f};
-    case PrimitiveMesh::Plane: return {0.5f, 0.0f, 0.5f};
+    case PrimitiveMesh::Cone:
+      return {0.5f, 0.5f, 0.5f};
+    case PrimitiveMesh::Plane:
+      return {0.5f, 0.0f, 0.5f};
   }
   return {0.5f, 0.5f, 0.5f};
 }

@@ -44,7 +44,7 @@ struct FrameMaterial {
 // their exact shapes. The world matrix sizes them. A model's mesh draws in place of the primitive.
 struct MeshDraw {
   PrimitiveMesh primitive = PrimitiveMesh::Box;
-  glm::mat4 world{1.0f};  // local to world, scale included; a mirrored matrix is fine
+  glm::mat4 world{1.0f};                  // local to world, scale included; a mirrored matrix is fine
   std::shared_ptr<const MeshAsset> mesh;  // when set, its part `part` is drawn, not the primitive
   std::uint32_t part = 0;
   // A skinned mesh's bone matrices, in the mesh's own space (before `world`); shared by its parts.
@@ -56,8 +56,8 @@ struct MeshDraw {
 
 struct DirectionalLight {
   glm::vec3 direction{0.35f, -1.0f, 0.45f};  // the way the light travels (from the sun towards the ground)
-  glm::vec3 colour{1.0f, 0.96f, 0.9f};        // linear, may exceed 1 for a strong sun
-  glm::vec3 ambient{0.42f, 0.47f, 0.56f};     // sky light from above; the ground bounce is derived from it
+  glm::vec3 colour{1.0f, 0.96f, 0.9f};       // linear, may exceed 1 for a strong sun
+  glm::vec3 ambient{0.42f, 0.47f, 0.56f};    // sky light from above; the ground bounce is derived from it
 };
 
 enum class ShadowMode {
@@ -90,14 +90,14 @@ enum class FillMode {
 
 struct UiQuad {
   UiRect rect;
-  glm::vec4 colour{1.0f};       // sRGB, multiplies the sprite
+  glm::vec4 colour{1.0f};        // sRGB, multiplies the sprite
   std::string sprite = "white";  // a name in the sprite registry, or a captured sprite
   float rotationDegrees = 0.0f;  // about the rect centre, clockwise on screen
   FillMode fill = FillMode::None;
-  float fillAmount = 1.0f;       // 0..1
-  bool preserveAspect = false;   // fit the sprite inside the rect instead of stretching it
-  float cornerRadius = 0.0f;     // rounded corners, computed per pixel so they stay crisp at any size
-  float outlineWidth = 0.0f;     // inside the edge, in reference pixels
+  float fillAmount = 1.0f;      // 0..1
+  bool preserveAspect = false;  // fit the sprite inside the rect instead of stretching it
+  float cornerRadius = 0.0f;    // rounded corners, computed per pixel so they stay crisp at any size
+  float outlineWidth = 0.0f;    // inside the edge, in reference pixels
   glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
   float shadow = 0.0f;  // soft drop shadow spread in reference pixels (0 = none)
   friend bool operator==(const UiQuad&, const UiQuad&) = default;
@@ -107,14 +107,14 @@ enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct UiText {
-  std::string text;  // UTF-8; '\n' breaks lines
-  UiRect rect;       // the text is aligned inside this rect; it is not clipped to it
+  std::string text;    // UTF-8; '\n' breaks lines
+  UiRect rect;         // the text is aligned inside this rect; it is not clipped to it
   float size = 48.0f;  // line height in reference pixels
   glm::vec4 colour{1.0f};
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool bold = true;
-  bool wrap = false;  // break at spaces to stay inside rect.width
+  bool wrap = false;          // break at spaces to stay inside rect.width
   float outlineWidth = 0.0f;  // reference pixels, at most about a tenth of `size`
   glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
   bool shadow = true;  // a soft shadow just below the glyphs, for legibility on busy backgrounds

@@ -68,11 +68,20 @@ FrameMaterial SceneFrameExtractor::MaterialOf(const Renderer& renderer, size_t s
   frame.colour = material.Color();
   frame.stencilOp = material.GetInt(StencilOpId);
   switch (material.Surface()) {
-    case MaterialSurface::Opaque: break;
-    case MaterialSurface::Unlit: frame.unlit = true; break;
-    case MaterialSurface::Transparent: frame.transparent = true; break;
-    case MaterialSurface::XRay: frame.xray = true; break;
-    case MaterialSurface::Lens: frame.castShadows = false; break;
+    case MaterialSurface::Opaque:
+      break;
+    case MaterialSurface::Unlit:
+      frame.unlit = true;
+      break;
+    case MaterialSurface::Transparent:
+      frame.transparent = true;
+      break;
+    case MaterialSurface::XRay:
+      frame.xray = true;
+      break;
+    case MaterialSurface::Lens:
+      frame.castShadows = false;
+      break;
   }
   return frame;
 }

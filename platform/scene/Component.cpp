@@ -33,7 +33,9 @@ void Component::StopSequence(const SequenceHandle& handle) { GetWorld().Sequence
 
 void Component::StopAllSequences() { GetWorld().Sequences().StopAllOf(this); }
 
-void Component::OnMessage(std::string name, std::function<void()> handler) { _messages[std::move(name)] = std::move(handler); }
+void Component::OnMessage(std::string name, std::function<void()> handler) {
+  _messages[std::move(name)] = std::move(handler);
+}
 
 bool Component::ReceiveMessage(std::string_view name) {
   auto it = _messages.find(name);

@@ -28,17 +28,13 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
   return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::vec3 Transform::Position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+glm::vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 glm::quat Transform::Rotation() const {
   return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
 }
 
-glm::vec3 Transform::LossyScale() const {
-  return _parent ? _parent->LossyScale() * _localScale : _localScale;
-}
+glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
 void Transform::SetPosition(const glm::vec3& world) {
   _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;

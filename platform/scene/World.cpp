@@ -195,8 +195,7 @@ void World::FlushDestroys() {
   for (GameObject* root : objectRoots) root->GetTransform().DetachFromParent();
   for (auto& object : _objects) {
     auto& owned = object->_components;
-    if (!object->_doomed)
-      std::erase_if(owned, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+    if (!object->_doomed) std::erase_if(owned, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
   }
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_doomed; });
 }

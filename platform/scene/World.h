@@ -53,7 +53,8 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
     for (const auto& [c, typed] : ComponentsOfType<T>())
-      if (c->IsAlive() && (includeInactive || c->GetGameObject().ActiveInHierarchy())) found.push_back(static_cast<T*>(typed));
+      if (c->IsAlive() && (includeInactive || c->GetGameObject().ActiveInHierarchy()))
+        found.push_back(static_cast<T*>(typed));
     return found;
   }
   template <class T>
@@ -107,7 +108,8 @@ class World {
   void Awaken(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
-  GameObject& BuildCopy(const Template& source, Transform* parent, bool isRoot, std::vector<std::pair<const ComponentSpec*, Component*>>& specs);
+  GameObject& BuildCopy(const Template& source, Transform* parent, bool isRoot,
+                        std::vector<std::pair<const ComponentSpec*, Component*>>& specs);
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
   void DestroySceneObjects();

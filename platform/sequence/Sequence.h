@@ -1,11 +1,11 @@
 // Timed sequences as C++20 coroutines: wait a frame, until the end of the frame, N seconds, or another sequence.
 #pragma once
 
-#include "platform/sequence/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
+#include "platform/sequence/Coroutine.h"
 
 namespace Platform {
 

@@ -10,9 +10,12 @@ namespace {
 
 const char* StatusName(ProgressionStatus status) {
   switch (status) {
-    case ProgressionStatus::Start: return "Start";
-    case ProgressionStatus::Complete: return "Complete";
-    case ProgressionStatus::Fail: return "Fail";
+    case ProgressionStatus::Start:
+      return "Start";
+    case ProgressionStatus::Complete:
+      return "Complete";
+    case ProgressionStatus::Fail:
+      return "Fail";
   }
   return "Unknown";
 }
@@ -40,7 +43,8 @@ void FileAnalytics::Initialize() {
   std::filesystem::create_directories(_path.parent_path(), ignored);
   const bool tornLine = EndsMidLine(_path);
   _out.open(_path, std::ios::binary | std::ios::app);
-  if (!_out && _diagnostics) _diagnostics("analytics: cannot open " + _path.string() + " for appending; events are not recorded");
+  if (!_out && _diagnostics)
+    _diagnostics("analytics: cannot open " + _path.string() + " for appending; events are not recorded");
   if (_out && tornLine) _out << '\n';
 }
 

@@ -9,10 +9,14 @@ enum class HapticKind { Warning, Success, HeavyImpact, SoftImpact };
 
 constexpr std::string_view HapticKindName(HapticKind kind) {
   switch (kind) {
-    case HapticKind::Warning: return "Warning";
-    case HapticKind::Success: return "Success";
-    case HapticKind::HeavyImpact: return "HeavyImpact";
-    case HapticKind::SoftImpact: return "SoftImpact";
+    case HapticKind::Warning:
+      return "Warning";
+    case HapticKind::Success:
+      return "Success";
+    case HapticKind::HeavyImpact:
+      return "HeavyImpact";
+    case HapticKind::SoftImpact:
+      return "SoftImpact";
   }
   return "Unknown";
 }

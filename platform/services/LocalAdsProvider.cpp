@@ -13,9 +13,12 @@ constexpr double ClockSlack = 1e-9;
 
 const char* FormatName(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
   }
   return "ad";
 }
@@ -156,9 +159,7 @@ void LocalAdsProvider::CompleteLoads(double now) {
   }
 }
 
-LocalAdsProvider::Ad* LocalAdsProvider::Find(AdId id) {
-  return const_cast<Ad*>(std::as_const(*this).Find(id));
-}
+LocalAdsProvider::Ad* LocalAdsProvider::Find(AdId id) { return const_cast<Ad*>(std::as_const(*this).Find(id)); }
 
 const LocalAdsProvider::Ad* LocalAdsProvider::Find(AdId id) const {
   auto it = _ads.find(id);

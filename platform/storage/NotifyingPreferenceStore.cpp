@@ -11,31 +11,31 @@ NotifyingPreferenceStore::NotifyingPreferenceStore(IPreferenceStore& inner, std:
 bool NotifyingPreferenceStore::HasKey(std::string_view key) const { return _inner.HasKey(key); }
 
 int NotifyingPreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    return _inner.GetInt(key, defaultValue);
+  return _inner.GetInt(key, defaultValue);
 }
 
 void NotifyingPreferenceStore::SetInt(std::string_view key, int value) {
-    _inner.SetInt(key, value);
-    _written();
+  _inner.SetInt(key, value);
+  _written();
 }
 
 std::string NotifyingPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return _inner.GetString(key, defaultValue);
+  return _inner.GetString(key, defaultValue);
 }
 
 void NotifyingPreferenceStore::SetString(std::string_view key, std::string_view value) {
-    _inner.SetString(key, value);
-    _written();
+  _inner.SetString(key, value);
+  _written();
 }
 
 void NotifyingPreferenceStore::DeleteKey(std::string_view key) {
-    _inner.DeleteKey(key);
-    _written();
+  _inner.DeleteKey(key);
+  _written();
 }
 
 void NotifyingPreferenceStore::DeleteAll() {
-    _inner.DeleteAll();
-    _written();
+  _inner.DeleteAll();
+  _written();
 }
 
-} // namespace Platform
+}  // namespace Platform

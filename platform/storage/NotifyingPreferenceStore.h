@@ -11,22 +11,22 @@ namespace Platform {
 // IndexedDB): the callback runs after each write, delete and wipe has returned from the inner store,
 // never after reads.
 class NotifyingPreferenceStore final : public IPreferenceStore {
-public:
-    NotifyingPreferenceStore(IPreferenceStore& inner, std::function<void()> written);
+ public:
+  NotifyingPreferenceStore(IPreferenceStore& inner, std::function<void()> written);
 
-    bool HasKey(std::string_view key) const override;
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    void SetInt(std::string_view key, int value) override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
-    // The inner store's answer: passing its writes on elsewhere does not make them last.
-    bool IsSaving() const override { return _inner.IsSaving(); }
+  bool HasKey(std::string_view key) const override;
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  void SetInt(std::string_view key, int value) override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  // The inner store's answer: passing its writes on elsewhere does not make them last.
+  bool IsSaving() const override { return _inner.IsSaving(); }
 
-private:
-    IPreferenceStore& _inner;
-    std::function<void()> _written;
+ private:
+  IPreferenceStore& _inner;
+  std::function<void()> _written;
 };
 
-} // namespace Platform
+}  // namespace Platform

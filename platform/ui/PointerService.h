@@ -1,8 +1,8 @@
 // The pointer as the UI and game code read it: the engine's input state plus the window size.
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/input/InputState.h"

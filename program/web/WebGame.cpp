@@ -50,7 +50,8 @@ std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, Platform::Log& lo
     return nullptr;
   }
   auto store = Platform::SqlitePreferenceStore::Open(std::filesystem::path(folders.data) / StoreFileName, log);
-  auto opened = Platform::Sdl::SdlBackend::Open(WindowOptions(), [&log](std::string_view line) { log.Info("window", line); });
+  auto opened =
+      Platform::Sdl::SdlBackend::Open(WindowOptions(), [&log](std::string_view line) { log.Info("window", line); });
   if (!opened.backend) {
     log.Error("app", "cannot open the game window: " + opened.message);
     failure = "no drawing surface (" + opened.message + ")";
@@ -70,10 +71,8 @@ WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform:
       _pixelRatio(emscripten_get_device_pixel_ratio()) {
   // Analytics and the remote-configuration file would live in the page's memory only, where nobody
   // reads them, so the session keeps them in a scratch folder and writes no analytics.
-  GameSession::Options options{.dataDir = "/tmp",
-                               .seed = Platform::Random::SeedFromClock(),
-                               .analytics = false,
-                               .playerClosesAds = true};
+  GameSession::Options options{
+      .dataDir = "/tmp", .seed = Platform::Random::SeedFromClock(), .analytics = false, .playerClosesAds = true};
   log.Info("app", "seed " + std::to_string(options.seed));
   _session = std::make_unique<GameSession>(*_content, _observed, log, *_window, options);
   _tools = std::make_unique<DeveloperTools>(*_session);

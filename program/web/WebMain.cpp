@@ -60,8 +60,8 @@ void Launch(bool loaded) {
   Page& page = ThePage();
   if (!loaded) page.log.Warning("storage", "the saved data could not be read; starting afresh");
   std::string failure;
-  page.game = Tarvello::WebGame::Open({.content = "/content", .data = page.storage->Folder()}, page.log,
-                                      [&page] { page.storage->Persist(); }, failure);
+  page.game = Tarvello::WebGame::Open(
+      {.content = "/content", .data = page.storage->Folder()}, page.log, [&page] { page.storage->Persist(); }, failure);
   if (!page.game) {
     ShowStartFailure(failure.c_str());
     return;
@@ -73,7 +73,6 @@ void Launch(bool loaded) {
   // 0 frames per second: one frame per display refresh, as the browser schedules them.
   emscripten_set_main_loop(Frame, 0, EM_FALSE);
 }
-
 
 // An allocation the browser cannot grant: the page says so, where an abort alone would read as a crash.
 EM_JS(void, ShowOutOfMemory, (), { Module.onAbort('out of memory'); });

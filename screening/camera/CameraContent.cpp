@@ -11,14 +11,17 @@ namespace {
 
 using Settings = CameraController::Settings;
 
-const Platform::FieldTable<Settings> SettingsFields = Platform::FieldTable<Settings>()
-                                                         .Field("min", &Settings::min, ContentRanges::Position)
-                                                         .Field("max", &Settings::max, ContentRanges::Position)
-                                                         .Field("lookupPos", &Settings::lookupPos, ContentRanges::Position);
+const Platform::FieldTable<Settings> SettingsFields =
+    Platform::FieldTable<Settings>()
+        .Field("min", &Settings::min, ContentRanges::Position)
+        .Field("max", &Settings::max, ContentRanges::Position)
+        .Field("lookupPos", &Settings::lookupPos, ContentRanges::Position);
 
 }  // namespace
 
-void CameraContent::Register(Platform::ComponentRegistry& registry) { registry.Register<CameraController>("CameraController"); }
+void CameraContent::Register(Platform::ComponentRegistry& registry) {
+  registry.Register<CameraController>("CameraController");
+}
 
 CameraController::Settings CameraContent::ReadCameraSettings(Platform::ContentLibrary& content) {
   return content.ReadRecord("CameraControllerSettings", [&content](const Platform::ContentNode& node) {

@@ -21,7 +21,9 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxDista
 
 }  // namespace
 
-CameraController::CameraController() { OnMessage(std::string(IntroFinishedMessage), [this] { OnIntroFinished(); }); }
+CameraController::CameraController() {
+  OnMessage(std::string(IntroFinishedMessage), [this] { OnIntroFinished(); });
+}
 
 void CameraController::Construct(Services::IInputSource& inputSource, const Settings& settings,
                                  Services::AsyncService& asyncService, SoundController& soundController) {

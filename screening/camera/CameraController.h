@@ -72,7 +72,8 @@ class CameraController : public Platform::Component {
 
   Platform::Sequence MoveTo(glm::vec3 target);
   Platform::Sequence MoveWithLook(glm::vec3 target, glm::vec3 lookTarget);
-  Platform::Sequence FlyAnim(std::vector<Platform::Ref<Characters::ScanTargetItem>> items, std::function<void()> onDone);
+  Platform::Sequence FlyAnim(std::vector<Platform::Ref<Characters::ScanTargetItem>> items,
+                             std::function<void()> onDone);
   Platform::Sequence SetFovAnim(float fov);
 
   Services::IInputSource* _inputSource = nullptr;

@@ -22,7 +22,9 @@ class CharTurnToCopState final : public StateMachine::IState {
 
   CharTurnToCopState(Character& character, const GameController::Settings& gameSettings,
                      CharPutHandcuffsState::Factory& charPutHandcuffsStateFactory)
-      : _character(character), _gameSettings(gameSettings), _charPutHandcuffsStateFactory(charPutHandcuffsStateFactory) {}
+      : _character(character),
+        _gameSettings(gameSettings),
+        _charPutHandcuffsStateFactory(charPutHandcuffsStateFactory) {}
 
   void Enter() override;
   void Execute() override;

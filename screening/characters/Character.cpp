@@ -56,9 +56,10 @@ void Character::Construct(StateMachine::IStateMachine& stateMachine, const GameC
   _animator = GetGameObject().GetComponent<Platform::Animator>();
   // A weak handle: the machine belongs to the scene's container, which may outlive this character or
   // be torn down before it.
-  _stateMachine->SubscribeStateChanged([self = Platform::Ref<Character>(this)](const std::shared_ptr<StateMachine::IState>& state) {
-    if (self && self->StateChanged.HasSubscribers()) self->StateChanged.Raise(state);
-  });
+  _stateMachine->SubscribeStateChanged(
+      [self = Platform::Ref<Character>(this)](const std::shared_ptr<StateMachine::IState>& state) {
+        if (self && self->StateChanged.HasSubscribers()) self->StateChanged.Raise(state);
+      });
 }
 
 Platform::Animator& Character::Animator() const {
@@ -81,7 +82,8 @@ void Character::Update() {
 
 void Character::Walk(float deltaTime) {
   Platform::Transform& transform = GetTransform();
-  const glm::vec3 position = MoveTowards(transform.Position(), _target, _gameSettings->characterMovingSpeed * deltaTime);
+  const glm::vec3 position =
+      MoveTowards(transform.Position(), _target, _gameSettings->characterMovingSpeed * deltaTime);
   transform.SetPosition(position);
   if (glm::distance(position, _target) <= MoveStoppingThreshold) {
     _isMoving = false;
@@ -127,7 +129,8 @@ void Character::SetTurn(float value) {
   Animator().SetFloat(TurnParameterHash, value);
   // While inspected, the X-ray body stands where the passenger stands and must turn with it.
   if (const auto* lookup = dynamic_cast<const LookupState*>(CurrentState().get()))
-    if (const Platform::Ref<ScanTarget>& body = lookup->ScanTarget()) body->Animator().SetFloat(TurnParameterHash, value);
+    if (const Platform::Ref<ScanTarget>& body = lookup->ScanTarget())
+      body->Animator().SetFloat(TurnParameterHash, value);
 }
 
 void Character::AttachObject(std::string_view bone, Platform::GameObject& obj, const glm::vec3& position,
@@ -143,7 +146,8 @@ void Character::AttachObject(std::string_view bone, Platform::GameObject& obj, c
 }
 
 void Character::EnableShadows(bool state) {
-  for (Platform::SkinnedMeshRenderer* renderer : GetGameObject().GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true)) {
+  for (Platform::SkinnedMeshRenderer* renderer :
+       GetGameObject().GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true)) {
     renderer->SetReceiveShadows(state);
     renderer->SetCastShadows(state);
   }

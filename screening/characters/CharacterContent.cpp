@@ -28,7 +28,8 @@ struct Parameter {
 
 constexpr Parameter CommonParameters[] = {{"Speed", ParameterType::Float}, {"Turn", ParameterType::Float}};
 // What the routines fire; a trigger the controller lacks would be ignored without a word.
-constexpr Parameter PassengerTriggers[] = {{"CharPass", ParameterType::Trigger}, {"CharPutHandcuffs", ParameterType::Trigger}};
+constexpr Parameter PassengerTriggers[] = {{"CharPass", ParameterType::Trigger},
+                                           {"CharPutHandcuffs", ParameterType::Trigger}};
 constexpr Parameter OfficerTriggers[] = {{"CopPutHandcuffs", ParameterType::Trigger}};
 
 enum class Role { Officer, Passenger };
@@ -80,7 +81,8 @@ Platform::TemplateRef CharacterTemplate(Platform::TemplateScope& scope, const Pl
               (shape->missingParameter == "Speed" || shape->missingParameter == "Turn" ? "float" : "trigger") + " \"" +
               shape->missingParameter + "\"");
   if (role == Role::Passenger && !shape->hasHand)
-    name.Fail(quoted + " has no node named \"" + std::string(CharPutHandcuffsState::HandcuffsBone) + "\" for the handcuffs");
+    name.Fail(quoted + " has no node named \"" + std::string(CharPutHandcuffsState::HandcuffsBone) +
+              "\" for the handcuffs");
   if (male) *male = shape->male;
   return source;
 }
@@ -109,7 +111,8 @@ CharacterFactory::Settings CharacterContent::ReadCharacterFactorySettings(Platfo
       s.prisoners.push_back(CharacterTemplate(scope, name, Role::Passenger));
     if (s.prisoners.empty()) node.Child("prisoners").Fail("needs at least one prisoner");
     s.femaleChance = node.Float("femaleChance", s.femaleChance);
-    if (auto chance = node.Optional("femaleChance")) Platform::CheckWithin(*chance, s.femaleChance, ContentRanges::Probability);
+    if (auto chance = node.Optional("femaleChance"))
+      Platform::CheckWithin(*chance, s.femaleChance, ContentRanges::Probability);
     return s;
   });
 }

@@ -21,7 +21,8 @@ class CopPutHandcuffsState final : public TimedState<CopMoveOutState> {
 
   CopPutHandcuffsState(Character& character, const GameController::Settings& gameSettings,
                        CopMoveOutState::Factory& copMoveOutStateFactory)
-      : TimedState(character, gameSettings, copMoveOutStateFactory, CopPutHandcuffsTriggerHash, PutHandcuffsStateDelay) {}
+      : TimedState(character, gameSettings, copMoveOutStateFactory, CopPutHandcuffsTriggerHash,
+                   PutHandcuffsStateDelay) {}
 };
 
 }  // namespace Tarvello::Characters

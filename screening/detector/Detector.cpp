@@ -34,7 +34,8 @@ void Detector::HighlightItem() {
   EndFlash();  // a flash still under way ends before the new one records the materials
   // Collected once, so the flash stays on this item even if CurrentItem changes meanwhile. Skinned
   // renderers are not flashed.
-  for (Platform::MeshRenderer* renderer : _currentItem->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>())
+  for (Platform::MeshRenderer* renderer :
+       _currentItem->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>())
     _flashed.emplace_back(renderer, renderer->SharedMaterials());
   _flash = StartSequence(HighlightItemAnim());
 }

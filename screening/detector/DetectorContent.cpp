@@ -14,7 +14,8 @@ void DetectorContent::Register(Platform::ComponentRegistry& registry) {
     // Shared like every material: the flash swaps it in and out of the item's renderers.
     const auto highlight = std::const_pointer_cast<Platform::Material>(
         scope.Library().Asset<Platform::Material>(std::string(Detector::HighlightedMaterialName)));
-    return [highlight](Detector& detector, const Platform::InstanceContext&) { detector.HighlightedMaterial = highlight; };
+    return
+        [highlight](Detector& detector, const Platform::InstanceContext&) { detector.HighlightedMaterial = highlight; };
   });
 }
 

@@ -43,9 +43,8 @@ void EnvironmentContent::Register(Platform::ComponentRegistry& registry) {
   RegisterLevel<PrisonLevel>(registry, "PrisonLevel");
   // {"type": "EnvironmentController", "levels": [paths of the environments, by environment number]}
   registry.Register<EnvironmentController>(
-      "EnvironmentController",
-      Platform::FieldTable<EnvironmentController>().Field("levels", &EnvironmentController::levels,
-                                                          Platform::AtLeast{1, "the environments"}));
+      "EnvironmentController", Platform::FieldTable<EnvironmentController>().Field(
+                                   "levels", &EnvironmentController::levels, Platform::AtLeast{1, "the environments"}));
 }
 
 void EnvironmentContent::Check(Platform::ContentLibrary& content, const std::vector<int>& environments,
@@ -60,11 +59,13 @@ void EnvironmentContent::Check(Platform::ContentLibrary& content, const std::vec
   for (int env : environments)
     if (env < 0 || static_cast<size_t>(env) >= controller->levels.size())
       for (const Platform::ContentNode& kind : content.RecordNode(LevelsRecord).Child("levelsSequence").Items())
-        if (kind.AsInt() == env) kind.Fail("a passenger level in environment " + std::to_string(env) + ", which " + where + " does not have");
+        if (kind.AsInt() == env)
+          kind.Fail("a passenger level in environment " + std::to_string(env) + ", which " + where + " does not have");
   const Platform::ContentNode clips = content.RecordNode(SoundsRecord).Child("clips");
   for (const auto& level : controller->levels) {
     const auto& clipList = sounds.clips;
-    if (std::none_of(clipList.begin(), clipList.end(), [&](const auto& clip) { return clip->Name() == level->ambientSound; }))
+    if (std::none_of(clipList.begin(), clipList.end(),
+                     [&](const auto& clip) { return clip->Name() == level->ambientSound; }))
       clips.Fail("the ambience '" + level->ambientSound + "' of environment '" + level->GetGameObject().Name() +
                  "' is not listed");
   }

@@ -15,7 +15,7 @@ class Level : public Platform::Component {
   std::string levelIcon;     // sprite name for the level's control panel
   std::string ambientSound;  // looping ambience clip
   float ambientVolume = 1.0f;
-  int intro = 0;             // camera intro: 0 the standard one, 1 the prison one
+  int intro = 0;                       // camera intro: 0 the standard one, 1 the prison one
   std::vector<glm::vec3> queuePoints;  // where the decorative queue passengers stand
   float queueSpawnAngle = 0.0f;        // their heading, degrees about the vertical
 

@@ -7,8 +7,9 @@
 namespace Tarvello {
 
 std::optional<CharItemSetPrefab> CharItemSetPrefab::Of(Platform::TemplateRef source) {
-  return Characters::PrefabView::Inspect<CharItemSet>(
-      *source, [&](const CharItemSet& set) { return CharItemSetPrefab{source, set.restrictedItems}; });
+  return Characters::PrefabView::Inspect<CharItemSet>(*source, [&](const CharItemSet& set) {
+    return CharItemSetPrefab{source, set.restrictedItems};
+  });
 }
 
 }  // namespace Tarvello

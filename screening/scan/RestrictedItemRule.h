@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/core/Ref.h"
 #include "core/scan/ScanTargetItem.h"
 #include "core/scan/ScanTargetItemPrefab.h"
+#include "platform/core/Ref.h"
 
 namespace Platform {
 class GameObject;

@@ -27,7 +27,8 @@ CharItemSetPrefab SetPrefab(Platform::TemplateScope& scope, const Platform::Cont
   auto prefab = CharItemSetPrefab::Of(source);
   if (!prefab) name.Fail("template '" + name.AsString() + "' has no CharItemSet on its root");
   // The screening controller finds a passenger's set through the first item on the body.
-  const auto items = PrefabView::Inspect<CharItemSet>(*source, [](const CharItemSet& set) { return set.ActiveItems().size(); });
+  const auto items =
+      PrefabView::Inspect<CharItemSet>(*source, [](const CharItemSet& set) { return set.ActiveItems().size(); });
   if (*items == 0) name.Fail("item set '" + name.AsString() + "' holds no active item");
   return *std::move(prefab);
 }
@@ -77,12 +78,13 @@ std::vector<ScanTargetItemPrefab> ScanContent::ReadItemPrefabs(Platform::Templat
 }
 
 void ScanContent::Register(Platform::ComponentRegistry& registry) {
-  // {"type": "ScanTargetItem", "sprite": icon name, "itemType": "Allowed" | "Unwanted" | "Restricted", "itemName": text}
-  registry.Register<ScanTargetItem>("ScanTargetItem",
-                                    Platform::FieldTable<ScanTargetItem>()
-                                        .Field("sprite", &ScanTargetItem::sprite, Platform::NonEmpty{})
-                                        .Field("itemType", &ScanTargetItem::itemType, Platform::Named{ScanItemTypeNames})
-                                        .Field("itemName", &ScanTargetItem::itemName, Platform::NonEmpty{}));
+  // {"type": "ScanTargetItem", "sprite": icon name, "itemType": "Allowed" | "Unwanted" | "Restricted", "itemName":
+  // text}
+  registry.Register<ScanTargetItem>(
+      "ScanTargetItem", Platform::FieldTable<ScanTargetItem>()
+                            .Field("sprite", &ScanTargetItem::sprite, Platform::NonEmpty{})
+                            .Field("itemType", &ScanTargetItem::itemType, Platform::Named{ScanItemTypeNames})
+                            .Field("itemName", &ScanTargetItem::itemName, Platform::NonEmpty{}));
   registry.Register<ScanTarget>("ScanTarget");
   // {"type": "CharItemSet", "restrictedItems": [item template names]}
   registry.Register<CharItemSet>("CharItemSet", PLATFORM_CONTENT_FIELDS(CharItemSet, restrictedItems));
@@ -121,8 +123,8 @@ ScanTargetItemSetsFactory::Settings ScanContent::ReadItemSetsSettings(Platform::
     Platform::TemplateScope scope(content);
     const int played = environments.empty() ? 0 : *std::max_element(environments.begin(), environments.end()) + 1;
     ScanTargetItemSetsFactory::Settings s;
-    for (const Platform::ContentNode& environment :
-         Entries(node.Child("environments"), static_cast<size_t>(played), "one per environment the level sequence plays")) {
+    for (const Platform::ContentNode& environment : Entries(node.Child("environments"), static_cast<size_t>(played),
+                                                            "one per environment the level sequence plays")) {
       auto& levels = s.environments.emplace_back();
       for (const Platform::ContentNode& variant :
            Entries(environment.Child("variants"), GameState::LoopVariants, "one per loop number of an environment"))

@@ -61,7 +61,7 @@ ScanTargetItemFactory::Pool ScanTargetItemFactory::Choose(size_t sockets) {
 }
 
 Platform::Ref<ScanTargetItem> ScanTargetItemFactory::Place(const ScanTargetItemPrefab& prefab,
-                                                          Platform::Transform& socket) {
+                                                           Platform::Transform& socket) {
   Platform::GameObject& copy = _container.InstantiateInjected(*prefab.source, &socket);
   ScanTargetItem* item = copy.GetComponent<ScanTargetItem>();
   item->SetStencilOp(InspectedStencilOp);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
-#include "ui/UIController.h"
 #include "screening/scan/CharItemSet.h"
+#include "ui/UIController.h"
 
 namespace Tarvello::Characters {
 
@@ -14,7 +14,8 @@ std::vector<Platform::Ref<ScanTargetItem>> ScanTargetItemSetsFactory::Create(
   // A body without sockets has nowhere to carry a set (content requires at least one).
   if (sockets.empty()) return {};
   const int env = _gameSettings.levelsSequence[static_cast<size_t>(_gameProgress.Data.Env)];
-  const CharItemSetPrefab& prefab = _settings.SetFor(env, _gameState.GetLoop(env), _gameState.Sex(), _controller.Queue());
+  const CharItemSetPrefab& prefab =
+      _settings.SetFor(env, _gameState.GetLoop(env), _gameState.Sex(), _controller.Queue());
 
   // A plain copy: item sets have nothing to inject.
   Platform::GameObject& copy = _container.GetWorld().Instantiate(*prefab.source, &sockets.front()->Root());

@@ -33,9 +33,15 @@ TEST(CommandLine, ReadsTheWindowFlags) {
 }
 
 TEST(CommandLine, BadValuesNameTheFlag) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--ads", "sometimes"}, {"--remote", "naked"}, {"--remote", "naked=maybe"}, {"--ads"},
-        {"--window", "720"}, {"--window", "720x"}, {"--window", "0x0"}, {"--window", "720x1280x2"}, {"--tour"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--ads", "sometimes"},
+                                               {"--remote", "naked"},
+                                               {"--remote", "naked=maybe"},
+                                               {"--ads"},
+                                               {"--window", "720"},
+                                               {"--window", "720x"},
+                                               {"--window", "0x0"},
+                                               {"--window", "720x1280x2"},
+                                               {"--tour"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
     EXPECT_NE(error.find(args[0]), std::string::npos) << error;

@@ -26,7 +26,9 @@ TEST(GameRecords, TheLevelSequenceOpensWithPassengersThenBringsInEachModeInTurn)
   EXPECT_LT(firstOf(4), firstOf(5));
   EXPECT_GE(settings.ranks.size(), 8u);
   // Passengers are created on the queue's side of the scanner frame and inspected on the other.
-  EXPECT_LT((settings.spawnPoint.z - settings.walkThroughFramePoint.z) * (settings.lookupPoint.z - settings.walkThroughFramePoint.z), 0.0f)
+  EXPECT_LT((settings.spawnPoint.z - settings.walkThroughFramePoint.z) *
+                (settings.lookupPoint.z - settings.walkThroughFramePoint.z),
+            0.0f)
       << "the frame lies between the queue and the inspection point";
   EXPECT_NE(settings.handcuffsPrefab, nullptr);
   EXPECT_EQ(content.ProjectConfig().projectConfig.VersionToken, "081021a");
@@ -44,7 +46,8 @@ TEST(GameRecords, BadRecordsStopTheLoadNamingFileAndPath) {
   const Case cases[] = {
       {"records/ProjectConfig.json", R"({"ProjectConfig": {"VersionToken": ""}})",
        "content/records/ProjectConfig.json: /ProjectConfig/VersionToken: "},
-      {"records/ProjectConfig.json", R"({"ProjectConfig": {"VersionTokn": "x"}})", "content/records/ProjectConfig.json: "},
+      {"records/ProjectConfig.json", R"({"ProjectConfig": {"VersionTokn": "x"}})",
+       "content/records/ProjectConfig.json: "},
       {"records/SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scanner", "scanner"]}})",
        "content/records/SoundControllerSettings.json: /SoundControllerSettings/clips/1: this clip is listed twice"},
       {"records/SoundControllerSettings.json", R"({"SoundControllerSettings": {"clips": ["scanner"]}})",
@@ -98,7 +101,8 @@ TEST(GameRecords, TheTuningRecordRejectsWhatTheGameWouldIndexPastOrDivideUp) {
       {SettingsRecord(R"([{"icon": "rank_1", "name": ""}])", "[0]", "3"), "/GameControllerSettings/ranks/0/name: "},
       {Replaced(SettingsRecord(rank, "[0]", "3"), "\"Handcuffs\"", "\"Handcufs\""),
        "/GameControllerSettings/handcuffsPrefab: "},
-      {Replaced(SettingsRecord(rank, "[0]", "3"), "\"timeDecreaseAmount\": 1", "\"timeDecreaseAmount\": 1, \"minTimePerCharacter\": 0"),
+      {Replaced(SettingsRecord(rank, "[0]", "3"), "\"timeDecreaseAmount\": 1",
+                "\"timeDecreaseAmount\": 1, \"minTimePerCharacter\": 0"),
        "/GameControllerSettings/minTimePerCharacter: "},
   };
   for (const Case& c : cases) {
@@ -124,7 +128,8 @@ TEST(GameRecords, TheInspectionTimeFloorDefaultsWhenLeftOut) {
   std::ofstream(root / "records" / "GameControllerSettings.json")
       << SettingsRecord(R"([{"icon": "rank_1", "name": "Rookie"}])", "[0]", "3");
   Tarvello::GameContent content(root);
-  EXPECT_EQ(content.GameConfig().gameSettings.minTimePerCharacter, Tarvello::GameControllerSettings::DefaultMinTimePerCharacter);
+  EXPECT_EQ(content.GameConfig().gameSettings.minTimePerCharacter,
+            Tarvello::GameControllerSettings::DefaultMinTimePerCharacter);
 }
 
 }  // namespace

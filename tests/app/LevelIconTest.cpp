@@ -2,9 +2,9 @@
 // none stops the content at the field.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,7 +27,8 @@ TEST(LevelIcon, EachModesSceneShowsItsOwnPaintedIcon) {
     int scene;  // the build index it plays in
     std::string icon;
   };
-  const Case cases[] = {{0, 0, "level_airport"}, {3, 1, "level_baggage"}, {4, 2, "level_vehicle"}, {5, 3, "level_dogs"}};
+  const Case cases[] = {
+      {0, 0, "level_airport"}, {3, 1, "level_baggage"}, {4, 2, "level_vehicle"}, {5, 3, "level_dogs"}};
   Platform::SpriteRegistry sprites;
   Tarvello::GameSprites::RegisterAll(sprites);
   for (const Case& c : cases) {

@@ -103,7 +103,8 @@ TEST(ModelContent, MissingModelNodeBoneOrClipIsOneErrorAtTheEntryThatNamesIt) {
 // keeping each clip's looping and events; a name the model lacks, a node outside it or an unknown source
 // controller stops the check at the entry.
 TEST(ModelContent, AControllerFromAnotherPlaysTheModelsAnimationsOfTheSameNames) {
-  const std::string written = R"({"name": "Bend", "duration": 2, "loop": true, "events": [{"time": 0.5, "function": "Step"}]})";
+  const std::string written =
+      R"({"name": "Bend", "duration": 2, "loop": true, "events": [{"time": 0.5, "function": "Step"}]})";
   struct Case {
     std::string sourceClip;
     std::string derived;

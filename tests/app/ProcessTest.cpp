@@ -124,15 +124,16 @@ TEST_F(Process, ABotRunIsQuietBesideItsResultsUnlessAskedToBeVerbose) {
     EXPECT_NE(err.find("info [app] seed 4"), std::string::npos) << err;
     std::istringstream errLines(err);
     int haptics = 0;
-    for (std::string line; std::getline(errLines, line);) haptics += line.starts_with("info [services] haptic: SoftImpact");
+    for (std::string line; std::getline(errLines, line);)
+      haptics += line.starts_with("info [services] haptic: SoftImpact");
     EXPECT_GE(haptics, 1) << err;
     EXPECT_LT(haptics, 20) << "the drag's haptic ticks flood the terminal";
   }
 }
 
 TEST_F(Process, ABadFlagIsOneLineAndAHintWithExitTwo) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--frames", "many"}, {"--bogus"}, {"--ads", "always"},
-                                        {"--remote", "naked"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--frames", "many"}, {"--bogus"}, {"--ads", "always"}, {"--remote", "naked"}}) {
     BinaryRun run(args, output.Path());
     EXPECT_EQ(run.Wait(), 2) << args[0];
     const std::string err = run.Stderr();

@@ -68,7 +68,8 @@ struct Glue : ::testing::Test {
   }
   int Saves() const {
     int count = 0;
-    for (const auto& line : captured.Lines()) count += line.message == "Progress kept in memory only: nothing is written to disk";
+    for (const auto& line : captured.Lines())
+      count += line.message == "Progress kept in memory only: nothing is written to disk";
     return count;
   }
 };

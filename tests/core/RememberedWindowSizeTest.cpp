@@ -1,4 +1,5 @@
-// The window size the player left the window at: kept as "WxH"; a stored value no window can have is ignored with a warning.
+// The window size the player left the window at: kept as "WxH"; a stored value no window can have is ignored with a
+// warning.
 #include "core/RememberedWindowSize.h"
 
 #include <gtest/gtest.h>

@@ -51,9 +51,17 @@ TEST_F(SavedRecords, FirstRunStoresTheSettingsAtOnceButNotTheProgress) {
 TEST_F(SavedRecords, ProgressReachesTheStoreOnlyWhenSavedAndReadsBackWhole) {
   {
     Tarvello::GameProgress progress(store, log);
-    progress.Data = {.Level = 3, .Env = 2, .PrevScore = 500, .Score = 750, .PrevRank = 1, .Rank = 2,
-                     .BaggageClaimLvl = 0, .PrevRankProgress = 0.25f, .RankProgress = 0.6f,
-                     .BaggageClaimItems = 1, .DogsPreset = 2};
+    progress.Data = {.Level = 3,
+                     .Env = 2,
+                     .PrevScore = 500,
+                     .Score = 750,
+                     .PrevRank = 1,
+                     .Rank = 2,
+                     .BaggageClaimLvl = 0,
+                     .PrevRankProgress = 0.25f,
+                     .RankProgress = 0.6f,
+                     .BaggageClaimItems = 1,
+                     .DogsPreset = 2};
     EXPECT_FALSE(store.HasKey("_progress0002")) << "changing the record writes nothing";
     progress.Dispose();
   }
@@ -70,7 +78,8 @@ TEST_F(SavedRecords, ProgressReachesTheStoreOnlyWhenSavedAndReadsBackWhole) {
 // The save line says whether the record reached a file: a memory store, or a file store that could not
 // create its file, keeps it only for this run.
 TEST(SavedRecordsLine, SaysSavedOnlyWhenTheRecordReachesAFile) {
-  using Opener = std::function<std::unique_ptr<Platform::IPreferenceStore>(const std::filesystem::path&, Platform::Log&)>;
+  using Opener =
+      std::function<std::unique_ptr<Platform::IPreferenceStore>(const std::filesystem::path&, Platform::Log&)>;
   const auto fileAt = [](std::filesystem::path relative) -> Opener {
     return [relative](const std::filesystem::path& folder, Platform::Log& log) {
       return Platform::SqlitePreferenceStore::Open(folder / relative, log);

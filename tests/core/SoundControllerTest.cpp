@@ -18,8 +18,8 @@ struct Sounds : ::testing::Test {
   Platform::Log log{false};
   Platform::RecordingHaptics haptics;
   // 0.26 s: playing for 15 frames of 1/60 s after the frame it starts in, stopped in the 16th.
-  Tarvello::SoundController::Settings settings{{std::make_shared<Platform::AudioClip>("alert", 0.26f),
-                                                std::make_shared<Platform::AudioClip>("scanner", 0.26f)}};
+  Tarvello::SoundController::Settings settings{
+      {std::make_shared<Platform::AudioClip>("alert", 0.26f), std::make_shared<Platform::AudioClip>("scanner", 0.26f)}};
   Platform::Container scene{f.world};
   Tarvello::SoundController* sound = nullptr;
 

@@ -39,12 +39,10 @@ TEST(BalanceReport, RowsSumUpEachBotAndKindAndALevelWithoutAClockShowsNone) {
     r.clockLeft = clock;
     return r;
   };
-  std::vector<BalanceReport::Result> results{result(1, "perfect", "won", 40.0, 20.0),
-                                             result(1, "perfect", "won", 50.0, 12.0),
-                                             result(1, "perfect", "failed", 30.0, 0.0),
-                                             result(1, "perfect", "unfinished", 600.0, std::nullopt),
-                                             result(3, "perfect", "won", 20.0, std::nullopt),
-                                             result(1, "random", "failed", 10.0, 25.0)};
+  std::vector<BalanceReport::Result> results{
+      result(1, "perfect", "won", 40.0, 20.0),         result(1, "perfect", "won", 50.0, 12.0),
+      result(1, "perfect", "failed", 30.0, 0.0),       result(1, "perfect", "unfinished", 600.0, std::nullopt),
+      result(3, "perfect", "won", 20.0, std::nullopt), result(1, "random", "failed", 10.0, 25.0)};
   results[3].mode.clear();  // an unfinished level has no report to name it
   std::stringstream out;
   BalanceReport::Print(results, out);
@@ -59,8 +57,8 @@ TEST(BalanceReport, RowsSumUpEachBotAndKindAndALevelWithoutAClockShowsNone) {
   };
   EXPECT_EQ(words(lines[1]), (std::vector<std::string>{"perfect", "passenger", "club", "4", "2", "50.0%", "180.0", "s",
                                                        "600.0", "s", "10.7", "s", "0.0", "s"}));
-  EXPECT_EQ(words(lines[2]), (std::vector<std::string>{"perfect", "baggage", "-", "1", "1", "100.0%", "20.0", "s", "20.0",
-                                                       "s", "-", "-"}));
+  EXPECT_EQ(words(lines[2]), (std::vector<std::string>{"perfect", "baggage", "-", "1", "1", "100.0%", "20.0", "s",
+                                                       "20.0", "s", "-", "-"}));
   EXPECT_EQ(words(lines[3])[5], "0.0%");
 }
 

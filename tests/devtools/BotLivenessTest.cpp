@@ -22,7 +22,8 @@ TEST(BotLiveness, AnAttemptWithNoWayOutEndsTheRunNamingTheAttemptTheSceneAndTheS
   for (int frame = 0; frame < limit && !bot.Finished(); ++frame) {
     game.Step();
     auto* ui = game.World().FindObjectOfType<Tarvello::UI::UIController>();
-    if (ui && ui->failPanel && ui->failPanel->restartButton) ui->failPanel->restartButton->GetGameObject().SetActive(false);
+    if (ui && ui->failPanel && ui->failPanel->restartButton)
+      ui->failPanel->restartButton->GetGameObject().SetActive(false);
   }
   game.backend.Input().SetDriver({});
 

@@ -20,8 +20,9 @@ struct BotRun : ::testing::Test {
   std::vector<std::string> lines;
 
   void Play(int attempts, const std::string& policy, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--autoplay", std::to_string(attempts), "--policy", policy, "--seed", "1",
-                                  "--data-dir", data.Path().string(), "--no-analytics"};
+    std::vector<std::string> args{
+        "--headless", "--autoplay", std::to_string(attempts), "--policy",      policy, "--seed",
+        "1",          "--data-dir", data.Path().string(),     "--no-analytics"};
     args.insert(args.end(), more.begin(), more.end());
     const BinaryRun run(args, output.Path());
     ASSERT_EQ(run.Wait(), 0) << run.Stderr();
@@ -41,11 +42,13 @@ struct BotRun : ::testing::Test {
   Tarvello::GameProgress::ProgressData Saved() const {
     Platform::Log quiet(false);
     const auto store = Platform::SqlitePreferenceStore::Open(data.Path() / "prefs.sqlite", quiet);
-    return Platform::ReadJson<Tarvello::GameProgress::ProgressData>(store->GetString("_progress0002")).value_or(Tarvello::GameProgress::ProgressData{});
+    return Platform::ReadJson<Tarvello::GameProgress::ProgressData>(store->GetString("_progress0002"))
+        .value_or(Tarvello::GameProgress::ProgressData{});
   }
 };
 
-const std::regex AttemptLine(R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]))");
+const std::regex AttemptLine(
+    R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]))");
 const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) money=(\d+))");
 
 // Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
@@ -134,7 +137,8 @@ TEST_F(BotRun, AClaimWithoutAPayingAdIsNotReportedAndTheRunGoesOn) {
     PlatformTests::TempFolder fresh;
     lines.clear();
     Play(c.attempts, c.policy,
-         {"--take-rewards", "--ads", c.ads, "--seed", c.seed, "--frames", "120000", "--data-dir", fresh.Path().string()});
+         {"--take-rewards", "--ads", c.ads, "--seed", c.seed, "--frames", "120000", "--data-dir",
+          fresh.Path().string()});
     ASSERT_EQ(lines.size(), static_cast<size_t>(c.attempts) + 1) << "the run stopped before its last attempt";
     int money = 0;
     for (int i = 0; i < c.attempts; ++i) {
@@ -158,7 +162,8 @@ TEST_F(BotRun, AVerdictPressedAsTheTimeRanOutIsGivenAgainAfterTheExtraTime) {
   ASSERT_TRUE(std::regex_match(lines[0], m, AttemptLine)) << lines[0];
   EXPECT_EQ(m[1], "121");
   EXPECT_GT(std::stoi(m[7]), 0) << "no verdict after the extra time: " << lines[0];
-  EXPECT_LT(std::stod(lines[0].substr(lines[0].find("time=") + 5)), 120.0) << "the extra time ran out unused: " << lines[0];
+  EXPECT_LT(std::stod(lines[0].substr(lines[0].find("time=") + 5)), 120.0)
+      << "the extra time ran out unused: " << lines[0];
 }
 
 }  // namespace

@@ -160,9 +160,15 @@ TEST_F(Recordings, ARecordingThatWouldReplayForEverIsRefused) {
     std::string where;
   } cases[] = {
       {header, ": no frames were recorded"},
-      {header + R"({"end":0})" "\n", ": no frames were recorded"},
-      {header + R"({"end":1000000000000})" "\n", ":2: the end more than 3600 frames after"},
-      {header + R"({"frame":1000000000000})" "\n", ":2: a frame more than 3600 frames after"},
+      {header + R"({"end":0})"
+                "\n",
+       ": no frames were recorded"},
+      {header + R"({"end":1000000000000})"
+                "\n",
+       ":2: the end more than 3600 frames after"},
+      {header + R"({"frame":1000000000000})"
+                "\n",
+       ":2: a frame more than 3600 frames after"},
       {header + R"({"frame":)" + std::to_string(quiet) + "}\n" + R"({"end":)" + std::to_string(quiet * 2 + 1) + "}\n",
        ":3: the end more than 3600 frames after the line before it (frame 3600)"},
   };
@@ -228,7 +234,8 @@ TEST_F(Recordings, AHeaderMemberOfTheWrongTypeOrRangeIsNamed) {
   fixedStep["fixedTimeStep"] = true;
   fixedStep["frameSeconds"] = 0.0;
   std::string error;
-  EXPECT_FALSE(SessionRecording::Read(Write(fixedStep.dump() + "\n" + SessionRecording::EndLine(10, false) + "\n"), error));
+  EXPECT_FALSE(
+      SessionRecording::Read(Write(fixedStep.dump() + "\n" + SessionRecording::EndLine(10, false) + "\n"), error));
   EXPECT_NE(error.find(":1: header member 'frameSeconds': expected more than 0"), std::string::npos) << error;
 }
 

@@ -14,8 +14,7 @@ namespace Platform::Sdl::Testing {
 namespace {
 
 glm::mat4 Place(glm::vec3 position, glm::vec3 scale, float yawDegrees = 0.0f) {
-  return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees), {0, 1, 0}),
-                    scale);
+  return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees), {0, 1, 0}), scale);
 }
 
 MeshDraw Mesh(PrimitiveMesh primitive, glm::mat4 world, glm::vec4 colour) {
@@ -75,8 +74,10 @@ RenderFrame DemoFrame() {
   MeshDraw figure = Mesh(PrimitiveMesh::Capsule, Place({-2.0f, 0.9f, 2.6f}, {0.7f, 1.8f, 0.7f}), Hex(0x9B8CFF, 0.45f));
   figure.material.xray = true;
   frame.meshes.push_back(figure);
-  frame.meshes.push_back(Mesh(PrimitiveMesh::Sphere, Place({-2.0f, 2.05f, 2.6f}, {0.55f, 0.55f, 0.55f}), Hex(0xFFD6A5)));
-  frame.meshes.push_back(Mesh(PrimitiveMesh::Box, Place({-2.0f, 1.0f, 2.6f}, {0.3f, 0.4f, 0.2f}, 20.0f), Hex(0xFF6B6B)));
+  frame.meshes.push_back(
+      Mesh(PrimitiveMesh::Sphere, Place({-2.0f, 2.05f, 2.6f}, {0.55f, 0.55f, 0.55f}), Hex(0xFFD6A5)));
+  frame.meshes.push_back(
+      Mesh(PrimitiveMesh::Box, Place({-2.0f, 1.0f, 2.6f}, {0.3f, 0.4f, 0.2f}, 20.0f), Hex(0xFF6B6B)));
 
   // A case on the belt: the outer shell is see-through, its contents only show through the lens.
   MeshDraw shell = Mesh(PrimitiveMesh::Box, Place({0.1f, 1.25f, 0.0f}, {1.6f, 0.6f, 0.9f}, 8.0f), Hex(0x7FC8F8, 0.4f));
@@ -115,7 +116,8 @@ RenderFrame DemoFrame() {
     frame.ui.emplace_back(q);
     return std::get<UiQuad>(frame.ui.back());
   };
-  auto text = [&](std::string s, UiRect rect, float size, glm::vec4 colour, TextAlign align = TextAlign::Center) -> UiText& {
+  auto text = [&](std::string s, UiRect rect, float size, glm::vec4 colour,
+                  TextAlign align = TextAlign::Center) -> UiText& {
     UiText t;
     t.text = std::move(s);
     t.rect = rect;
@@ -217,7 +219,8 @@ TEST_F(DemoSceneTest, RendersEveryPartAndSavesAScreenshot) {
   EXPECT_EQ(renderer.LastFrame().uiDraws, static_cast<int>(frame.ui.size()));
   EXPECT_GT(renderer.LastFrame().shadowCasters, 10);
   // Nothing was reported: every sprite name resolved and the font loaded.
-  for (const std::string& line : GlTestContext::Diagnostics()) EXPECT_EQ(line.find("sprites:"), std::string::npos) << line;
+  for (const std::string& line : GlTestContext::Diagnostics())
+    EXPECT_EQ(line.find("sprites:"), std::string::npos) << line;
 
   // The same frame straight to the window's back buffer, as the game loop draws it.
   while (GlTestContext::Gl().GetError() != GL_NO_ERROR) {

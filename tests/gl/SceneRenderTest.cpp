@@ -43,8 +43,8 @@ class SceneRenderTest : public ::testing::Test {
 
 TEST_F(SceneRenderTest, AxesPointRightUpAndForward) {
   RenderFrame frame = Empty();
-  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({2.0f, 0.0f, 8.0f}), {1, 0, 0, 1}));  // +X: right
-  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 2.0f, 8.0f}), {0, 1, 0, 1}));  // +Y: up
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({2.0f, 0.0f, 8.0f}), {1, 0, 0, 1}));   // +X: right
+  frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 2.0f, 8.0f}), {0, 1, 0, 1}));   // +Y: up
   frame.meshes.push_back(Unlit(PrimitiveMesh::Sphere, At({0.0f, 0.0f, -8.0f}), {0, 0, 1, 1}));  // behind: unseen
   const Image image = GlTestContext::Render(frame, FrameSize);
   const glm::vec2 right = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2, 0, 8}, glm::vec2(FrameSize)));
@@ -53,7 +53,8 @@ TEST_F(SceneRenderTest, AxesPointRightUpAndForward) {
   EXPECT_LT(up.y, 70.0f);
   EXPECT_LT(ColourDistance(image.At(right), {1, 0, 0, 1}), 0.05f);
   EXPECT_LT(ColourDistance(image.At(up), {0, 1, 0, 1}), 0.05f);
-  EXPECT_EQ(image.CountDiffering({0, 0, 1, 1}, 0.3f), FrameSize.x * FrameSize.y) << "something behind the camera was drawn";
+  EXPECT_EQ(image.CountDiffering({0, 0, 1, 1}, 0.3f), FrameSize.x * FrameSize.y)
+      << "something behind the camera was drawn";
 }
 
 TEST_F(SceneRenderTest, QuarterTurnAboutYLooksAlongPlusX) {
@@ -72,7 +73,8 @@ TEST_F(SceneRenderTest, EveryPrimitiveHidesWhatIsInsideItEvenWhenMirrored) {
   // Back faces are culled, so a mesh wound the wrong way shows its far inside instead of its near
   // outside, and a marker placed inside it becomes visible.
   for (bool mirrored : {false, true}) {
-    for (PrimitiveMesh primitive : {PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder, PrimitiveMesh::Capsule, PrimitiveMesh::Cone}) {
+    for (PrimitiveMesh primitive : {PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder,
+                                    PrimitiveMesh::Capsule, PrimitiveMesh::Cone}) {
       RenderFrame frame = Empty();
       MeshDraw shell;
       shell.primitive = primitive;
@@ -110,8 +112,10 @@ TEST_F(SceneRenderTest, CastersDarkenTheGroundInBothShadowModes) {
   };
   const RenderFrame reference = scene(ShadowMode::None, true);
   // Just beside the box's footprint on the far side, where the box itself does not cover the ground.
-  const glm::vec2 probe = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
-  const glm::vec2 open = glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const glm::vec2 probe =
+      glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const glm::vec2 open =
+      glm::vec2(CameraMath::WorldToScreenPoint(reference.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
   const Image none = GlTestContext::Render(reference, FrameSize);
   const Image map = GlTestContext::Render(scene(ShadowMode::Map, true), FrameSize);
   const Image blob = GlTestContext::Render(scene(ShadowMode::Blob, true), FrameSize);
@@ -151,8 +155,10 @@ RenderFrame BoxOverGround(glm::vec3 boxAt) {
 TEST_F(SceneRenderTest, AKeptShadowMapIsRedrawnOnceACasterMoves) {
   const RenderFrame here = BoxOverGround({0.0f, 1.5f, 0.0f});
   const RenderFrame there = BoxOverGround({3.0f, 1.5f, 0.0f});
-  const glm::vec2 underHere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
-  const glm::vec2 underThere = glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const glm::vec2 underHere =
+      glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {0.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
+  const glm::vec2 underThere =
+      glm::vec2(CameraMath::WorldToScreenPoint(here.camera, {3.0f, 0.0f, 0.45f}, glm::vec2(FrameSize)));
   GlRenderer& renderer = GlTestContext::Renderer();
 
   const Image first = GlTestContext::Render(here, FrameSize);
@@ -194,8 +200,10 @@ TEST_F(SceneRenderTest, CullingKeepsWhatReachesIntoViewAndShadowsFromOutsideIt) 
   frame.meshes.push_back(Unlit(PrimitiveMesh::Box, At({0.0f, 6.0f, -12.0f}), {0, 0, 1, 1}));
   RenderFrame unshadowed = frame;
   unshadowed.shadows.mode = ShadowMode::None;
-  const glm::vec2 ground = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0.0f, 0.0f, 0.0f}, glm::vec2(FrameSize)));
-  const glm::vec2 barEnd = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2.5f, 0.5f, 0.0f}, glm::vec2(FrameSize)));
+  const glm::vec2 ground =
+      glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0.0f, 0.0f, 0.0f}, glm::vec2(FrameSize)));
+  const glm::vec2 barEnd =
+      glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {2.5f, 0.5f, 0.0f}, glm::vec2(FrameSize)));
   ASSERT_GT(CameraMath::WorldToScreenPoint(frame.camera, {14.0f, 0.5f, 0.0f}, glm::vec2(FrameSize)).x, FrameSize.x);
 
   const Image lit = GlTestContext::Render(unshadowed, FrameSize);
@@ -225,7 +233,9 @@ TEST_F(SceneRenderTest, ARoundMeshNearTheCameraKeepsARoundOutline) {
   const glm::vec2 centre = glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 0, 3}, glm::vec2(FrameSize)));
   // The sphere's top projects at focal / 3; its outline, the cone of sight lines grazing it, at
   // focal / sqrt(3 * 3 - 1).
-  const float focal = 3.0f * std::abs(glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 1, 3}, glm::vec2(FrameSize))).y - centre.y);
+  const float focal =
+      3.0f *
+      std::abs(glm::vec2(CameraMath::WorldToScreenPoint(frame.camera, {0, 1, 3}, glm::vec2(FrameSize))).y - centre.y);
   const float radius = focal / std::sqrt(8.0f);
   ASSERT_GT(radius, 40.0f);
   // Seen from the side, the outline is a meridian: its corners sit at whole steps of latitude, so

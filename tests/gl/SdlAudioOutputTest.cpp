@@ -30,7 +30,8 @@ TEST(SdlAudioOutputTest, VoicesPlayTheirRecipesAndAReusedChannelBelongsToTheNewe
   ASSERT_TRUE(audio.Open()) << SDL_GetError();
   SdlAudioOutput output(audio, [&](std::string_view line) { lines.emplace_back(line); });
   const AudioClip blip = ClipOf("blip", R"({"segments": [{"hz": 880, "duration": 0.05}]})");
-  const AudioClip hum = ClipOf("hum", R"({"loop": true, "segments": [{"waveform": "noise", "duration": 1.0, "lowpassHz": 300}]})");
+  const AudioClip hum =
+      ClipOf("hum", R"({"loop": true, "segments": [{"waveform": "noise", "duration": 1.0, "lowpassHz": 300}]})");
   const AudioClip broken = ClipOf("broken", R"({"segments": [{"hz": -1, "duration": 0.05}]})");
   const AudioClip mute = ClipOf("mute", nullptr);
 

@@ -9,16 +9,16 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +30,12 @@ namespace {
 SoundRecipeSet DemoSounds() {
   SoundRecipeSet sounds;
   sounds.Add("beep").Tone(Waveform::Sine, 880, 880, 0.12f).Envelope(0.004f, 0.05f).Gain(0.7f);
-  sounds.Add("alert").Tone(Waveform::Square, 660, 660, 0.15f).Lowpass(3000).Rest(0.05f).Tone(Waveform::Square, 660, 660, 0.15f).Lowpass(3000);
+  sounds.Add("alert")
+      .Tone(Waveform::Square, 660, 660, 0.15f)
+      .Lowpass(3000)
+      .Rest(0.05f)
+      .Tone(Waveform::Square, 660, 660, 0.15f)
+      .Lowpass(3000);
   sounds.Add("chime")
       .Tone(Waveform::Sine, 784, 784, 0.35f)
       .Envelope(0.005f, 0.3f)
@@ -39,7 +44,14 @@ SoundRecipeSet DemoSounds() {
       .Gain(0.5f);
   sounds.Add("buzz").Tone(Waveform::Square, 140, 110, 0.4f).Lowpass(900).Gain(0.6f);
   sounds.Add("siren").Tone(Waveform::Triangle, 600, 950, 0.5f).Tone(Waveform::Triangle, 950, 600, 0.5f).Loop();
-  sounds.Add("hall").Noise(2.0f).Lowpass(500).Envelope(0.2f, 0.2f).Gain(0.4f).With(Waveform::Sine, 110, 110, 2.0f).Gain(0.1f).Loop();
+  sounds.Add("hall")
+      .Noise(2.0f)
+      .Lowpass(500)
+      .Envelope(0.2f, 0.2f)
+      .Gain(0.4f)
+      .With(Waveform::Sine, 110, 110, 2.0f)
+      .Gain(0.1f)
+      .Loop();
   return sounds;
 }
 
@@ -93,7 +105,8 @@ TEST(SdlAudioTest, PlaysOnChannelsAndStops) {
 
 TEST(SdlAudioTest, PlayedClipReachesTheOutput) {
   // SDL's disk driver writes what the mixer outputs to a file, in real time.
-  const std::string raw = (std::filesystem::temp_directory_path() / ("checkpoint-audio-" + std::to_string(::getpid()) + ".raw")).string();
+  const std::string raw =
+      (std::filesystem::temp_directory_path() / ("checkpoint-audio-" + std::to_string(::getpid()) + ".raw")).string();
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", raw.c_str());
   {
@@ -130,7 +143,8 @@ TEST(SdlAudioTest, DemoClipsAreAudibleAndAsLongAsTheirRecipes) {
   }
 
   // Dump one to a WAV and, where sox is installed, let an independent tool measure it too.
-  const std::string wav = (std::filesystem::temp_directory_path() / ("checkpoint-chime-" + std::to_string(::getpid()) + ".wav")).string();
+  const std::string wav =
+      (std::filesystem::temp_directory_path() / ("checkpoint-chime-" + std::to_string(::getpid()) + ".wav")).string();
   ASSERT_TRUE(WavFile::Write(wav, SoundSynthesizer::Render(*sounds.Find("chime"))));
   if (std::system("command -v sox >/dev/null 2>&1") == 0) {
     const std::string command = "sox '" + wav + "' -n stat 2>&1";

@@ -80,7 +80,8 @@ std::shared_ptr<Material> MaterialOf(glm::vec4 colour, MaterialSurface surface, 
   return material;
 }
 
-MeshRenderer& AddMesh(World& world, PrimitiveMesh mesh, glm::vec3 at, glm::vec3 size, std::shared_ptr<Material> material) {
+MeshRenderer& AddMesh(World& world, PrimitiveMesh mesh, glm::vec3 at, glm::vec3 size,
+                      std::shared_ptr<Material> material) {
   auto& go = world.CreateGameObject("mesh");
   go.GetTransform().SetPosition(at);
   auto& renderer = go.AddComponent<MeshRenderer>();
@@ -127,7 +128,8 @@ TEST(SdlBackendSceneScale, CapsScenePixelsPerPointAtEveryRatio) {
       {"software, ratio 2: a quarter, the same scene pixels as at ratio 1", 0.0f, true, 2.0f, 0.25f},
       {"asked for: kept at any ratio", 0.75f, true, 3.0f, 0.75f},
   };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(SdlBackend::SceneScale(c.asked, c.software, c.pixelRatio), c.scale) << c.what;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(SdlBackend::SceneScale(c.asked, c.software, c.pixelRatio), c.scale) << c.what;
 }
 
 TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
@@ -137,7 +139,8 @@ TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {
   cameraObject.AddComponent<Camera>().SetFieldOfView(40.0f);
   constexpr glm::vec4 Coat{0.2f, 0.7f, 0.3f, 1.0f};
   AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.2f, 2.2f, 0.7f}, MaterialOf(Coat, MaterialSurface::Opaque, 6));
-  AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.0f, 2.0f, 0.5f}, MaterialOf({0.35f, 0.7f, 1.0f, 0.45f}, MaterialSurface::XRay, 3));
+  AddMesh(world, PrimitiveMesh::Capsule, {0, 1, 0}, {1.0f, 2.0f, 0.5f},
+          MaterialOf({0.35f, 0.7f, 1.0f, 0.45f}, MaterialSurface::XRay, 3));
   for (glm::vec3 at : {glm::vec3(-0.25f, 1.0f, 0.0f), glm::vec3(0.25f, 1.0f, 0.0f)})
     AddMesh(world, PrimitiveMesh::Box, at, glm::vec3(0.2f), MaterialOf(Red, MaterialSurface::Opaque, 3));
   auto& lens = AddMesh(world, PrimitiveMesh::Cylinder, {0.25f, 1.0f, -0.8f}, {0.35f, 0.02f, 0.35f},

@@ -54,7 +54,8 @@ SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
 }
 
 // Each translated event as text: "down 360,640", "move ...", "up ...", "key 2", "pause", "resume", "quit".
-std::vector<std::string> Translate(const std::vector<SDL_Event>& events, std::vector<WindowCommand>* commands = nullptr) {
+std::vector<std::string> Translate(const std::vector<SDL_Event>& events,
+                                   std::vector<WindowCommand>* commands = nullptr) {
   SdlEventTranslator translator;
   std::vector<std::string> out;
   for (const SDL_Event& event : events) {
@@ -64,7 +65,8 @@ std::vector<std::string> Translate(const std::vector<SDL_Event>& events, std::ve
     if (commands) commands->push_back(command);
     for (const InputEvent& i : input) {
       static const char* kinds[] = {"down", "move", "up", "key"};
-      const auto at = std::to_string(static_cast<int>(i.position.x)) + "," + std::to_string(static_cast<int>(i.position.y));
+      const auto at =
+          std::to_string(static_cast<int>(i.position.x)) + "," + std::to_string(static_cast<int>(i.position.y));
       out.push_back(std::string(kinds[static_cast<int>(i.kind)]) + " " +
                     (i.kind == InputEvent::Kind::KeyDown ? std::to_string(static_cast<int>(i.key)) : at));
     }
@@ -81,7 +83,8 @@ TEST(SdlEventTranslatorTest, PointerPathsGiveOneActionPerTouch) {
     std::vector<SDL_Event> events;
     Lines expected;
   } cases[] = {
-      {"a click", {Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), Mouse(SDL_MOUSEMOTION, 110, 210), Mouse(SDL_MOUSEBUTTONUP, 120, 220)},
+      {"a click",
+       {Mouse(SDL_MOUSEBUTTONDOWN, 100, 200), Mouse(SDL_MOUSEMOTION, 110, 210), Mouse(SDL_MOUSEBUTTONUP, 120, 220)},
        {"down 100,200", "move 110,210", "up 120,220"}},
       {"a touch with the mouse events SDL makes from it",
        {Finger(SDL_FINGERDOWN, First, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 360, 640, SDL_TOUCH_MOUSEID),
@@ -95,7 +98,8 @@ TEST(SdlEventTranslatorTest, PointerPathsGiveOneActionPerTouch) {
        {"down 360,640", "up 360,640", "down 72,128"}},
       {"other mouse buttons and a second press",
        {Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONDOWN, 20, 20),
-        Mouse(SDL_MOUSEBUTTONDOWN, 30, 30), Mouse(SDL_MOUSEBUTTONUP, 40, 40, 0, SDL_BUTTON_RIGHT), Mouse(SDL_MOUSEBUTTONUP, 50, 50)},
+        Mouse(SDL_MOUSEBUTTONDOWN, 30, 30), Mouse(SDL_MOUSEBUTTONUP, 40, 40, 0, SDL_BUTTON_RIGHT),
+        Mouse(SDL_MOUSEBUTTONUP, 50, 50)},
        {"down 20,20", "up 50,50"}},
       {"the mouse while a finger is down",
        {Finger(SDL_FINGERDOWN, First, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 20, 20), Mouse(SDL_MOUSEMOTION, 25, 25),
@@ -115,9 +119,12 @@ TEST(SdlEventTranslatorTest, WindowEventsPauseResumeAndQuit) {
        {Mouse(SDL_MOUSEBUTTONDOWN, 5, 6), Window(SDL_WINDOWEVENT_FOCUS_LOST), Mouse(SDL_MOUSEBUTTONUP, 5, 6),
         Window(SDL_WINDOWEVENT_FOCUS_GAINED)},
        {"down 5,6", "up 5,6", "pause", "resume"}},
-      {"minimised and restored", {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)}, {"pause", "resume"}},
+      {"minimised and restored",
+       {Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)},
+       {"pause", "resume"}},
       {"the window closed", {Window(SDL_WINDOWEVENT_CLOSE)}, {"quit"}},
-      {"the application asked to quit", {[] {
+      {"the application asked to quit",
+       {[] {
          SDL_Event e{};
          e.type = SDL_QUIT;
          return e;
@@ -129,14 +136,16 @@ TEST(SdlEventTranslatorTest, WindowEventsPauseResumeAndQuit) {
 
 TEST(SdlEventTranslatorTest, KeysReachTheGameAndTheWindowTakesItsOwn) {
   std::vector<WindowCommand> commands;
-  const Lines lines = Translate({KeyDown(SDLK_s), KeyDown(SDLK_s, 1), KeyDown(SDLK_F1), KeyDown(SDLK_F11), KeyDown(SDLK_q),
-                           Window(SDL_WINDOWEVENT_SIZE_CHANGED)},
-                          &commands);
-  EXPECT_EQ(lines, (Lines{"key " + std::to_string(static_cast<int>(Key::S)), "key " + std::to_string(static_cast<int>(Key::F1)),
+  const Lines lines = Translate({KeyDown(SDLK_s), KeyDown(SDLK_s, 1), KeyDown(SDLK_F1), KeyDown(SDLK_F11),
+                                 KeyDown(SDLK_q), Window(SDL_WINDOWEVENT_SIZE_CHANGED)},
+                                &commands);
+  EXPECT_EQ(lines, (Lines{"key " + std::to_string(static_cast<int>(Key::S)),
+                          "key " + std::to_string(static_cast<int>(Key::F1)),
                           "key " + std::to_string(static_cast<int>(Key::F11))}))
       << "a held key's repeats and keys the game does not know are dropped";
-  EXPECT_EQ(commands, (std::vector<WindowCommand>{WindowCommand::None, WindowCommand::None, WindowCommand::ToggleDeveloperOverlay,
-                                                  WindowCommand::ToggleFullscreen, WindowCommand::None, WindowCommand::Resized}));
+  EXPECT_EQ(commands,
+            (std::vector<WindowCommand>{WindowCommand::None, WindowCommand::None, WindowCommand::ToggleDeveloperOverlay,
+                                        WindowCommand::ToggleFullscreen, WindowCommand::None, WindowCommand::Resized}));
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST(SdlWindowTest, SoftwareRendererLeavesMultisamplingOff) {
     const SdlWindow::OpenResult result = SdlWindow::Open(options);
     ASSERT_NE(result.window, nullptr) << result.message;
     const SdlWindow& window = *result.window;
-    const bool software = SdlWindow::IsSoftwareRenderer(reinterpret_cast<const char*>(window.Gl().GetString(GL_RENDERER)));
+    const bool software =
+        SdlWindow::IsSoftwareRenderer(reinterpret_cast<const char*>(window.Gl().GetString(GL_RENDERER)));
     EXPECT_EQ(window.SoftwareRenderer(), software);
     if (software) {
       EXPECT_EQ(window.MsaaSamples() > 1, keep) << window.ContextDescription();

@@ -81,10 +81,14 @@ TEST_F(UiRenderTest, FillsClipTheQuad) {
     const char* what;
   };
   const Probe probes[] = {
-      {{260, 250}, true, "bar at 20%"},        {{340, 250}, false, "bar at 30%"},
-      {{640, 900}, true, "dial at half past one"}, {{640, 1100}, false, "dial at half past four"},
-      {{440, 1100}, false, "dial at half past seven"}, {{440, 900}, false, "dial at half past ten"},
-      {{150, 1760}, true, "meter at 10% from the bottom"}, {{150, 1680}, false, "meter at 30% from the bottom"},
+      {{260, 250}, true, "bar at 20%"},
+      {{340, 250}, false, "bar at 30%"},
+      {{640, 900}, true, "dial at half past one"},
+      {{640, 1100}, false, "dial at half past four"},
+      {{440, 1100}, false, "dial at half past seven"},
+      {{440, 900}, false, "dial at half past ten"},
+      {{150, 1760}, true, "meter at 10% from the bottom"},
+      {{150, 1680}, false, "meter at 30% from the bottom"},
   };
   for (const Probe& probe : probes) {
     const glm::vec4 c = At(image, probe.point);
@@ -204,7 +208,8 @@ TEST_F(UiRenderTest, BatchedQuadsKeepThePaintersOrder) {
 TEST_F(UiRenderTest, SpriteDrawnSmallAveragesItsTexels) {
   GlTestContext::Sprites().Register("checker", 75, 45, [](SpriteCanvas& canvas) {
     for (int y = 0; y < 45; ++y)
-      for (int x = 0; x < 75; ++x) canvas.SetPixel(x, y, (x + y) % 2 ? glm::vec4(1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+      for (int x = 0; x < 75; ++x)
+        canvas.SetPixel(x, y, (x + y) % 2 ? glm::vec4(1.0f) : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   });
   RenderFrame frame = Blank();
   UiQuad small = Quad({500, 900, 40, 24}, glm::vec4(1.0f));
@@ -307,8 +312,9 @@ TEST_F(UiRenderTest, UnknownSpriteDrawsWhiteAndIsReportedOnce) {
   const Image image = GlTestContext::Render(frame, {540, 960});
   GlTestContext::Render(frame, {540, 960});
   EXPECT_LT(ColourDistance(At(image, {400, 400}), glm::vec4(1.0f)), 0.05f);
-  const auto reports = std::count_if(GlTestContext::Diagnostics().begin(), GlTestContext::Diagnostics().end(),
-                                     [](const std::string& line) { return line.find("no-such-sprite") != std::string::npos; });
+  const auto reports =
+      std::count_if(GlTestContext::Diagnostics().begin(), GlTestContext::Diagnostics().end(),
+                    [](const std::string& line) { return line.find("no-such-sprite") != std::string::npos; });
   EXPECT_EQ(reports, 1);
 }
 
@@ -319,7 +325,8 @@ TEST_F(UiRenderTest, TextLeavesInkInsideItsAlignedLine) {
     TextAlign align;
     const char* what;
   };
-  for (const Case& c : {Case{TextAlign::Left, "left"}, Case{TextAlign::Center, "center"}, Case{TextAlign::Right, "right"}}) {
+  for (const Case& c :
+       {Case{TextAlign::Left, "left"}, Case{TextAlign::Center, "center"}, Case{TextAlign::Right, "right"}}) {
     RenderFrame frame = Blank();
     UiText text;
     text.text = "Hello, checkpoint";

@@ -50,7 +50,8 @@ TEST(WindowedGameTest, ASignalDuringWindowedPlayQuitsAndSavesTheProgress) {
   PlatformTests::TempFolder folder;
   ScopedEnv driver("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? nullptr : "offscreen");
   ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
-  BinaryRun game({"--verbose", "--data-dir", folder.Path().string(), "--no-analytics", "--window", "360x640"}, folder.Path());
+  BinaryRun game({"--verbose", "--data-dir", folder.Path().string(), "--no-analytics", "--window", "360x640"},
+                 folder.Path());
   ASSERT_TRUE(WaitFor(game, "app activated")) << game.Stderr();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0);
@@ -63,7 +64,8 @@ TEST(WindowedGameTest, ASignalDuringTheScreenshotTourEndsIt) {
   PlatformTests::TempFolder folder;
   ScopedEnv driver("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? nullptr : "offscreen");
   ScopedEnv sound("SDL_AUDIODRIVER", "dummy");
-  BinaryRun tour({"--verbose", "--tour", (folder / "pictures").string(), "--data-dir", folder.Path().string(), "--window", "360x640"},
+  BinaryRun tour({"--verbose", "--tour", (folder / "pictures").string(), "--data-dir", folder.Path().string(),
+                  "--window", "360x640"},
                  folder.Path());
   ASSERT_TRUE(WaitFor(tour, "app activated")) << tour.Stderr();
   tour.Signal(SIGTERM);
@@ -90,8 +92,9 @@ TEST(WindowedGameTest, ClosingTheWindowQuitsTheSessionAndSavesTheProgress) {
   auto opened = Platform::Sdl::SdlBackend::Open(options, {});
   ASSERT_NE(opened.backend, nullptr) << opened.message;
   {
-    Tarvello::GameSession session(content, store, log, *opened.backend,
-                                  {.dataDir = data.Path(), .seed = 1, .analytics = false, .remote = {}, .playerClosesAds = true});
+    Tarvello::GameSession session(
+        content, store, log, *opened.backend,
+        {.dataDir = data.Path(), .seed = 1, .analytics = false, .remote = {}, .playerClosesAds = true});
     session.Start();
     session.Run(5);
     store.DeleteAll();

@@ -85,8 +85,8 @@ TEST_F(Completion, NamesTheWonLevelThenAdvancesTheCounterAndWrapsTheSlot) {
   scene.Step(60);
   EXPECT_EQ(scene.win->scoreLabel->GetText(), "+750") << "the earnings count from PrevScore";
   // Saved at once, so a kill on the win screen keeps the level just won.
-  const auto saved = Platform::ReadJson<Tarvello::GameProgress::ProgressData>(
-      scene.store.GetString(Tarvello::GameProgress::Token));
+  const auto saved =
+      Platform::ReadJson<Tarvello::GameProgress::ProgressData>(scene.store.GetString(Tarvello::GameProgress::Token));
   ASSERT_TRUE(saved) << "the completed level was not saved";
   EXPECT_EQ(saved->Level, 5);
   EXPECT_EQ(saved->Env, 0);

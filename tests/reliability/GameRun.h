@@ -22,8 +22,9 @@ class GameRun {
     const std::filesystem::path out = dataDir.parent_path() / "game.out";
     const std::filesystem::path err = dataDir.parent_path() / "game.err";
     // Verbose, so the run's own closing line shows it played to the end.
-    const std::vector<std::string> args = {CHECKPOINT_BINARY, "--headless", "--verbose", "--frames", std::to_string(frames),
-                                           "--seed", "1", "--data-dir", dataDir.string()};
+    const std::vector<std::string> args = {CHECKPOINT_BINARY,      "--headless", "--verbose", "--frames",
+                                           std::to_string(frames), "--seed",     "1",         "--data-dir",
+                                           dataDir.string()};
     GameRun run;
     run._exitCode = PlatformTests::ChildProcess::Run([&] {
       // The output files are opened while still root; the game only writes to the descriptors.

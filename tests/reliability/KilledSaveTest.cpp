@@ -13,13 +13,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -247,8 +247,8 @@ void WaitForWins(const fs::path& analytics, int wins) {
 }
 
 pid_t StartBotRun(const fs::path& dataDir, int seed) {
-  const std::vector<std::string> args = {CHECKPOINT_BINARY, "--headless", "--autoplay", "100000", "--seed",
-                                         std::to_string(seed), "--data-dir", dataDir.string()};
+  const std::vector<std::string> args = {CHECKPOINT_BINARY, "--headless",         "--autoplay", "100000",
+                                         "--seed",          std::to_string(seed), "--data-dir", dataDir.string()};
   return ChildProcess::Start([&] {
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(quiet, STDERR_FILENO) < 0) return 126;
@@ -274,7 +274,8 @@ TEST(KilledBotRun, TheProgressRecordLosesAtMostTheLevelInPlay) {
     ASSERT_EQ(ChildProcess::Wait(pid), -SIGKILL) << "round " << round << ": the game stopped by itself";
     const int completed = CompletedLevels(data / Platform::FileAnalytics::FileName);
     const int level = StoredLevel(data.Path(), log);
-    EXPECT_GE(level, completed - 1) << "round " << round << ": " << completed << " levels won, the record holds " << level;
+    EXPECT_GE(level, completed - 1) << "round " << round << ": " << completed << " levels won, the record holds "
+                                    << level;
     EXPECT_LE(level, completed) << "round " << round << ": the record counts more wins than the log";
     mostWon = std::max(mostWon, completed);
   }

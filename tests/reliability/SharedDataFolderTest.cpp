@@ -50,7 +50,8 @@ TEST(SharedDataFolder, ASecondCopySaysSoOncePlaysAndWritesNothingThere) {
     ASSERT_EQ(first.GetState(), Platform::FolderLock::State::Held);
     const GameRun second = GameRun::Play(data, FramesPerRun);
     EXPECT_EQ(second.ExitCode(), 0) << second.Describe();
-    EXPECT_NE(second.Err().find("ran " + std::to_string(FramesPerRun) + " frames"), std::string::npos) << second.Describe();
+    EXPECT_NE(second.Err().find("ran " + std::to_string(FramesPerRun) + " frames"), std::string::npos)
+        << second.Describe();
     ASSERT_EQ(second.Problems().size(), 1u) << second.Describe();
     EXPECT_NE(second.Problems()[0].find("another copy of the game"), std::string::npos) << second.Problems()[0];
     EXPECT_EQ(Snapshot(data), before) << "the second copy wrote to the first one's folder";

@@ -70,10 +70,10 @@ TEST(PassengerLevel, RightVerdictsEarn250EachAndTheWinScreenCountsFromPrevScore)
 TEST(PassengerLevel, EachFailureShowsItsMessageAndOffer) {
   struct Case {
     const char* name;
-    bool carrier;    // the passenger the failure needs
-    int verdict;     // 1 Pass, 0 Arrest, -1 none
+    bool carrier;  // the passenger the failure needs
+    int verdict;   // 1 Pass, 0 Arrest, -1 none
     const char* message;
-    bool addTime;    // the offer: extra time, else a skip
+    bool addTime;  // the offer: extra time, else a skip
   };
   const Case cases[] = {
       {"missed item", true, 1, "You've missed a restricted object.", false},
@@ -86,7 +86,8 @@ TEST(PassengerLevel, EachFailureShowsItsMessageAndOffer) {
     game.StartLevel();
     game.CloseClipboard();
     ASSERT_TRUE(ServeUntil(game, [&] { return c.verdict < 0 || game.Carrier() == c.carrier; }));
-    const glm::vec3 lookupCamera = game.Scene().Resolve<Tarvello::Components::CameraController>().GetTransform().Position();
+    const glm::vec3 lookupCamera =
+        game.Scene().Resolve<Tarvello::Components::CameraController>().GetTransform().Position();
     float farthest = 0.0f;
     bool removedBeforeFail = false;
     if (c.verdict == 1) game.Pass();
@@ -110,7 +111,9 @@ TEST(PassengerLevel, EachFailureShowsItsMessageAndOffer) {
       EXPECT_TRUE(removedBeforeFail) << "the message waits until the passenger has walked off";
     }
     if (c.verdict == 0) {
-      EXPECT_NEAR(glm::distance(game.Passenger()->GetTransform().Position(), game.content.GameConfig().gameSettings.charOutTarget), 0.0f, 0.05f)
+      EXPECT_NEAR(glm::distance(game.Passenger()->GetTransform().Position(),
+                                game.content.GameConfig().gameSettings.charOutTarget),
+                  0.0f, 0.05f)
           << "led off by the officer";
     }
     if (c.verdict < 0) {
@@ -123,7 +126,9 @@ TEST(PassengerLevel, EachFailureShowsItsMessageAndOffer) {
 }
 
 // "mm:ss" back to seconds.
-int ShownSeconds(const std::string& timer) { return std::stoi(timer.substr(0, 2)) * 60 + std::stoi(timer.substr(3, 2)); }
+int ShownSeconds(const std::string& timer) {
+  return std::stoi(timer.substr(0, 2)) * 60 + std::stoi(timer.substr(3, 2));
+}
 
 void NextLevel(PassengerGame& game) {
   game.Step(15);
@@ -161,7 +166,9 @@ TEST(PassengerLevel, ExtraTimeResumesTheCountdownWithTwoMinutesMoreAndTheLevelSt
     game.AwaitInspection();
     game.Judge(true);
     ++verdicts;
-    game.StepUntil([&] { return game.Showing(*game.Ui().winPanel) || game.View().CanPress(*game.Ui().mainControlsPanel->PassBtn); });
+    game.StepUntil([&] {
+      return game.Showing(*game.Ui().winPanel) || game.View().CanPress(*game.Ui().mainControlsPanel->PassBtn);
+    });
   }
   EXPECT_EQ(verdicts, 3);
   NextLevel(game);
@@ -283,7 +290,8 @@ TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelDownToTheFloor) {
     int level;
     const char* shown;  // the timer a frame into the countdown
   };
-  for (const Case& c : {Case{1, "00:29"}, Case{79, "00:10"}, Case{119, "00:09"}, Case{120, "00:09"}, Case{600, "00:09"}}) {
+  for (const Case& c :
+       {Case{1, "00:29"}, Case{79, "00:10"}, Case{119, "00:09"}, Case{120, "00:09"}, Case{600, "00:09"}}) {
     SCOPED_TRACE(c.level);
     PassengerGame game;
     game.store.SetString("_progress0002", Platform::WriteJson(ProgressData{.Level = c.level}));

@@ -94,14 +94,16 @@ TEST(PassengerProgression, NineWonLevelsWalkTheRankLadder) {
   std::vector<Seen> seen;
   const auto& ranks = game.content.GameConfig().gameSettings.ranks;
   size_t reported = 0;
-  ASSERT_TRUE(game.StepUntil([&] {
-    if (bot.Reports().size() > reported) {
-      reported = bot.Reports().size();
-      const auto& d = game.Progress().Data;
-      seen.push_back({d.PrevRankProgress, d.RankProgress, game.Ui().winPanel->rankLabel->GetText()});
-    }
-    return bot.Finished();
-  }, 60000));
+  ASSERT_TRUE(game.StepUntil(
+      [&] {
+        if (bot.Reports().size() > reported) {
+          reported = bot.Reports().size();
+          const auto& d = game.Progress().Data;
+          seen.push_back({d.PrevRankProgress, d.RankProgress, game.Ui().winPanel->rankLabel->GetText()});
+        }
+        return bot.Finished();
+      },
+      60000));
   game.backend.Input().SetDriver({});
 
   const float bars[][2] = {{0.0f, 0.33f}, {0.33f, 0.66f}, {0.66f, 0.0f}};  // a full bar is emptied after its screen

@@ -1,4 +1,5 @@
-// The restricted-items clipboard: entries cycle through three placeholders, the banner steps aside, closing starts the level.
+// The restricted-items clipboard: entries cycle through three placeholders, the banner steps aside, closing starts the
+// level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,9 +78,12 @@ TEST(Clipboard, HidesTheBannerWhileUpAndClosingStartsTheLevel) {
 
 TEST(ClipboardContent, FewerThanThreePlaceholdersIsNamedWhereItIsWritten) {
   ContentFixture folder;
-  folder.Write("templates/entry.json", R"({"name": "Entry", "components": [{"type": "ClipboardItem", "picture": "P", "label": "L"}],
+  folder.Write("templates/entry.json",
+               R"({"name": "Entry", "components": [{"type": "ClipboardItem", "picture": "P", "label": "L"}],
     "children": [{"name": "P", "components": [{"type": "Image"}]}, {"name": "L", "components": [{"type": "Text"}]}]})");
-  folder.Write("templates/board.json", R"({"name": "Board", "children": [{"name": "A"}, {"name": "B"}, {"name": "Close", "components": [{"type": "Button"}]}],
+  folder.Write(
+      "templates/board.json",
+      R"({"name": "Board", "children": [{"name": "A"}, {"name": "B"}, {"name": "Close", "components": [{"type": "Button"}]}],
     "components": [{"type": "Clipboard", "itemPrefab": "Entry", "itemPlaceholders": ["A", "B"], "closeButton": "Close"}]})");
   Platform::ComponentRegistry registry;
   Tarvello::UIWidgetComponents::Register(registry);

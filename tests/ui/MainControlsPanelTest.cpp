@@ -26,7 +26,8 @@ TEST_P(TimerText, ShowsMinutesAndWholeSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimerText,
-                         ::testing::Values(TimerCase{75.4f, "01:15"}, TimerCase{5.0f, "00:05"}, TimerCase{0.0f, "00:00"},
+                         ::testing::Values(TimerCase{75.4f, "01:15"}, TimerCase{5.0f, "00:05"},
+                                           TimerCase{0.0f, "00:00"},
                                            // the last frame of a countdown may land a little below zero
                                            TimerCase{-0.01f, "00:00"}, TimerCase{-1.5f, "00:00"},
                                            // hours are not shown

@@ -8,7 +8,7 @@ namespace {
 
 struct Gesture {
   const char* name;
-  float dragTo;     // pixels to the right of the press, the pointer still down
+  float dragTo;  // pixels to the right of the press, the pointer still down
   bool dismissed;
 };
 

@@ -18,7 +18,8 @@ TEST_P(SwitchStartState, FollowsTheRecordAndWritesItBack) {
   const SwitchCase c = GetParam();
   UiScene scene({.sound = c.stored, .vibration = c.stored});
 
-  for (Tarvello::UI::UISwitch* control : {scene.settingsPanel->soundSwitch.Get(), scene.settingsPanel->vibrationSwitch.Get()}) {
+  for (Tarvello::UI::UISwitch* control :
+       {scene.settingsPanel->soundSwitch.Get(), scene.settingsPanel->vibrationSwitch.Get()}) {
     EXPECT_EQ(control->State(), c.on);
     EXPECT_EQ(control->image->Sprite(), c.on ? "circle" : "ring");
     EXPECT_EQ(control->label->GetText(), control->labelText + (c.on ? ": On" : ": Off"));

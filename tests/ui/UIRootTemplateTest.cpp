@@ -53,7 +53,8 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens{
-      {"Controls", [](UiScene& s) { s.controls->Show(true); }, [](UiScene& s) -> Platform::GameObject& { return *s.canvas; }},
+      {"Controls", [](UiScene& s) { s.controls->Show(true); },
+       [](UiScene& s) -> Platform::GameObject& { return *s.canvas; }},
       {"Settings", [](UiScene& s) { s.settingsPanel->Show(true); },
        [](UiScene& s) -> Platform::GameObject& { return s.settingsPanel->GetGameObject(); }},
       {"Clipboard", [](UiScene& s) { s.clipboard->Show({}); },

@@ -15,8 +15,8 @@
 #include "core/GameProgress.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
-#include "platform/core/Log.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/services/LocalAdsProvider.h"
 #include "platform/services/RecordingHaptics.h"
@@ -55,7 +55,7 @@ inline Platform::LocalAdsSettings ManualAds() {
 struct UiSceneOptions {
   Platform::LocalAdsSettings ads = QuickAds();
   Platform::MemoryPreferenceStore::Entries stored{};  // what an earlier scene left in the store
-  std::optional<int> sound = std::nullopt;  // written into the settings record before start-up
+  std::optional<int> sound = std::nullopt;            // written into the settings record before start-up
   std::optional<int> vibration = std::nullopt;
 };
 
@@ -124,7 +124,6 @@ class UiScene : public StoreHolder, public EngineFixture {
   Tarvello::UI::TutorialPanel* tutorial = nullptr;
   Tarvello::AdBanner* banner = nullptr;
   Platform::GameObject* canvas = nullptr;
-
 };
 
 }  // namespace UiTests

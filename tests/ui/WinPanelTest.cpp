@@ -1,4 +1,5 @@
-// The win screen: money count-up, rank bar, new rank, and the claim reward that triples the money and moves on by itself.
+// The win screen: money count-up, rank bar, new rank, and the claim reward that triples the money and moves on by
+// itself.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -168,7 +169,8 @@ TEST_F(WinScreen, ClaimTriplesTheTotalAndStartsTheNextLevelByItself) {
 
 TEST_F(WinScreen, AnEarlyClaimCountsItsThreeSecondsFromTheFirstAnimationsEnd) {
   scene.Step(3);  // the rewarded ad has loaded
-  scene.progress.Data = {.PrevScore = 0, .Score = 500, .PrevRank = 0, .Rank = 1, .PrevRankProgress = 0.0f, .RankProgress = 0.33f};
+  scene.progress.Data = {
+      .PrevScore = 0, .Score = 500, .PrevRank = 0, .Rank = 1, .PrevRankProgress = 0.0f, .RankProgress = 0.33f};
   const double shownAt = scene.Now();
   ShowFromRecord();
   ASSERT_TRUE(UiScene::Click(*scene.claim));  // its ad closes with the reward within two frames

@@ -16,9 +16,12 @@ constexpr float Width = 760.0f;
 
 const char* NameOf(ShadowMode mode) {
   switch (mode) {
-    case ShadowMode::None: return "none";
-    case ShadowMode::Blob: return "blob";
-    case ShadowMode::Map: return "map";
+    case ShadowMode::None:
+      return "none";
+    case ShadowMode::Blob:
+      return "blob";
+    case ShadowMode::Map:
+      return "map";
   }
   return "?";
 }
@@ -33,9 +36,12 @@ std::string Format(const char* format, Args... args) {
 // A panel row: buttons stand a little taller than lines, a separator is a small gap.
 float RowHeight(const DeveloperPanelLines::Entry& entry) {
   switch (entry.kind) {
-    case DeveloperPanelLines::Entry::Kind::Text: return LineHeight;
-    case DeveloperPanelLines::Entry::Kind::Button: return LineHeight * 1.5f;
-    case DeveloperPanelLines::Entry::Kind::Separator: return LineHeight * 0.5f;
+    case DeveloperPanelLines::Entry::Kind::Text:
+      return LineHeight;
+    case DeveloperPanelLines::Entry::Kind::Button:
+      return LineHeight * 1.5f;
+    case DeveloperPanelLines::Entry::Kind::Separator:
+      return LineHeight * 0.5f;
   }
   return LineHeight;
 }
@@ -50,9 +56,12 @@ float PanelHeight(const std::vector<DeveloperPanelLines::Entry>& entries) {
 
 ShadowMode DeveloperOverlay::NextShadowMode(ShadowMode mode) {
   switch (mode) {
-    case ShadowMode::Map: return ShadowMode::Blob;
-    case ShadowMode::Blob: return ShadowMode::None;
-    case ShadowMode::None: return ShadowMode::Map;
+    case ShadowMode::Map:
+      return ShadowMode::Blob;
+    case ShadowMode::Blob:
+      return ShadowMode::None;
+    case ShadowMode::None:
+      return ShadowMode::Map;
   }
   return ShadowMode::Map;
 }
@@ -64,8 +73,8 @@ void DeveloperOverlay::AppendDraws(const DeveloperStats& stats, const DeveloperS
       "Developer  (F1 closes)",
       Format("%.1f fps, %.2f ms a frame", stats.framesPerSecond, stats.frameMilliseconds),
       Format("meshes %d, shadow casters %d, ui %d", stats.meshDraws, stats.shadowCasters, stats.uiDraws),
-      Format("scene %d, frame %lld, game time %.1f s%s", stats.scene, static_cast<long long>(stats.frame), stats.gameTime,
-             stats.paused ? ", paused" : ""),
+      Format("scene %d, frame %lld, game time %.1f s%s", stats.scene, static_cast<long long>(stats.frame),
+             stats.gameTime, stats.paused ? ", paused" : ""),
       Format("window %d x %d, drawable %d x %d", stats.windowSize.x, stats.windowSize.y, stats.drawableSize.x,
              stats.drawableSize.y),
       stats.context,
@@ -81,7 +90,8 @@ void DeveloperOverlay::AppendDraws(const DeveloperStats& stats, const DeveloperS
   for (size_t i = 0; i < lines.size(); ++i) {
     UiText text;
     text.text = lines[i];
-    text.rect = {panel.rect.x + 22.0f, panel.rect.y + LineHeight * (0.5f + static_cast<float>(i)), Width - 44.0f, LineHeight};
+    text.rect = {panel.rect.x + 22.0f, panel.rect.y + LineHeight * (0.5f + static_cast<float>(i)), Width - 44.0f,
+                 LineHeight};
     text.size = i == 0 ? 30.0f : 26.0f;
     text.colour = i == 0 ? glm::vec4(1.0f, 0.85f, 0.35f, 1.0f) : glm::vec4(0.92f, 0.94f, 1.0f, 1.0f);
     text.align = TextAlign::Left;
@@ -142,7 +152,8 @@ bool DeveloperOverlay::TakePointer(const InputEvent& event, glm::vec2 windowSize
       _pressed = button ? button->label : "";
       return button != nullptr;
     }
-    case InputEvent::Kind::PointerMove: return !_pressed.empty();
+    case InputEvent::Kind::PointerMove:
+      return !_pressed.empty();
     case InputEvent::Kind::PointerUp: {
       if (_pressed.empty()) return false;
       const PlacedButton* button = _visible ? ButtonAt(event, windowSize) : nullptr;
@@ -150,7 +161,8 @@ bool DeveloperOverlay::TakePointer(const InputEvent& event, glm::vec2 windowSize
       _pressed.clear();
       return true;
     }
-    case InputEvent::Kind::KeyDown: return false;
+    case InputEvent::Kind::KeyDown:
+      return false;
   }
   return false;
 }
@@ -158,8 +170,8 @@ bool DeveloperOverlay::TakePointer(const InputEvent& event, glm::vec2 windowSize
 std::optional<glm::vec2> DeveloperOverlay::ButtonCentre(std::string_view label, glm::vec2 windowSize) const {
   for (const PlacedButton& button : _buttons)
     if (button.label == label)
-      return UiScaler(windowSize).ReferenceToWindow(
-          {button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f});
+      return UiScaler(windowSize)
+          .ReferenceToWindow({button.rect.x + button.rect.width * 0.5f, button.rect.y + button.rect.height * 0.5f});
   return std::nullopt;
 }
 

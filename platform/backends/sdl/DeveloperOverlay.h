@@ -66,8 +66,8 @@ class DeveloperOverlay {
   bool _visible = false;
   std::vector<DeveloperPanelLines::Entry> _panel;
   mutable std::vector<PlacedButton> _buttons;  // as the last AppendDraws laid them out
-  std::string _pressed;  // the button a press went down on, while it is held
-  std::string _clicked;  // the button clicked since the panel last drew
+  std::string _pressed;                        // the button a press went down on, while it is held
+  std::string _clicked;                        // the button clicked since the panel last drew
 };
 
 }  // namespace Platform::Sdl

@@ -22,11 +22,11 @@ Fn ToFunction(void* address) {
 bool GlFunctions::Load(Lookup lookup, bool isEs, std::string* missing) {
   _isEs = isEs;
   bool complete = true;
-#define CHECKPOINT_GL_LOAD(ret, name, params)                                  \
-  name = ToFunction<ret(APIENTRY*) params>(lookup("gl" #name));                \
-  if (!name && complete) {                                                     \
-    complete = false;                                                          \
-    if (missing) *missing = "gl" #name;                                        \
+#define CHECKPOINT_GL_LOAD(ret, name, params)                   \
+  name = ToFunction<ret(APIENTRY*) params>(lookup("gl" #name)); \
+  if (!name && complete) {                                      \
+    complete = false;                                           \
+    if (missing) *missing = "gl" #name;                         \
   }
   CHECKPOINT_GL_FUNCTIONS(CHECKPOINT_GL_LOAD)
 #undef CHECKPOINT_GL_LOAD

@@ -41,7 +41,8 @@ void GlMeshLibrary::PointAtInstances(const GlFunctions& gl, GLuint instanceBuffe
   }
 }
 
-GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail, GLuint instanceBuffer) : _gl(gl), _detail(detail) {
+GlMeshLibrary::GlMeshLibrary(const GlFunctions& gl, MeshDetail detail, GLuint instanceBuffer)
+    : _gl(gl), _detail(detail) {
   static_assert(offsetof(MeshInstance, alphaScale) == offsetof(MeshInstance, base) + sizeof(glm::vec3));
   for (int i = 0; i < Count; ++i) {
     const MeshData data = PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(i), detail);

@@ -37,7 +37,7 @@ class GlRenderTarget {
 
   const GlFunctions& _gl;
   glm::ivec2 _size{0};
-  GLuint _texture = 0;         // resolved colour
+  GLuint _texture = 0;  // resolved colour
   GLuint _resolveFramebuffer = 0;
   GLuint _drawFramebuffer = 0;  // same as _resolveFramebuffer without multisampling
   GLuint _colourBuffer = 0;     // multisampled colour

@@ -204,9 +204,10 @@ bool GlRenderer::Initialise(std::string* error) {
     std::size_t offset;
   };
   const Attribute attributes[] = {
-      {2, offsetof(UiVertex, position)},   {2, offsetof(UiVertex, local)},      {4, offsetof(UiVertex, shape)},
-      {4, offsetof(UiVertex, colour)},     {4, offsetof(UiVertex, outlineColour)}, {4, offsetof(UiVertex, spriteRect)},
-      {4, offsetof(UiVertex, slice)},      {2, offsetof(UiVertex, spriteFlipYAndSpread)},
+      {2, offsetof(UiVertex, position)},      {2, offsetof(UiVertex, local)},
+      {4, offsetof(UiVertex, shape)},         {4, offsetof(UiVertex, colour)},
+      {4, offsetof(UiVertex, outlineColour)}, {4, offsetof(UiVertex, spriteRect)},
+      {4, offsetof(UiVertex, slice)},         {2, offsetof(UiVertex, spriteFlipYAndSpread)},
   };
   for (GLuint index = 0; index < std::size(attributes); ++index) {
     _gl.EnableVertexAttribArray(index);
@@ -225,11 +226,13 @@ bool GlRenderer::Initialise(std::string* error) {
 // [SECTION] Targets: the window, offscreen pictures, captured sprites
 
 void GlRenderer::Draw(const RenderFrame& frame) {
-  Render(frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
+  Render(
+      frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
 }
 
 void GlRenderer::DrawTo(const RenderFrame& frame, GlRenderTarget& target) {
-  Render(frame, target.Size(), [&target] { target.Bind(); }, nullptr);
+  Render(
+      frame, target.Size(), [&target] { target.Bind(); }, nullptr);
 }
 
 std::vector<std::uint8_t> GlRenderer::RenderPixels(const RenderFrame& frame, glm::ivec2 size) {
@@ -267,7 +270,8 @@ bool GlRenderer::CaptureSprite(const SpriteCapture& capture) {
   frame.meshes = capture.meshes;
   frame.shadows.mode = ShadowMode::None;
   frame.haze = {1e6f, 2e6f};
-  Render(frame, target.Size(), [&target] { target.Bind(); }, &capture.clearColour);
+  Render(
+      frame, target.Size(), [&target] { target.Bind(); }, &capture.clearColour);
   static_assert(CaptureSupersample == 2, "one halving takes the capture to its size");
   std::vector<std::uint8_t> pixels = GlSpriteCache::HalfSize(target.ReadPixels(), target.Size());
   _sprites->Adopt(capture.name, _sprites->UploadPremultiplied(std::move(pixels), size));
@@ -307,9 +311,8 @@ int GlRenderer::SourceOf(const MeshDraw& draw) {
 GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed, int source) {
   const int key = MeshVariant(mode, shadowed, source);
   shadowed = key % 2 == 1;
-  const std::string defines =
-      "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") + "\n#define SHADOW_TAPS " +
-      std::to_string(_shadowTaps) + "\n";
+  const std::string defines = "#define MODE " + std::to_string(mode) + "\n#define SHADOWED " + (shadowed ? "1" : "0") +
+                              "\n#define SHADOW_TAPS " + std::to_string(_shadowTaps) + "\n";
   GlShaderProgram* p = UseVariant(_meshPrograms, key, GlShaderSources::VertexFor(GlShaderSources::MeshVertex, source),
                                   GlShaderSources::MeshFragment, defines);
   // Uniforms shared by the whole frame go to each program once, the first time the frame uses it.
@@ -357,8 +360,9 @@ GlShaderProgram* GlRenderer::DepthProgram(int source) {
     _current = _depthProgram.get();
     return _depthProgram.get();
   }
-  GlShaderProgram* p = UseVariant(_modelDepthPrograms, source, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, source),
-                                  GlShaderSources::DepthFragment, "");
+  GlShaderProgram* p =
+      UseVariant(_modelDepthPrograms, source, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, source),
+                 GlShaderSources::DepthFragment, "");
   if (p) p->BindBlock("Bones", GlShaderSources::BonesBinding);
   return p;
 }
@@ -390,8 +394,11 @@ void GlRenderer::GatherAlike(std::vector<MeshItem>& items) const {
   // a skinned draw is a kind of its own.
   auto kind = [this](const MeshItem& item) {
     const int look = ((static_cast<int>(item.draw->primitive) * 256 +
-                       MeshVariant(item.mode, item.receiveShadows, SourceOf(*item.draw))) * 2 +
-                      (Mirrored(*item.draw) ? 1 : 0)) * 2 + (Small(*item.draw) ? 1 : 0);
+                       MeshVariant(item.mode, item.receiveShadows, SourceOf(*item.draw))) *
+                          2 +
+                      (Mirrored(*item.draw) ? 1 : 0)) *
+                         2 +
+                     (Small(*item.draw) ? 1 : 0);
     const void* shape = item.draw->bones ? static_cast<const void*>(item.draw) : item.draw->mesh.get();
     return std::tuple(shape, item.draw->part, look);
   };
@@ -526,7 +533,8 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
       std::string error;
       if (!_sceneTarget->Create(sceneSize, 0, &error)) Report(_log, "renderer: no scaled scene target: " + error);
     }
-    RenderScene(frame, sceneSize, [this] { _sceneTarget->Bind(); }, nullptr);
+    RenderScene(
+        frame, sceneSize, [this] { _sceneTarget->Bind(); }, nullptr);
     UpdateUiLayer(frame, size);
     bindTarget();
     StretchScene(size);
@@ -537,8 +545,8 @@ void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::fu
 void GlRenderer::UpdateUiLayer(const RenderFrame& frame, glm::ivec2 size) {
   // The UI changes a few times a second (a clock's digit, a button pressed, a panel sliding in), while
   // drawing its quads costs a software renderer about a quarter of the frame.
-  _stats.uiLayerKept = _uiLayer && _uiLayer->Size() == size && _uiLayerSprites == _sprites->Revision() &&
-                       _uiInLayer == frame.ui;
+  _stats.uiLayerKept =
+      _uiLayer && _uiLayer->Size() == size && _uiLayerSprites == _sprites->Revision() && _uiInLayer == frame.ui;
   if (_stats.uiLayerKept) return;
   if (!_uiLayer || _uiLayer->Size() != size) {
     _uiLayer = std::make_unique<GlRenderTarget>(_gl);
@@ -766,8 +774,9 @@ void GlRenderer::DrawBlobShadows(const RenderFrame& frame, const ScenePasses& pa
     const glm::vec2 spread = footprint * (1.35f + lift * 0.5f);
     MeshDraw blob;
     blob.primitive = PrimitiveMesh::Plane;
-    blob.world = glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
-                 glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
+    blob.world =
+        glm::translate(glm::mat4(1.0f), {(b.lo.x + b.hi.x) * 0.5f, ground + 0.002f, (b.lo.z + b.hi.z) * 0.5f}) *
+        glm::scale(glm::mat4(1.0f), {spread.x, 1.0f, spread.y});
     blob.material.colour = {0.0f, 0.0f, 0.0f, std::clamp(frame.shadows.strength, 0.0f, 1.0f) * 0.75f * fade};
     blobs.push_back(blob);
   }
@@ -864,8 +873,8 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
   _gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   _gl.BindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
   // A new store each frame: the driver need not wait for last frame's draws before it is written.
-  _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiVertices.size() * sizeof(UiVertex)),
-                 _uiVertices.data(), GL_STREAM_DRAW);
+  _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiVertices.size() * sizeof(UiVertex)), _uiVertices.data(),
+                 GL_STREAM_DRAW);
   _gl.ActiveTexture(GL_TEXTURE0);
   _current = nullptr;
   for (const UiBatch& batch : _uiBatches) {
@@ -931,7 +940,8 @@ void GlRenderer::AddUiQuad(const UiQuad& quad, float pixel) {
   look.colour = quad.colour;
   look.outlineColour = quad.outlineColour;
   look.spriteRect = spriteRect;
-  look.slice = {sprite.width, sprite.height, static_cast<float>(sprite.border), std::clamp(quad.fillAmount, 0.0f, 1.0f)};
+  look.slice = {sprite.width, sprite.height, static_cast<float>(sprite.border),
+                std::clamp(quad.fillAmount, 0.0f, 1.0f)};
   look.spriteFlipYAndSpread = {sprite.flipY ? 1.0f : 0.0f, 0.0f};
 
   if (quad.shadow > 0.0f) {
@@ -941,8 +951,8 @@ void GlRenderer::AddUiQuad(const UiQuad& quad, float pixel) {
       const glm::vec2 drop{0.0f, spread * 0.45f};
       UiVertex shadowLook = look;
       shadowLook.spriteFlipYAndSpread.y = spread;
-      AddQuad(shadow, sprite.texture, glm::vec4(origin + drop - spread, size + spread * 2.0f), origin + drop, shadowLook,
-              quad);
+      AddQuad(shadow, sprite.texture, glm::vec4(origin + drop - spread, size + spread * 2.0f), origin + drop,
+              shadowLook, quad);
     }
   }
   if (GlShaderProgram* program = UiProgram(quad, false))

@@ -9,9 +9,9 @@
 #include "platform/backends/sdl/GlShadowMap.h"
 #include "platform/backends/sdl/GlSpriteCache.h"
 #include "platform/backends/sdl/GlTextRenderer.h"
-#include "platform/services/DiagnosticSink.h"
 #include "platform/render/IFrameRenderer.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/services/DiagnosticSink.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +50,7 @@ class GlRenderer : public IFrameRenderer {
     int shadowCasters = 0;
     bool shadowMapRendered = false;  // false when the casters and light were as last time and the map was kept
     int uiDraws = 0;
-    int uiBatches = 0;  // draw calls for the UI's quads: a run sharing program and sprite is one
+    int uiBatches = 0;         // draw calls for the UI's quads: a run sharing program and sprite is one
     bool uiLayerKept = false;  // a scaled scene's UI was as last frame, so its layer was not redrawn
   };
 
@@ -252,13 +252,13 @@ class GlRenderer : public IFrameRenderer {
   float _pixelsPerRadian = 1.0f;  // this frame's target height over the view's angle, for Small
   std::uint64_t _renderCount = 0;
   const GlShaderProgram* _current = nullptr;  // the program in use, so switching happens only on a change
-  GLuint _emptyVertexArray = 0;  // core profiles refuse to draw with no vertex array bound
+  GLuint _emptyVertexArray = 0;               // core profiles refuse to draw with no vertex array bound
   GLuint _quadVertexArray = 0;
   GLuint _quadBuffer = 0;
   GLuint _instanceBuffer = 0;
   GLuint _bonesBuffer = 0;
   std::vector<MeshInstance> _instances;  // kept between draws so the storage is reused
-  std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
+  std::vector<UiVertex> _uiVertices;     // kept between frames so the storage is reused
   std::vector<UiBatch> _uiBatches;
 };
 

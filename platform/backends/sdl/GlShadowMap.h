@@ -31,8 +31,7 @@ class GlShadowMap {
   // was last drawn with, so the depth it holds is still right; otherwise remembers these as drawn.
   // With an interval above 1, the same casters that only moved a little (the box around them keeps
   // its size and shifts by a few texels at most) are left as drawn for up to interval - 1 frames.
-  bool NeedsRender(const glm::mat4& lightViewProjection, const std::vector<const MeshDraw*>& casters,
-                   int interval = 1);
+  bool NeedsRender(const glm::mat4& lightViewProjection, const std::vector<const MeshDraw*>& casters, int interval = 1);
   // The projection the map was drawn with: what receivers must look it up with.
   const glm::mat4& DrawnLight() const { return *_drawnLight; }
 

@@ -118,8 +118,6 @@ void GlSpriteCache::Adopt(const std::string& name, const GlSprite& sprite) {
   }
 }
 
-bool GlSpriteCache::Has(std::string_view name) const {
-  return _captured.count(name) > 0 || _registry.Contains(name);
-}
+bool GlSpriteCache::Has(std::string_view name) const { return _captured.count(name) > 0 || _registry.Contains(name); }
 
 }  // namespace Platform::Sdl

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/backends/sdl/GlFunctions.h"
-#include "platform/services/DiagnosticSink.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/services/DiagnosticSink.h"
 
 #include <map>
 #include <set>
@@ -19,8 +19,8 @@ struct GlSprite {
   GLuint texture = 0;  // premultiplied alpha
   int width = 0;
   int height = 0;
-  bool flipY = false;  // rows stored bottom-up (rendered captures)
-  int border = 0;      // nine-slice border in pixels (SpriteDefinition::border)
+  bool flipY = false;       // rows stored bottom-up (rendered captures)
+  int border = 0;           // nine-slice border in pixels (SpriteDefinition::border)
   bool plainWhite = false;  // every texel opaque white: the UI draws it without reading the texture
 };
 

@@ -55,7 +55,8 @@ bool GlTextRenderer::Initialise(const std::string& regularPath, const std::strin
   _gl.EnableVertexAttribArray(0);
   _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
   _gl.EnableVertexAttribArray(1);
-  _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
+  _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
   _gl.BindVertexArray(0);
   return true;
 }

@@ -3,9 +3,9 @@
 
 #include "platform/backends/sdl/GlFunctions.h"
 #include "platform/backends/sdl/GlShaderProgram.h"
-#include "platform/services/DiagnosticSink.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/services/DiagnosticSink.h"
 
 #include <map>
 #include <memory>

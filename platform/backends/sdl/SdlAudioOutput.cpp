@@ -1,4 +1,5 @@
-// The audio system's output on the SDL mixer: voices by playback id on mixer channels, clips synthesised from their recipes.
+// The audio system's output on the SDL mixer: voices by playback id on mixer channels, clips synthesised from their
+// recipes.
 #include "platform/backends/sdl/SdlAudioOutput.h"
 
 #include "platform/audio/AudioClip.h"

@@ -1,4 +1,5 @@
-// The audio system's output on the SDL mixer: voices by playback id on mixer channels, clips synthesised from their recipes.
+// The audio system's output on the SDL mixer: voices by playback id on mixer channels, clips synthesised from their
+// recipes.
 #pragma once
 
 #include <map>
@@ -32,7 +33,7 @@ class SdlAudioOutput : public IAudioOutput {
   SdlAudio& _audio;
   DiagnosticSink _log;
   std::set<std::string, std::less<>> _unplayable;  // clips whose recipe could not be read, reported once
-  std::map<int, int> _channelOfVoice;               // playback id -> channel; a channel's newest voice owns it
+  std::map<int, int> _channelOfVoice;              // playback id -> channel; a channel's newest voice owns it
 };
 
 }  // namespace Platform::Sdl

@@ -62,7 +62,8 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, const SdlBackendOption
       _window(std::move(window)),
       _renderer(std::make_unique<GlRenderer>(_window->Gl(), _sprites, log)),
       _audio(log),
-      _haptics(_shake, [this] { return Now(); }, log),
+      _haptics(
+          _shake, [this] { return Now(); }, log),
       _screen([this](const std::filesystem::path& file) { return SaveScreenshot(file); }) {}
 
 SdlBackend::~SdlBackend() {
@@ -87,7 +88,8 @@ void SdlBackend::FollowPixelRatio() {
 void SdlBackend::FollowSafeArea() {
   // A browser tells of notches and rounded corners; SDL 2 tells of no safe area on the desktops it runs on.
 #ifdef __EMSCRIPTEN__
-  if (_pointer && Web::BrowserGraphics::SafeAreaChanged()) _pointer->SetSafeArea(Web::BrowserGraphics::SafeAreaInsets());
+  if (_pointer && Web::BrowserGraphics::SafeAreaChanged())
+    _pointer->SetSafeArea(Web::BrowserGraphics::SafeAreaInsets());
 #endif
 }
 
@@ -97,8 +99,9 @@ double SdlBackend::Now() const {
 
 double SdlBackend::FrameSeconds() {
   const std::uint64_t tick = SDL_GetPerformanceCounter();
-  const double seconds = _lastTick == 0 ? FirstFrameSeconds
-                                        : static_cast<double>(tick - _lastTick) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double seconds =
+      _lastTick == 0 ? FirstFrameSeconds
+                     : static_cast<double>(tick - _lastTick) / static_cast<double>(SDL_GetPerformanceFrequency());
   _lastTick = tick;
   return seconds;
 }
@@ -128,17 +131,21 @@ void SdlBackend::Obey(WindowCommand command) {
       if (_developerPanel) _developer.Toggle();
       break;
     case WindowCommand::CycleShadows:
-      if (_developer.Visible()) _developerSettings.shadows = DeveloperOverlay::NextShadowMode(_developerSettings.shadows);
+      if (_developer.Visible())
+        _developerSettings.shadows = DeveloperOverlay::NextShadowMode(_developerSettings.shadows);
       break;
     case WindowCommand::SaveScreenshot:
       if (_developer.Visible())
         SaveScreenshot(_options.screenshotFolder / ("checkpoint-" + std::to_string(++_screenshots) + ".png"));
       break;
-    case WindowCommand::ToggleFullscreen: _window->ToggleFullscreen(); break;
+    case WindowCommand::ToggleFullscreen:
+      _window->ToggleFullscreen();
+      break;
     case WindowCommand::Resized:
       if (_pointer) _pointer->SetWindowSize(WindowSize());
       break;
-    case WindowCommand::None: break;
+    case WindowCommand::None:
+      break;
   }
 }
 

@@ -7,18 +7,28 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
-    case SDLK_s: return Key::S;
-    case SDLK_d: return Key::D;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F11: return Key::F11;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_F1:
+      return Key::F1;
+    case SDLK_F11:
+      return Key::F11;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -57,7 +67,8 @@ WindowCommand SdlEventTranslator::Translate(const SDL_Event& event, glm::vec2 wi
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || _finger) break;
-      Pointer(InputEvent::Kind::PointerMove, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, input);
+      Pointer(InputEvent::Kind::PointerMove, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+              input);
       break;
     case SDL_FINGERDOWN:
       if (_finger || _mouseHeld) break;
@@ -86,19 +97,34 @@ WindowCommand SdlEventTranslator::Translate(const SDL_Event& event, glm::vec2 wi
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: Pause(input, app); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          Pause(input, app);
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: app.push_back(AppEvent::Resume); break;
-        case SDL_WINDOWEVENT_CLOSE: app.push_back(AppEvent::Quit); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowCommand::Resized;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+          app.push_back(AppEvent::Resume);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          app.push_back(AppEvent::Quit);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          return WindowCommand::Resized;
+        default:
+          break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: Pause(input, app); break;
-    case SDL_APP_DIDENTERFOREGROUND: app.push_back(AppEvent::Resume); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      Pause(input, app);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      app.push_back(AppEvent::Resume);
+      break;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: app.push_back(AppEvent::Quit); break;
-    default: break;
+    case SDL_APP_TERMINATING:
+      app.push_back(AppEvent::Quit);
+      break;
+    default:
+      break;
   }
   return WindowCommand::None;
 }

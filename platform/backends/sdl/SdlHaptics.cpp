@@ -18,10 +18,14 @@ struct Shake {
 // the drag, so it only logs.
 Shake ShakeOf(HapticKind kind) {
   switch (kind) {
-    case HapticKind::Warning: return {0.03f, 0.35f};
-    case HapticKind::Success: return {0.015f, 0.25f};
-    case HapticKind::HeavyImpact: return {0.07f, 0.45f};
-    case HapticKind::SoftImpact: return {0.0f, 0.0f};
+    case HapticKind::Warning:
+      return {0.03f, 0.35f};
+    case HapticKind::Success:
+      return {0.015f, 0.25f};
+    case HapticKind::HeavyImpact:
+      return {0.07f, 0.45f};
+    case HapticKind::SoftImpact:
+      return {0.0f, 0.0f};
   }
   return {0.0f, 0.0f};
 }
@@ -32,7 +36,8 @@ void SdlHaptics::Play(HapticKind kind) {
   const double now = _clock();
   const Shake shake = ShakeOf(kind);
   _shake.Kick(shake.metres, shake.seconds, now);
-  if (_lastKind != kind || now - _lastAt > BurstGapSeconds) Report(_log, "haptic: " + std::string(HapticKindName(kind)));
+  if (_lastKind != kind || now - _lastAt > BurstGapSeconds)
+    Report(_log, "haptic: " + std::string(HapticKindName(kind)));
   _lastKind = kind;
   _lastAt = now;
 }

@@ -83,7 +83,6 @@ bool SdlWindow::IsSoftwareRenderer(std::string_view rendererName) {
   return false;
 }
 
-
 namespace {
 
 // The usable area when the display does not say (offscreen drivers): the phone shape of old.
@@ -149,8 +148,8 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   const glm::ivec2 size = fit ? PortraitFit::Largest({usable.w, usable.h}) : glm::ivec2(options.width, options.height);
   for (const ContextAttempt& attempt : attempts) {
     SetContextAttributes(attempt);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.x, size.y, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
       lastError = SDL_GetError();
       continue;

@@ -23,12 +23,12 @@ struct WindowOptions {
   int height = 1280;
   bool fullscreen = false;  // desktop fullscreen: no mode switch, the window covers the screen
   bool resizable = true;
-  bool hidden = false;   // for tests and tools that only render offscreen
-  int msaaSamples = 4;   // asked for, dropped if the driver refuses or renders in software
+  bool hidden = false;        // for tests and tools that only render offscreen
+  int msaaSamples = 4;        // asked for, dropped if the driver refuses or renders in software
   bool softwareMsaa = false;  // keep multisampling on a software rasteriser, where it costs every pixel twice over
   bool vsync = true;
-  int frameCap = 60;     // frames per second when vsync is off or unavailable; 0 = uncapped (vsync still paces)
-  bool allowEs = true;   // false goes straight to desktop GL 3.3 core (to test that path)
+  int frameCap = 60;    // frames per second when vsync is off or unavailable; 0 = uncapped (vsync still paces)
+  bool allowEs = true;  // false goes straight to desktop GL 3.3 core (to test that path)
 };
 
 enum class WindowError {

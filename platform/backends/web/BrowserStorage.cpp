@@ -12,9 +12,8 @@ namespace Platform::Web {
 
 BrowserStorage::BrowserStorage(std::string folder, std::function<void(bool)> loaded)
     : _folder(std::move(folder)), _loaded(std::move(loaded)) {
-  platform_browser_storage_mount(_folder.c_str(), this, [](void* self, int ok) {
-    Loaded(static_cast<BrowserStorage*>(self), ok);
-  });
+  platform_browser_storage_mount(_folder.c_str(), this,
+                                 [](void* self, int ok) { Loaded(static_cast<BrowserStorage*>(self), ok); });
 }
 
 void BrowserStorage::Loaded(BrowserStorage* self, int ok) {

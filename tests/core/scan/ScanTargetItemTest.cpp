@@ -27,8 +27,12 @@ TEST(ScanTargetItem, SetStencilOpWritesEverySharedMaterialOfMeshAndSkinnedRender
   auto skin = std::make_shared<Platform::Material>("Skin");
   Platform::GameObject& item = world.CreateGameObject("Knife");
   auto& component = item.AddComponent<ScanTargetItem>();
-  world.CreateGameObject("Blade", &item.GetTransform()).AddComponent<Platform::MeshRenderer>().SetSharedMaterials({steel, grip});
-  world.CreateGameObject("Glove", &item.GetTransform()).AddComponent<Platform::SkinnedMeshRenderer>().SetSharedMaterial(skin);
+  world.CreateGameObject("Blade", &item.GetTransform())
+      .AddComponent<Platform::MeshRenderer>()
+      .SetSharedMaterials({steel, grip});
+  world.CreateGameObject("Glove", &item.GetTransform())
+      .AddComponent<Platform::SkinnedMeshRenderer>()
+      .SetSharedMaterial(skin);
   // Another object with the same material changes too: the materials are shared.
   auto& bystander = world.CreateGameObject("Spoon").AddComponent<Platform::MeshRenderer>();
   bystander.SetSharedMaterial(steel);
@@ -46,7 +50,8 @@ TEST(ScanTargetItemPrefab, ReadsTheItemFieldsOffATemplateWithoutWakingAnything) 
     item.itemName = "Kitchen knife";
   });
   int awakened = 0;
-  knife.With<WakeProbe>([&awakened](WakeProbe& probe, const Platform::InstanceContext&) { probe.awakened = &awakened; });
+  knife.With<WakeProbe>(
+      [&awakened](WakeProbe& probe, const Platform::InstanceContext&) { probe.awakened = &awakened; });
   const auto source = std::make_shared<const Platform::Template>(knife);
   const auto prefab = ScanTargetItemPrefab::Of(source);
   ASSERT_TRUE(prefab);

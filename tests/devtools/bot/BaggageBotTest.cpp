@@ -37,7 +37,8 @@ Outcome PlayOnce(BotPolicy policy) {
       result.pannedFarthest =
           std::max(result.pannedFarthest, glm::distance(camera->GetTransform().Position(), camera->InitialPosition()));
     auto* ui = game.World().FindObjectOfType<Tarvello::UI::UIController>();
-    if (ui && ui->failPanel->GetGameObject().ActiveInHierarchy()) result.failMessage = ui->failPanel->messageLabel->GetText();
+    if (ui && ui->failPanel->GetGameObject().ActiveInHierarchy())
+      result.failMessage = ui->failPanel->messageLabel->GetText();
     bot.Drive(events);
   });
   for (int frame = 0; frame < 20000 && !bot.Finished(); ++frame) game.Step();

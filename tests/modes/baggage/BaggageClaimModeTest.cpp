@@ -1,4 +1,5 @@
-// The baggage claim level: verdicts, the countdown, the fail screen's offers and the completion, on a scene built in code.
+// The baggage claim level: verdicts, the countdown, the fail screen's offers and the completion, on a scene built in
+// code.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -141,7 +142,9 @@ TEST(BaggageClaimLevel, TimeUpOffersExtraTimeThatRestartsTheClockAtExactly120Wit
   EXPECT_EQ(s.FailEvents(), 1);
 
   ASSERT_TRUE(UiTests::UiScene::Click(*s.ui.addTime));
-  ASSERT_GE(SecondsUntil(s, [&] { return !s.FailShown(); }, 20), 0.0);
+  ASSERT_GE(SecondsUntil(
+                s, [&] { return !s.FailShown(); }, 20),
+            0.0);
   EXPECT_TRUE(s.ui.controls->GetGameObject().ActiveSelf());
   EXPECT_TRUE(s.ButtonsUp());
   EXPECT_EQ(s.ContentsInPlace(), contents) << "the same bag, still in place";
@@ -161,7 +164,9 @@ TEST(BaggageClaimLevel, TheSkipCompletesTheLevelOnTheNextFrameWithoutPayingTheMi
   ASSERT_GE(SecondsUntil(s, [&] { return s.FailShown(); }), 0.0);
 
   ASSERT_TRUE(UiTests::UiScene::Click(*s.ui.skip));
-  ASSERT_GE(SecondsUntil(s, [&] { return s.WinShown(); }, 10), 0.0);
+  ASSERT_GE(SecondsUntil(
+                s, [&] { return s.WinShown(); }, 10),
+            0.0);
   EXPECT_FALSE(s.FailShown());
   EXPECT_EQ(s.ui.progress.Data.Score, 500);
   EXPECT_EQ(s.ui.progress.Data.Level, 1);
@@ -222,7 +227,9 @@ TEST(BaggageClaimLevel, ABagArrivingBehindTheFailScreenWaitsForTheExtraTime) {
   EXPECT_TRUE(s.FailShown());
 
   ASSERT_TRUE(UiTests::UiScene::Click(*s.ui.addTime));
-  ASSERT_GE(SecondsUntil(s, [&] { return !s.FailShown(); }, 20), 0.0);
+  ASSERT_GE(SecondsUntil(
+                s, [&] { return !s.FailShown(); }, 20),
+            0.0);
   EXPECT_TRUE(s.ButtonsUp()) << "play goes on with the bag that came";
   ASSERT_TRUE(s.Pass());  // the second bag is clean
   EXPECT_EQ(s.ui.progress.Data.Score, 500);

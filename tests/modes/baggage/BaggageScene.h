@@ -38,7 +38,7 @@ struct BaggageSceneOptions {
   // One entry per baggage level, three bags each.
   std::vector<std::vector<Bag>> levels = {{Bag::Packed, Bag::Clean, Bag::Packed}, {Bag::Clean, Bag::Clean, Bag::Clean}};
   int baggageClaimItems = 0;
-  int score = 0;  // the money total when the level starts
+  int score = 0;           // the money total when the level starts
   int additionalTime = 0;  // GameState::AdditionalTime left by the previous level
   // Where the detector rests once shown: over the knife's place in the bag, or over nothing.
   bool detectorOverKnife = false;
@@ -140,7 +140,8 @@ class BaggageScene {
     for (const char* entry : {"knife", "pistol", "grenade"})
       listed.push_back(*Tarvello::Characters::ScanTargetItemPrefab::Of(Item(entry, ScanItemType::Restricted, {})));
     Platform::Template set = ScreeningTests::Named(std::move(name));
-    set.With<Tarvello::ItemSet>([listed](Tarvello::ItemSet& s, const Platform::InstanceContext&) { s.restrictedItems = listed; });
+    set.With<Tarvello::ItemSet>(
+        [listed](Tarvello::ItemSet& s, const Platform::InstanceContext&) { s.restrictedItems = listed; });
     for (const auto& item : items) set.Child(*item);
     return std::make_shared<const Platform::Template>(std::move(set));
   }
@@ -148,7 +149,8 @@ class BaggageScene {
   void BuildCarousel() {
     using Tarvello::Characters::ScanItemType;
     clean = Contents("Clean", {Item("phone", ScanItemType::Allowed, PhoneOffset)});
-    packed = Contents("Packed", {Item("phone", ScanItemType::Allowed, PhoneOffset), Item("knife", ScanItemType::Restricted, KnifeOffset)});
+    packed = Contents("Packed", {Item("phone", ScanItemType::Allowed, PhoneOffset),
+                                 Item("knife", ScanItemType::Restricted, KnifeOffset)});
 
     Platform::GameObject& object = ui.world.CreateGameObject("Carousel");
     object.SetActive(false);

@@ -62,7 +62,8 @@ struct Twin {
 std::string TwinName(const ::testing::TestParamInfo<Twin>& info) { return info.param.name; }
 
 const Twin Twins[] = {
-    {"Baggage", [](Platform::GameObject& o) -> DragPanCamera& { return o.AddComponent<Tarvello::BaggageClaimCameraController>(); },
+    {"Baggage",
+     [](Platform::GameObject& o) -> DragPanCamera& { return o.AddComponent<Tarvello::BaggageClaimCameraController>(); },
      [](float dx, float dy) { return glm::vec3(-dx, dy, 0.0f) * DragPanCamera::Sensitivity; }},
     {"Dogs", [](Platform::GameObject& o) -> DragPanCamera& { return o.AddComponent<Tarvello::DogsCameraController>(); },
      [](float dx, float dy) { return glm::vec3(dx, 0.0f, dy) * DragPanCamera::Sensitivity; }},
@@ -118,7 +119,8 @@ TEST_P(DragPan, AtABoxEdgeTheCameraStopsOnThatAxisWhileTheOtherFollows) {
   // The box is tight along x, roomy along the other two axes.
   Rig rig(GetParam().add, {-0.05f, -1.0f, -1.0f}, {0.05f, 1.0f, 1.0f});
   rig.Press({500.0f, 800.0f});
-  for (int i = 1; i <= 4; ++i) rig.MoveTo({500.0f - 100.0f * static_cast<float>(i), 800.0f + 20.0f * static_cast<float>(i)});
+  for (int i = 1; i <= 4; ++i)
+    rig.MoveTo({500.0f - 100.0f * static_cast<float>(i), 800.0f + 20.0f * static_cast<float>(i)});
   const glm::vec3 free = GetParam().pan(-400.0f, 80.0f);
   ExpectNear(rig.Moved(), {std::clamp(free.x, -0.05f, 0.05f), free.y, free.z}, "x held at the edge");
 }

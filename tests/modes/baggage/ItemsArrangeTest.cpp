@@ -20,7 +20,11 @@ TEST(ItemsArrange, LaysTheChildrenOutInRowsOfTenAlongX) {
   const struct {
     int k;
     glm::vec3 at;
-  } expected[] = {{0, {0.0f, 0.0f, 0.0f}}, {1, {1.5f, 0.0f, 0.0f}}, {9, {13.5f, 0.0f, 0.0f}}, {10, {0.0f, 0.0f, 1.5f}}, {11, {1.5f, 0.0f, 1.5f}}};
+  } expected[] = {{0, {0.0f, 0.0f, 0.0f}},
+                  {1, {1.5f, 0.0f, 0.0f}},
+                  {9, {13.5f, 0.0f, 0.0f}},
+                  {10, {0.0f, 0.0f, 1.5f}},
+                  {11, {1.5f, 0.0f, 1.5f}}};
   for (const auto& e : expected) {
     const glm::vec3 at = copy.GetChild(e.k).Position();
     EXPECT_NEAR(at.x, e.at.x, 1e-5f) << "child " << e.k;

@@ -98,8 +98,8 @@ TEST(DogsContent, APresetsRecordTheLevelCouldNotPlayStopsTheGameAtItsEntry) {
     PlatformTests::TempFolder folder;
     const std::filesystem::path root = folder / "content";
     std::filesystem::copy(CHECKPOINT_TEST_CONTENT, root, std::filesystem::copy_options::recursive);
-    std::ofstream(root / "records" / "DogsLevelPresets.json") << R"({"DogsLevelPresets": {"Presets": )" << c.presets
-                                                                << "}}";
+    std::ofstream(root / "records" / "DogsLevelPresets.json")
+        << R"({"DogsLevelPresets": {"Presets": )" << c.presets << "}}";
     const std::string prefix = "content/records/DogsLevelPresets.json: " + c.message;
     try {
       Tarvello::GameContent content(root);

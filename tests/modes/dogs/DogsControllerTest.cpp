@@ -185,7 +185,7 @@ TEST(DogsFail, AWrongVerdictFailsAndTheSkipCompletesTheLevelOnTheSamePreset) {
   struct Case {
     std::string item;  // the only item of the level
     bool restricted;
-    bool pass;         // the verdict given: a tap on Pass for the restricted item
+    bool pass;  // the verdict given: a tap on Pass for the restricted item
     std::string_view message;
   };
   const Case cases[] = {
@@ -194,7 +194,8 @@ TEST(DogsFail, AWrongVerdictFailsAndTheSkipCompletesTheLevelOnTheSamePreset) {
   };
   for (const Case& c : cases) {
     DogsGame game;
-    game.Play(1, {{{"Apple"}, {}}, {{c.item}, c.restricted ? std::vector<std::string>{c.item} : std::vector<std::string>{}}});
+    game.Play(
+        1, {{{"Apple"}, {}}, {{c.item}, c.restricted ? std::vector<std::string>{c.item} : std::vector<std::string>{}}});
     ASSERT_TRUE(game.SniffOut());
     const int score = game.Progress().Data.Score;
     const int level = game.Progress().Data.Level;

@@ -93,7 +93,8 @@ struct DogsGame : GameFixture {
   // Pans to the far corner of the camera's box. The diagonal is long enough that a movement check
   // falling halfway still sees a sniff's worth of it.
   void PanAcross() {
-    const glm::vec3 corner = CameraPosition().x > start.x ? glm::vec3{-0.45f, 0.0f, -0.3f} : glm::vec3{0.45f, 0.0f, 0.3f};
+    const glm::vec3 corner =
+        CameraPosition().x > start.x ? glm::vec3{-0.45f, 0.0f, -0.3f} : glm::vec3{0.45f, 0.0f, 0.3f};
     PanBy(start + corner - CameraPosition(), 0.2);
   }
   // Pans, then holds still until the dog reports a find.

@@ -104,10 +104,10 @@ TEST(ItemPreview, ShowsTheFirstModelWhoseNameOccursInTheItemName) {
     std::vector<std::string> shown;
   };
   const Case cases[] = {
-      {{"Pen", "PenKnife"}, "PenKnife", {"Pen"}},       // both names occur: the earlier one wins
+      {{"Pen", "PenKnife"}, "PenKnife", {"Pen"}},  // both names occur: the earlier one wins
       {{"PenKnife", "Pen"}, "PenKnife", {"PenKnife"}},
       {{"Knife", "Apple"}, "Kitchen Knife", {"Knife"}},  // a part of the name is enough
-      {{"Knife", "Apple"}, "knife", {}},                  // case counts
+      {{"Knife", "Apple"}, "knife", {}},                 // case counts
       {{"Knife", "Apple"}, "Book", {}},
   };
   for (const Case& c : cases) {

@@ -27,7 +27,8 @@ struct Pointer : Tarvello::Services::IInputSource {
   bool DragCamera() const override { return held; }
 };
 
-constexpr const char* Clips[] = {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "Pass", "HoodToTrunk", "TrunkToHood"};
+constexpr const char* Clips[] = {"Intro",       "TrunkToDoor", "DoorToHood",  "HoodToDoor",
+                                 "DoorToTrunk", "Pass",        "HoodToTrunk", "TrunkToHood"};
 
 // A state per clip trigger, each a quarter second long; every clip but "Pass" reports its end.
 std::shared_ptr<const Platform::AnimatorController> CameraClips() {
@@ -95,7 +96,8 @@ TEST_F(InspectionCamera, TheIntroArrivesAtTheDoorFromWhereTheLastMoveStarted) {
   camera->PlayIntro();
   Play();
   using P = std::pair<Place, Place>;
-  EXPECT_EQ(arrivals, (std::vector<P>{{Place::Trunk, Place::Door}, {Place::Door, Place::Hood}, {Place::Door, Place::Door}}));
+  EXPECT_EQ(arrivals,
+            (std::vector<P>{{Place::Trunk, Place::Door}, {Place::Door, Place::Hood}, {Place::Door, Place::Door}}));
 }
 
 TEST_F(InspectionCamera, ThreeMovesEitherWayGoRoundTheRingToTheDoorAgain) {

@@ -54,7 +54,8 @@ TEST(VehicleLevel, AWrongVerdictOnTheSecondCarEndsTheLevelThereKeepingTheFirstCa
     int firstLoad;  // the second car's load is clean (arrested) or restricted (let through)
     std::string message;
   };
-  for (const Case& c : {Case{0, "You've arrested an innocent person!"}, Case{1, "You've missed a restricted object."}}) {
+  for (const Case& c :
+       {Case{0, "You've arrested an innocent person!"}, Case{1, "You've missed a restricted object."}}) {
     VehicleGame game;
     game.Launch(c.firstLoad);
     const int scoreBefore = game.Progress().Data.Score;
@@ -203,7 +204,8 @@ TEST(VehicleLevel, LoadsWrapAroundTheCatalogueAndTheNextLevelStartsAfterThem) {
   EXPECT_EQ(loads, (std::vector<std::string>{"CarLoad3", "CarLoad0", "CarLoad1"}));
   EXPECT_EQ(game.CarsCurrent(), 2);
   game.PressNextLevel();
-  ASSERT_TRUE(game.StepUntil([&] { return game.World().SceneLoadCount() >= 4 && game.Clipboard().ActiveInHierarchy(); }));
+  ASSERT_TRUE(
+      game.StepUntil([&] { return game.World().SceneLoadCount() >= 4 && game.Clipboard().ActiveInHierarchy(); }));
   game.Step();
   EXPECT_EQ(game.CarsStart(), 2);
 }
@@ -218,7 +220,8 @@ TEST(VehicleLevel, ARestartAfterAFailureReplaysTheSameLoads) {
   ASSERT_TRUE(game.FailScreen().ActiveInHierarchy());
   const int loads = game.World().SceneLoadCount();
   game.PressRestart();
-  ASSERT_TRUE(game.StepUntil([&] { return game.World().SceneLoadCount() > loads && game.Clipboard().ActiveInHierarchy(); }));
+  ASSERT_TRUE(
+      game.StepUntil([&] { return game.World().SceneLoadCount() > loads && game.Clipboard().ActiveInHierarchy(); }));
   game.Step();
   EXPECT_EQ(game.CarsStart(), 2);
   game.CloseClipboard();

@@ -65,7 +65,8 @@ bool Same(const Pose& a, const Pose& b) {
 }
 
 TEST_F(VehicleContent, EveryCameraClipButPassReportsItsEnd) {
-  for (const char* name : {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "HoodToTrunk", "TrunkToHood"}) {
+  for (const char* name :
+       {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "HoodToTrunk", "TrunkToHood"}) {
     const AnimationClip& clip = State(name).clip;
     ASSERT_FALSE(clip.events.empty()) << name;
     EXPECT_EQ(clip.events.back().function, "OnAnimCompleted") << name;
@@ -76,9 +77,11 @@ TEST_F(VehicleContent, EveryCameraClipButPassReportsItsEnd) {
 
 TEST_F(VehicleContent, EachTriggerPlaysItsClipAndTheMovesMeetAtTheThreePlaces) {
   const AnimatorController& clips = CameraClips();
-  for (const char* trigger : {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "Pass", "HoodToTrunk", "TrunkToHood"}) {
+  for (const char* trigger :
+       {"Intro", "TrunkToDoor", "DoorToHood", "HoodToDoor", "DoorToTrunk", "Pass", "HoodToTrunk", "TrunkToHood"}) {
     bool found = false;
-    for (const auto& t : clips.transitions) found = found || (t.from.empty() && t.trigger == trigger && t.to == trigger);
+    for (const auto& t : clips.transitions)
+      found = found || (t.from.empty() && t.trigger == trigger && t.to == trigger);
     EXPECT_TRUE(found) << "from any state: a verdict cuts a move short";
   }
   // Where each place is, from the moves that arrive there; every move leaves from where it says.
@@ -103,7 +106,7 @@ TEST_F(VehicleContent, TheLoadsMixCleanAndRestrictedCarsWithHidingPlacesAllRound
   ASSERT_GE(loads.size(), 8u);
   std::vector<bool> restricted;
   std::map<std::string, int> hidingPlaces;  // where the listed items are
-  Platform::World world;  // a copy of each load, switched on, as a car gets it
+  Platform::World world;                    // a copy of each load, switched on, as a car gets it
   for (const Platform::TemplateRef& load : loads) {
     auto& set = *world.Instantiate(*load).GetComponent<Tarvello::ItemSet>();
     set.Init();

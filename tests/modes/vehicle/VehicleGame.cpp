@@ -25,10 +25,12 @@ bool VehicleGame::Drag(glm::vec2 from, glm::vec2 to, int steps, const std::funct
   backend.Input().PointerDown(frame + 1, from);
   Step();
   for (int i = 1; i <= steps; ++i) {
-    backend.Input().PointerMove(frame + 1 + i, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    backend.Input().PointerMove(frame + 1 + i,
+                                from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     Step();
     if (stop && stop()) {
-      backend.Input().PointerUp(frame + 2 + i, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      backend.Input().PointerUp(frame + 2 + i,
+                                from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
       Step();
       return true;
     }
@@ -44,7 +46,9 @@ bool VehicleGame::Inspecting() {
   return Input().Enabled() && Controls().PassBtn->ActiveInHierarchy() && Detector().GetGameObject().ActiveInHierarchy();
 }
 
-bool VehicleGame::WaitForInspection() { return StepUntil([&] { return Inspecting(); }, 600); }
+bool VehicleGame::WaitForInspection() {
+  return StepUntil([&] { return Inspecting(); }, 600);
+}
 
 void VehicleGame::Move(bool next) {
   Click(next ? *Controls().RotateRightBtn : *Controls().RotateLeftBtn);
@@ -72,7 +76,9 @@ bool VehicleGame::SweepForRestricted() {
 
 void VehicleGame::Verdict(bool pass) { Click(pass ? *Controls().PassBtn : *Controls().ArrrestBtn); }
 
-bool VehicleGame::WaitForNextCarOrEnd() { return StepUntil([&] { return Ended() || Inspecting(); }, 1200); }
+bool VehicleGame::WaitForNextCarOrEnd() {
+  return StepUntil([&] { return Ended() || Inspecting(); }, 1200);
+}
 
 bool VehicleGame::CarIsRestricted() {
   auto* load = Car().GetGameObject().GetComponentInChildren<Tarvello::ItemSet>();

@@ -32,7 +32,9 @@ struct VehicleGame : GameFixture {
   void Launch(int carsCurrent = 0) {
     Start();
     State().SetCarsLookupCurrentProgress(carsCurrent);
-    ASSERT_TRUE(StepUntil([&] { return World().ActiveSceneIndex() == Tarvello::SceneList::VehicleInspection && Clipboard().ActiveInHierarchy(); }));
+    ASSERT_TRUE(StepUntil([&] {
+      return World().ActiveSceneIndex() == Tarvello::SceneList::VehicleInspection && Clipboard().ActiveInHierarchy();
+    }));
   }
 
   // Runs frames until `done` holds, at most `limit` frames; false when it never did.
@@ -98,7 +100,9 @@ struct VehicleGame : GameFixture {
   void PressWhenReady(Platform::GameObject& button);
 
   // Times-out the current car: waits until its countdown has run out.
-  void WaitForTimeOut() { ASSERT_TRUE(StepUntil([&] { return FailScreen().ActiveInHierarchy(); }, 9000)); }
+  void WaitForTimeOut() {
+    ASSERT_TRUE(StepUntil([&] { return FailScreen().ActiveInHierarchy(); }, 9000));
+  }
 };
 
 }  // namespace VehicleTests

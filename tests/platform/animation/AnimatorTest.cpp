@@ -235,9 +235,11 @@ TEST(Animator, TransitionFadeBlendsFromTheStateLeftToTheNewOne) {
 }
 
 TEST(AnimationClip, StepCurvesHoldEachKeyUntilTheNext) {
-  AnimationClip::Curve curve = Curve("", Property::LocalPosition, {{0.0f, {0, 0, 0}}, {1.0f, {2, 0, 0}}, {2.0f, {3, 0, 0}}});
+  AnimationClip::Curve curve =
+      Curve("", Property::LocalPosition, {{0.0f, {0, 0, 0}}, {1.0f, {2, 0, 0}}, {2.0f, {3, 0, 0}}});
   curve.interpolation = AnimationClip::Interpolation::Step;
-  const std::pair<float, float> samples[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.99f, 0.0f}, {1.0f, 2.0f}, {1.5f, 2.0f}, {2.0f, 3.0f}, {9.0f, 3.0f}};
+  const std::pair<float, float> samples[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.99f, 0.0f}, {1.0f, 2.0f},
+                                             {1.5f, 2.0f},  {2.0f, 3.0f}, {9.0f, 3.0f}};
   for (const auto& [time, x] : samples) EXPECT_EQ(curve.Evaluate(time).x, x) << "at " << time;
 }
 

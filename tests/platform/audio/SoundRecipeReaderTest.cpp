@@ -17,7 +17,8 @@ TEST(SoundRecipeReaderTest, NotesFollowOneAnotherUnlessTheyGiveTheirStart) {
       {"hz": 660, "duration": 0.1},
       {"waveform": "square", "startHz": 880, "endHz": 440, "duration": 0.2, "lowpassHz": 1200, "decay": 0.1},
       {"waveform": "noise", "start": 0.05, "duration": 0.4, "volume": 0.25}
-    ]})"), "sounds.json");
+    ]})"),
+                         "sounds.json");
   const Platform::SoundRecipe recipe = Platform::SoundRecipeReader::Read(node, "chime");
   EXPECT_EQ(recipe.name, "chime");
   EXPECT_TRUE(recipe.loop);
@@ -43,9 +44,11 @@ TEST(SoundRecipeReaderTest, BadFieldsAreNamedByTheirPath) {
       {R"({"segments": [{"hz": 0, "duration": 0.1}]})", "s.json: /segments/0/hz: expected a pitch above 0 Hz"},
       {R"({"segments": [{"hz": 440, "startHz": 440, "endHz": 220, "duration": 0.1}]})",
        "s.json: /segments/0/hz: give either hz or startHz and endHz"},
-      {R"({"segments": [{"waveform": "noise", "duration": 0}]})", "s.json: /segments/0/duration: expected a length above 0 seconds"},
+      {R"({"segments": [{"waveform": "noise", "duration": 0}]})",
+       "s.json: /segments/0/duration: expected a length above 0 seconds"},
       {R"({"segments": [{"waveform": "saw", "hz": 440, "duration": 0.1}]})", ""},
-      {R"({"volume": 2, "segments": [{"hz": 440, "duration": 0.1}]})", "s.json: /volume: expected a volume between 0 and 1"},
+      {R"({"volume": 2, "segments": [{"hz": 440, "duration": 0.1}]})",
+       "s.json: /volume: expected a volume between 0 and 1"},
       {R"({"segments": [{"hz": 440, "duration": 0.1, "atack": 0.1}]})", "s.json: /segments/0/atack: unknown key"},
       {R"({"segments": [{"hz": 440, "duration": 0.1}], "looping": true})", "s.json: /looping: unknown key"},
   };

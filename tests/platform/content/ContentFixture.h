@@ -1,4 +1,5 @@
-// A throwaway content folder written by a test: files go under a fresh temporary folder's content/ and vanish afterwards.
+// A throwaway content folder written by a test: files go under a fresh temporary folder's content/ and vanish
+// afterwards.
 #pragma once
 
 #include <filesystem>

@@ -128,7 +128,8 @@ TEST_F(ContentLibraryTest, ReferencesToTemplatesStayTemplates) {
   ])");
   ContentLibrary library = Open();
   library.Validate();
-  EXPECT_EQ(library.TemplateNames(), (std::vector<std::string>{"Bullet", "Spawner", "Turret"})) << "every root of every file";
+  EXPECT_EQ(library.TemplateNames(), (std::vector<std::string>{"Bullet", "Spawner", "Turret"}))
+      << "every root of every file";
   GameObject& turret = world.Instantiate(*library.Template("Turret"));
   EXPECT_EQ(turret.GetComponent<Pointer>()->spawn, library.Template("Turret"));
   GameObject& spawner = world.Instantiate(*library.Template("Spawner"));
@@ -326,18 +327,19 @@ TEST_F(ContentLibraryTest, ContentNestedPastItsLimitIsOneErrorNamingWhere) {
       {"a 20,000-deep tree", "templates/deep.json",
        Repeat(R"({"name": "N", "children": [)", 20000) + R"({"name": "Leaf"})" + Repeat("]}", 20000),
        "content/templates/deep.json: " + Repeat("/children/0", values / 2) + ": values nest deeper than "},
-      {"a 1,000,000-deep array", "records/deep.json", R"({"Deep": )" + Repeat("[", 1000000) + Repeat("]", 1000000) + "}",
+      {"a 1,000,000-deep array", "records/deep.json",
+       R"({"Deep": )" + Repeat("[", 1000000) + Repeat("]", 1000000) + "}",
        "content/records/deep.json: /Deep" + Repeat("/0", values - 1) + ": values nest deeper than "},
-      {"values at the limit", "records/deep.json", R"({"Deep": )" + Repeat("[", values - 1) + Repeat("]", values - 1) + "}",
-       ""},
+      {"values at the limit", "records/deep.json",
+       R"({"Deep": )" + Repeat("[", values - 1) + Repeat("]", values - 1) + "}", ""},
       {"20,000 templates each instancing the one before", "templates/chain.json", ChainOfInstances(20000, true),
        "content/templates/chain.json: /"},
       {"instances at the limit, built outermost first", "templates/chain.json", ChainOfInstances(objects, true), ""},
       {"instances at the limit, built innermost first", "templates/chain.json", ChainOfInstances(objects, false), ""},
       {"instances past the limit, built outermost first", "templates/chain.json", ChainOfInstances(objects + 1, true),
        "content/templates/chain.json: /"},
-      {"instances past the limit, built innermost first", "templates/chain.json",
-       ChainOfInstances(objects + 1, false), "content/templates/chain.json: /"},
+      {"instances past the limit, built innermost first", "templates/chain.json", ChainOfInstances(objects + 1, false),
+       "content/templates/chain.json: /"},
   };
   for (const auto& c : cases) {
     ContentFixture content;

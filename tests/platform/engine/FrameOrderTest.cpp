@@ -62,11 +62,18 @@ TEST(FrameOrder, HooksTickablesAndSequencesRunInLoopOrder) {
   f.world.RemoveTickable(ticker);
 
   const std::vector<std::string> expected = {
-      "awake", "enable",                               // at activation, before any frame
-      "1 start", "1 seq begin", "1 tick", "1 update",  // Start before tickables and Update
-      "2 tick", "2 update", "2 seq next frame",         // a frame wait resumes after the updates
-      "2 seq end of frame",                             // the end-of-frame wait resumes in the same frame
-      "disable", "destroy",                             // flushed at the end of the destroying frame
+      "awake",
+      "enable",  // at activation, before any frame
+      "1 start",
+      "1 seq begin",
+      "1 tick",
+      "1 update",  // Start before tickables and Update
+      "2 tick",
+      "2 update",
+      "2 seq next frame",    // a frame wait resumes after the updates
+      "2 seq end of frame",  // the end-of-frame wait resumes in the same frame
+      "disable",
+      "destroy",  // flushed at the end of the destroying frame
   };
   EXPECT_EQ(log, expected);
 }

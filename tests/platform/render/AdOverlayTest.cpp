@@ -48,8 +48,9 @@ class AdOverlayTest : public ::testing::Test {
   static glm::vec2 Centre(const Platform::UiRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
   Platform::Time clock;
-  Platform::LocalAdsProvider ads{clock, Platform::LocalAdsSettings{.fillDelaySeconds = 0.0, .adLengthSeconds = 5.0,
-                                                                   .autoCloseSeconds = std::nullopt}};
+  Platform::LocalAdsProvider ads{
+      clock,
+      Platform::LocalAdsSettings{.fillDelaySeconds = 0.0, .adLengthSeconds = 5.0, .autoCloseSeconds = std::nullopt}};
   Platform::AdOverlay overlay{ads};
   Platform::AdOverlay::Layout layout = Platform::AdOverlay::LayoutFor(Window);
   Events events;

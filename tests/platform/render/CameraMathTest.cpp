@@ -17,7 +17,8 @@ TEST(CameraMathTest, ForwardRightAndUpLandWhereExpected) {
     glm::vec3 world;
     glm::vec2 screenSign;  // -1 left/top of centre, +1 right/bottom, 0 on the centre line
   };
-  const Case cases[] = {{{0, 0, 5}, {0, 0}}, {{1, 0, 5}, {1, 0}}, {{-1, 0, 5}, {-1, 0}}, {{0, 1, 5}, {0, -1}}, {{0, -1, 5}, {0, 1}}};
+  const Case cases[] = {
+      {{0, 0, 5}, {0, 0}}, {{1, 0, 5}, {1, 0}}, {{-1, 0, 5}, {-1, 0}}, {{0, 1, 5}, {0, -1}}, {{0, -1, 5}, {0, 1}}};
   for (const Case& c : cases) {
     const glm::vec3 p = CameraMath::WorldToScreenPoint(camera, c.world, Viewport);
     const glm::vec2 offset = glm::vec2(p) - Viewport * 0.5f;

@@ -57,9 +57,10 @@ TEST(IconCaptureTest, TheModelIsSolidWholeAndFramed) {
   for (const Platform::MeshDraw& draw : capture.meshes) {
     const glm::vec3 half = Platform::PrimitiveMeshBuilder::HalfExtents(draw.primitive);
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
-      const glm::vec3 screen =
-          Platform::CameraMath::WorldToScreenPoint(capture.camera, glm::vec3(draw.world * glm::vec4(local, 1.0f)), picture);
+      const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                            corner & 4 ? half.z : -half.z};
+      const glm::vec3 screen = Platform::CameraMath::WorldToScreenPoint(
+          capture.camera, glm::vec3(draw.world * glm::vec4(local, 1.0f)), picture);
       EXPECT_GT(screen.z, capture.camera.nearPlane);
       EXPECT_LT(screen.z, capture.camera.farPlane);
       lo = glm::min(lo, glm::vec2(screen));

@@ -10,8 +10,9 @@ struct Shape {
   PrimitiveMesh primitive;
   const char* name;
 };
-const Shape Shapes[] = {{PrimitiveMesh::Box, "box"},         {PrimitiveMesh::Sphere, "sphere"}, {PrimitiveMesh::Cylinder, "cylinder"},
-                        {PrimitiveMesh::Capsule, "capsule"}, {PrimitiveMesh::Cone, "cone"},     {PrimitiveMesh::Plane, "plane"}};
+const Shape Shapes[] = {{PrimitiveMesh::Box, "box"},           {PrimitiveMesh::Sphere, "sphere"},
+                        {PrimitiveMesh::Cylinder, "cylinder"}, {PrimitiveMesh::Capsule, "capsule"},
+                        {PrimitiveMesh::Cone, "cone"},         {PrimitiveMesh::Plane, "plane"}};
 // The default cut, the software renderer's coarser one, and counts the builder has to round up.
 const MeshDetail Details[] = {MeshDetail{}, CoarseMeshDetail, MeshDetail{7, 5}};
 
@@ -70,7 +71,8 @@ TEST(PrimitiveMeshTest, ClosedSolidsHaveNoHoles) {
     glm::vec3 sum(0.0f);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
       const glm::vec3 a = mesh.vertices[mesh.indices[i]].position;
-      sum += glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a, mesh.vertices[mesh.indices[i + 2]].position - a);
+      sum +=
+          glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a, mesh.vertices[mesh.indices[i + 2]].position - a);
     }
     EXPECT_LT(glm::length(sum), 1e-3f) << shape.name;
   });

@@ -145,7 +145,8 @@ TEST(CanvasFrameExtractorTest, DrawnButtonsAreWhereThePointerHitsThem) {
     const Platform::UiScaler scaler(window);
     for (size_t i = 0; i < draws.size(); ++i) {
       const auto& quad = std::get<Platform::UiQuad>(draws[i]);
-      const glm::vec2 centre = scaler.ReferenceToWindow({quad.rect.x + quad.rect.width / 2, quad.rect.y + quad.rect.height / 2});
+      const glm::vec2 centre =
+          scaler.ReferenceToWindow({quad.rect.x + quad.rect.width / 2, quad.rect.y + quad.rect.height / 2});
       const Platform::Button* hit = ui.events.ButtonAt(centre);
       ASSERT_NE(hit, nullptr);
       EXPECT_EQ(hit->GetGameObject().Name(), i == 0 ? "Top" : "Corner");
@@ -160,7 +161,8 @@ TEST(CanvasFrameExtractorTest, DrawOrderAndVisibilityFollowTheHitOrder) {
   panel.SetFillAmount(0.5f);
   panel.SetFillMethod(Platform::FillMethod::Vertical);
   panel.SetPreserveAspect(true);
-  auto& label = ui.AddRect("Label", {400, 400}, {400, 100}, &panel.GetTransform()).GetGameObject().AddComponent<Platform::Text>();
+  auto& label =
+      ui.AddRect("Label", {400, 400}, {400, 100}, &panel.GetTransform()).GetGameObject().AddComponent<Platform::Text>();
   label.SetText("Pass");
   label.SetColor({1, 1, 1, 1});
   label.SetFontSize(64);

@@ -10,7 +10,10 @@ namespace Platform {
 namespace {
 
 float Alpha(const SpriteCanvas& c, float fx, float fy) {
-  return c.PixelAt(static_cast<int>(fx * static_cast<float>(c.Width())), static_cast<int>(fy * static_cast<float>(c.Height()))).w;
+  return c
+      .PixelAt(static_cast<int>(fx * static_cast<float>(c.Width())),
+               static_cast<int>(fy * static_cast<float>(c.Height())))
+      .w;
 }
 
 TEST(SpriteRegistryTest, BuiltinsHaveTheirShapes) {
@@ -22,14 +25,18 @@ TEST(SpriteRegistryTest, BuiltinsHaveTheirShapes) {
     bool opaque;
   };
   const Probe probes[] = {
-      {"white", 0.0f, 0.0f, true},        {"white", 0.99f, 0.99f, true},
-      {"circle", 0.5f, 0.5f, true},       {"circle", 0.03f, 0.03f, false},     {"circle", 0.5f, 0.02f, true},
-      {"ring", 0.5f, 0.5f, false},        {"ring", 0.5f, 0.04f, true},          {"ring", 0.02f, 0.02f, false},
-      {"rounded-rect", 0.5f, 0.5f, true}, {"rounded-rect", 0.01f, 0.01f, false}, {"rounded-rect", 0.5f, 0.02f, true},
-      {"star", 0.5f, 0.1f, true},         {"star", 0.5f, 0.5f, true},          {"star", 0.5f, 0.9f, false},
-      {"star", 0.1f, 0.05f, false},       {"arrow", 0.2f, 0.5f, true},         {"arrow", 0.85f, 0.5f, true},
-      {"arrow", 0.2f, 0.15f, false},      {"arrow", 0.6f, 0.2f, true},         {"hand", 0.44f, 0.2f, true},
-      {"hand", 0.2f, 0.2f, false},        {"hand", 0.6f, 0.65f, true},         {"hand", 0.9f, 0.1f, false},
+      {"white", 0.0f, 0.0f, true},         {"white", 0.99f, 0.99f, true},
+      {"circle", 0.5f, 0.5f, true},        {"circle", 0.03f, 0.03f, false},
+      {"circle", 0.5f, 0.02f, true},       {"ring", 0.5f, 0.5f, false},
+      {"ring", 0.5f, 0.04f, true},         {"ring", 0.02f, 0.02f, false},
+      {"rounded-rect", 0.5f, 0.5f, true},  {"rounded-rect", 0.01f, 0.01f, false},
+      {"rounded-rect", 0.5f, 0.02f, true}, {"star", 0.5f, 0.1f, true},
+      {"star", 0.5f, 0.5f, true},          {"star", 0.5f, 0.9f, false},
+      {"star", 0.1f, 0.05f, false},        {"arrow", 0.2f, 0.5f, true},
+      {"arrow", 0.85f, 0.5f, true},        {"arrow", 0.2f, 0.15f, false},
+      {"arrow", 0.6f, 0.2f, true},         {"hand", 0.44f, 0.2f, true},
+      {"hand", 0.2f, 0.2f, false},         {"hand", 0.6f, 0.65f, true},
+      {"hand", 0.9f, 0.1f, false},
   };
   std::map<std::string, SpriteCanvas> painted;
   for (const Probe& p : probes) {

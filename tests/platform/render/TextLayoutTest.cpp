@@ -18,7 +18,10 @@ TEST(TextLayoutTest, DecodesUtf8AndMarksBadBytes) {
       {"caf\xC3\xA9", U"caf\u00E9"},
       {"\xE2\x82\xAC 5", U"\u20AC 5"},
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
-      {"a\xFF" "b", U"a\uFFFD" "b"},
+      {"a\xFF"
+       "b",
+       U"a\uFFFD"
+       "b"},
       {"\xE2\x82", U"\uFFFD\uFFFD"},
   };
   for (const Case& c : cases) EXPECT_EQ(Font::DecodeUtf8(c.text), c.expected) << c.text;
@@ -50,7 +53,9 @@ TEST_F(TextLayoutWithFont, AlignsEachLineInsideTheRect) {
     ASSERT_EQ(laid.lines.size(), 1u);
     const TextLine& line = laid.lines[0];
     EXPECT_NEAR(line.width, TextLayout::MeasureWidth(*_font, "Look inside", 50), 1e-3f);
-    const float expected = align == TextAlign::Left ? 100.0f : align == TextAlign::Center ? 400.0f - line.width / 2 : 700.0f - line.width;
+    const float expected = align == TextAlign::Left     ? 100.0f
+                           : align == TextAlign::Center ? 400.0f - line.width / 2
+                                                        : 700.0f - line.width;
     EXPECT_NEAR(line.left, expected, 1e-3f);
     EXPECT_NEAR(laid.glyphs.front().pen.x, line.left, 1e-3f);
     // Vertically centred: the block's middle is the rect's middle.

@@ -12,8 +12,8 @@ struct WindowCase {
 };
 
 const WindowCase Windows[] = {
-    {{720, 1280}, "default portrait"},  {{1080, 1920}, "reference size"}, {{1440, 3040}, "tall phone"},
-    {{1000, 1000}, "square desktop"},   {{1920, 1080}, "landscape"},      {{333, 777}, "odd sizes"},
+    {{720, 1280}, "default portrait"}, {{1080, 1920}, "reference size"}, {{1440, 3040}, "tall phone"},
+    {{1000, 1000}, "square desktop"},  {{1920, 1080}, "landscape"},      {{333, 777}, "odd sizes"},
 };
 
 TEST(UiScalerTest, RoundTripsAreExactEverywhere) {

@@ -78,7 +78,8 @@ TEST(Lifetime, InstantiateResolvesReferencesToTheNewCopy) {
   };
   Platform::Template source;
   source.name = "root";
-  source.With<Pointer>([](Pointer& p, const Platform::InstanceContext& ctx) { p.target = ctx.FindComponent<Counter>("Arm/Hand"); });
+  source.With<Pointer>(
+      [](Pointer& p, const Platform::InstanceContext& ctx) { p.target = ctx.FindComponent<Counter>("Arm/Hand"); });
   Platform::Template arm;
   arm.name = "Arm";
   Platform::Template hand;

@@ -108,7 +108,8 @@ TEST(FileAnalytics, AFullDiskIsReportedOnceAndStopsTheRunsWrites) {
   FileAnalytics analytics(folder.Path(), FileAnalytics::Mode::Write, nullptr,
                           [&](std::string_view line) { diagnostics.emplace_back(line); });
   analytics.Initialize();
-  for (const char* level : {"Level_1", "Level_2", "Level_3"}) analytics.ProgressionEvent(ProgressionStatus::Start, level);
+  for (const char* level : {"Level_1", "Level_2", "Level_3"})
+    analytics.ProgressionEvent(ProgressionStatus::Start, level);
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_NE(diagnostics[0].find(analytics.FilePath().string()), std::string::npos) << diagnostics[0];
 }

@@ -133,7 +133,8 @@ TEST_F(LocalAdsProviderTest, ShownAdStaysUpUntilTheOverlayClosesIt) {
   for (const OverlayCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "rewarded " << c.rewarded << ", watched to end " << c.watchedToEnd);
     Make({.adLengthSeconds = 5.0, .autoCloseSeconds = std::nullopt});
-    const AdId ad = c.rewarded ? ads->CreateRewarded("unit-r", Listener()) : ads->CreateInterstitial("unit-i", Listener());
+    const AdId ad =
+        c.rewarded ? ads->CreateRewarded("unit-r", Listener()) : ads->CreateInterstitial("unit-i", Listener());
     ads->Load(ad);
     engine.Run(60);
     events.clear();
@@ -173,11 +174,12 @@ TEST_F(LocalAdsProviderTest, AHandlerMayDestroyItsOwnAdAndRequestTheNext) {
   AdId current = 0;
   std::function<void()> request = [&] {
     current = ads->CreateInterstitial("i", {.Loaded = [&] { events.push_back("loaded"); },
-                                            .Closed = [&] {
-                                              events.push_back("closed");
-                                              ads->Destroy(current);
-                                              request();
-                                            }});
+                                            .Closed =
+                                                [&] {
+                                                  events.push_back("closed");
+                                                  ads->Destroy(current);
+                                                  request();
+                                                }});
     ads->Load(current);
   };
   request();

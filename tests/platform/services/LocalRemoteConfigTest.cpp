@@ -80,11 +80,8 @@ TEST_F(LocalRemoteConfigTest, BrokenFileGivesOneDiagnosticAndDefaults) {
     const char* mentions;  // the bad entry's path, or where the JSON broke
   };
   const Case cases[] = {
-      {R"({"naked": tru})", "line 1, column"},
-      {"", "line 1, column"},
-      {R"([true])", "top level"},
-      {R"({"fine": true, "naked": "yes"})", "/naked"},
-      {R"({"a/b": 1})", "/a~1b"},
+      {R"({"naked": tru})", "line 1, column"},         {"", "line 1, column"},     {R"([true])", "top level"},
+      {R"({"fine": true, "naked": "yes"})", "/naked"}, {R"({"a/b": 1})", "/a~1b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -105,7 +102,7 @@ TEST(LocalRemoteConfigOverride, ParsesKeyEqualsValueAndRejectsTheRest) {
     std::optional<bool> value;  // nothing: an error
   };
   const Case cases[] = {
-      {"naked=true", true}, {"naked=1", true}, {"naked=false", false}, {"naked=0", false},
+      {"naked=true", true},    {"naked=1", true},       {"naked=false", false},   {"naked=0", false},
       {"naked", std::nullopt}, {"=true", std::nullopt}, {"naked=", std::nullopt}, {"naked=yes", std::nullopt},
   };
   for (const Case& c : cases) {

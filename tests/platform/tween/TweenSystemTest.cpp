@@ -24,8 +24,8 @@ TEST_F(TweenTest, YoyoEndsAtTheStartAfterAnEvenLoopCountAndAtTheTargetAfterAnOdd
     int loops;
     LoopType type;
     float end;
-  } cases[] = {{6, LoopType::Yoyo, 1.0f},    {2, LoopType::Yoyo, 1.0f},    {5, LoopType::Yoyo, 1.5f},
-               {1, LoopType::Yoyo, 1.5f},    {3, LoopType::Restart, 1.5f}, {0, LoopType::Restart, 1.5f}};
+  } cases[] = {{6, LoopType::Yoyo, 1.0f}, {2, LoopType::Yoyo, 1.0f},    {5, LoopType::Yoyo, 1.5f},
+               {1, LoopType::Yoyo, 1.5f}, {3, LoopType::Restart, 1.5f}, {0, LoopType::Restart, 1.5f}};
   for (const Case& c : cases) {
     EngineFixture g;
     auto& t = g.world.CreateGameObject("slot").GetTransform();
@@ -83,9 +83,8 @@ TEST(TweenTiming, FrameTimesThatRoundDownStillEndOnTime) {
 
 TEST_F(TweenTest, KillStopsWhereItIsWithoutCompleting) {
   bool completed = false;
-  auto handle = tweens.Scale(target, {3.0f, 3.0f, 3.0f}, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
-    completed = true;
-  });
+  auto handle =
+      tweens.Scale(target, {3.0f, 3.0f, 3.0f}, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
   f.Step(20);
   const glm::vec3 atKill = target.LocalScale();
   EXPECT_NE(atKill, glm::vec3(1.0f));
@@ -99,9 +98,8 @@ TEST_F(TweenTest, KillStopsWhereItIsWithoutCompleting) {
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   bool completed = false;
-  auto handle = tweens.Scale(target, {1.5f, 1.5f, 1.5f}, 0.1f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
-    completed = true;
-  });
+  auto handle =
+      tweens.Scale(target, {1.5f, 1.5f, 1.5f}, 0.1f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { completed = true; });
   f.Step(1000);
   EXPECT_TRUE(handle.IsActive());
   EXPECT_FALSE(completed);

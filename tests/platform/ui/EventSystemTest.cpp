@@ -145,7 +145,9 @@ TEST(EventSystemTest, TheTopMostActiveElementTakesThePointer) {
        [](UIScene& ui, Platform::Button&) { ui.AddButton("B", CenterA, ButtonSize).GetTransform().SetSiblingIndex(0); },
        "A"},
       {"child over its parent",
-       [](UIScene& ui, Platform::Button& a) { ui.AddButton("C", {150.0f, 75.0f}, {50.0f, 50.0f}, &a.GetTransform()); },
+       [](UIScene& ui, Platform::Button& a) {
+         ui.AddButton("C", {150.0f, 75.0f}, {50.0f, 50.0f}, &a.GetTransform());
+       },
        "C"},
       {"a label on the button hits the button",
        [](UIScene& ui, Platform::Button& a) {
@@ -154,13 +156,19 @@ TEST(EventSystemTest, TheTopMostActiveElementTakesThePointer) {
        },
        "A"},
       {"a plain image on top blocks",
-       [](UIScene& ui, Platform::Button&) { ui.AddImage("Panel", CenterA, {1080, 1920}); },
+       [](UIScene& ui, Platform::Button&) {
+         ui.AddImage("Panel", CenterA, {1080, 1920});
+       },
        ""},
       {"an image that is no raycast target lets through",
-       [](UIScene& ui, Platform::Button&) { ui.AddImage("Panel", CenterA, {1080, 1920}).SetRaycastTarget(false); },
+       [](UIScene& ui, Platform::Button&) {
+         ui.AddImage("Panel", CenterA, {1080, 1920}).SetRaycastTarget(false);
+       },
        "A"},
       {"a disabled image lets through",
-       [](UIScene& ui, Platform::Button&) { ui.AddImage("Panel", CenterA, {1080, 1920}).SetEnabled(false); },
+       [](UIScene& ui, Platform::Button&) {
+         ui.AddImage("Panel", CenterA, {1080, 1920}).SetEnabled(false);
+       },
        "A"},
       {"an inactive button on top is ignored",
        [](UIScene& ui, Platform::Button&) { ui.AddButton("B", CenterA, ButtonSize).GetGameObject().SetActive(false); },
@@ -173,8 +181,7 @@ TEST(EventSystemTest, TheTopMostActiveElementTakesThePointer) {
        },
        "A"},
       {"a non-interactable button on top blocks",
-       [](UIScene& ui, Platform::Button&) { ui.AddButton("B", CenterA, ButtonSize).SetInteractable(false); },
-       ""},
+       [](UIScene& ui, Platform::Button&) { ui.AddButton("B", CenterA, ButtonSize).SetInteractable(false); }, ""},
       {"A itself non-interactable", [](UIScene&, Platform::Button& a) { a.SetInteractable(false); }, ""},
       {"A itself inactive", [](UIScene&, Platform::Button& a) { a.GetGameObject().SetActive(false); }, ""},
       {"a later canvas draws on top",
@@ -234,7 +241,7 @@ TEST(EventSystemTest, ButtonsAreHitWhereTheyShowAtEveryWindowSize) {
       {{1080.0f, 1920.0f}, {540.0f, 960.0f}, {960.0f, 70.0f}},
       {{540.0f, 960.0f}, {270.0f, 480.0f}, {480.0f, 35.0f}},
       {{1920.0f, 1080.0f}, {960.0f, 540.0f}, {1920.0f - 67.5f, 39.375f}},  // landscape: height rules, scale 0.5625
-      {{1080.0f, 2400.0f}, {540.0f, 1200.0f}, {960.0f, 70.0f}},           // taller phone: width rules, scale 1
+      {{1080.0f, 2400.0f}, {540.0f, 1200.0f}, {960.0f, 70.0f}},            // taller phone: width rules, scale 1
   };
   for (const Case& c : cases) {
     UIScene ui;

@@ -25,7 +25,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
        {1080, 1920},
        [](UIScene& ui) -> RectTransform& { return AddRect(ui, nullptr); },
        {{490, 910}, {590, 1010}}},
-      {"stretched with a 20 px margin", {1080, 1920},
+      {"stretched with a 20 px margin",
+       {1080, 1920},
        [](UIScene& ui) -> RectTransform& {
          auto& r = AddRect(ui, nullptr);
          r.SetAnchors({0, 0}, {1, 1});
@@ -33,7 +34,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
          return r;
        },
        {{20, 20}, {1060, 1900}}},
-      {"pinned to the top-right of a wide window", {1920, 1080},
+      {"pinned to the top-right of a wide window",
+       {1920, 1080},
        [](UIScene& ui) -> RectTransform& {
          auto& r = AddRect(ui, nullptr);
          r.SetAnchors({1, 1}, {1, 1});
@@ -43,7 +45,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
          return r;
        },
        {{1920.0f / 0.5625f - 220, 1800}, {1920.0f / 0.5625f - 20, 1900}}},
-      {"own scale grows about the pivot", {1080, 1920},
+      {"own scale grows about the pivot",
+       {1080, 1920},
        [](UIScene& ui) -> RectTransform& {
          auto& r = AddRect(ui, nullptr);
          r.SetPivot({0, 0});
@@ -51,7 +54,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
          return r;
        },
        {{540, 960}, {690, 1110}}},
-      {"a negative scale mirrors about the pivot", {1080, 1920},
+      {"a negative scale mirrors about the pivot",
+       {1080, 1920},
        [](UIScene& ui) -> RectTransform& {
          auto& r = AddRect(ui, nullptr);
          r.GetTransform().SetLocalScale({-1, 1, 1});
@@ -59,7 +63,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
          return r;
        },
        {{440, 910}, {540, 1010}}},
-      {"a child at its scaled parent's bottom-left corner", {1080, 1920},
+      {"a child at its scaled parent's bottom-left corner",
+       {1080, 1920},
        [](UIScene& ui) -> RectTransform& {
          auto& parent = AddRect(ui, nullptr);
          parent.SetSizeDelta({400, 400});
@@ -70,7 +75,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
          return child;
        },
        {{140, 560}, {340, 760}}},
-      {"a stretched child of an offset parent", {1080, 1920},
+      {"a stretched child of an offset parent",
+       {1080, 1920},
        [](UIScene& ui) -> RectTransform& {
          auto& parent = AddRect(ui, nullptr);
          parent.SetAnchors({0, 0}, {0, 0});
@@ -83,7 +89,8 @@ TEST(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndScale) {
          return child;
        },
        {{250, 200}, {400, 300}}},
-      {"a plain object in between passes the canvas through", {1080, 1920},
+      {"a plain object in between passes the canvas through",
+       {1080, 1920},
        [](UIScene& ui) -> RectTransform& {
          auto& group = ui.f.world.CreateGameObject("group", &ui.canvas.GetTransform());
          group.GetTransform().SetLocalScale({3, 3, 3});
@@ -133,10 +140,16 @@ TEST(RectTransformTest, ALandscapePlacementRulesOnlyWideCanvases) {
     UIScene ui;
     ui.canvas.SetWindowSize(c.window);
     auto& panel = AddRect(ui, nullptr);
-    panel.SetPlacement({.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                        .anchoredPosition = {0, -50}, .sizeDelta = {300, 200}});
-    panel.SetLandscapePlacement(RectTransform::Placement{
-        .anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .anchoredPosition = {0, 0}, .sizeDelta = {300, 200}});
+    panel.SetPlacement({.anchorMin = {0.5f, 1},
+                        .anchorMax = {0.5f, 1},
+                        .pivot = {0.5f, 1},
+                        .anchoredPosition = {0, -50},
+                        .sizeDelta = {300, 200}});
+    panel.SetLandscapePlacement(RectTransform::Placement{.anchorMin = {0, 0},
+                                                         .anchorMax = {0, 0},
+                                                         .pivot = {0, 0},
+                                                         .anchoredPosition = {0, 0},
+                                                         .sizeDelta = {300, 200}});
     auto& child = AddRect(ui, &panel.GetTransform());
     child.SetAnchors({0, 0}, {1, 1});
     child.SetSizeDelta({-100, -100});

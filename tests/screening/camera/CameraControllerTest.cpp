@@ -88,9 +88,11 @@ TEST(CameraEase, EaseInOutCubicOnNumbersAndVectors) {
   struct Case {
     float t, value;
   };
-  for (const Case& c : {Case{0.0f, 0.0f}, Case{0.25f, 0.625f}, Case{0.5f, 5.0f}, Case{0.75f, 9.375f}, Case{1.0f, 10.0f}}) {
+  for (const Case& c :
+       {Case{0.0f, 0.0f}, Case{0.25f, 0.625f}, Case{0.5f, 5.0f}, Case{0.75f, 9.375f}, Case{1.0f, 10.0f}}) {
     EXPECT_FLOAT_EQ(CameraController::EaseInOutCubic(0.0f, 10.0f, c.t), c.value) << c.t;
-    const glm::vec3 v = CameraController::EaseInOutCubic(glm::vec3(0.0f, 10.0f, 2.0f), glm::vec3(10.0f, 0.0f, 2.0f), c.t);
+    const glm::vec3 v =
+        CameraController::EaseInOutCubic(glm::vec3(0.0f, 10.0f, 2.0f), glm::vec3(10.0f, 0.0f, 2.0f), c.t);
     EXPECT_FLOAT_EQ(v.x, c.value) << c.t;
     EXPECT_FLOAT_EQ(v.y, 10.0f - c.value) << c.t;
     EXPECT_FLOAT_EQ(v.z, 2.0f) << c.t;

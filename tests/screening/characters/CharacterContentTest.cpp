@@ -70,7 +70,8 @@ TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
   const auto* skin = body->GetGameObject().GetComponent<Platform::SkinnedMeshRenderer>();
   ASSERT_TRUE(skin && skin->IsSkinned());
   const auto& slots = skin->SharedMaterials();
-  const auto uniform = std::find_if(slots.begin(), slots.end(), [](const auto& m) { return m->Name() == "CharUniformBlue"; });
+  const auto uniform =
+      std::find_if(slots.begin(), slots.end(), [](const auto& m) { return m->Name() == "CharUniformBlue"; });
   ASSERT_NE(uniform, slots.end());
   EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().x + 0.2f) << "blue over red";
   EXPECT_GT((*uniform)->Color().z, (*uniform)->Color().y + 0.2f) << "blue over green";
@@ -141,7 +142,9 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   EXPECT_LT(glm::distance(hand.GetChild(0).Find("CuffL")->Position(), hand.Position()), 0.03f);
   EXPECT_LT(glm::distance(hand.GetChild(0).Find("CuffR")->Position(), rightHand.Position()), 0.06f);
 
-  const auto idle = [&] { return dynamic_cast<Tarvello::Characters::IdleState*>(cop->CurrentState().get()) != nullptr; };
+  const auto idle = [&] {
+    return dynamic_cast<Tarvello::Characters::IdleState*>(cop->CurrentState().get()) != nullptr;
+  };
   for (int frame = 0; frame < 60 * 60 && (passenger || !idle() || cop->IsTurning()); ++frame) game.Step();
   EXPECT_FALSE(passenger) << "led off and removed";
   EXPECT_LE(glm::distance(cop->GetTransform().Position(), settings.copSpawnPoint), 0.01f);
@@ -157,8 +160,8 @@ TEST(CharacterContent, WhatTheOfficersHandHoldsFollowsTheWalkClipHeadless) {
     GameFixture game;
     game.Start();
     const Tarvello::GameController::Settings& settings = game.content.GameConfig().gameSettings;
-    const Platform::Ref<Character> cop =
-        game.Scene().Resolve<Character::Factory>().Create(settings.copSpawnPoint, settings.copSpawnPointAngle, true, false);
+    const Platform::Ref<Character> cop = game.Scene().Resolve<Character::Factory>().Create(
+        settings.copSpawnPoint, settings.copSpawnPointAngle, true, false);
     Platform::GameObject& held = game.World().CreateGameObject("Held");
     cop->AttachObject("TP L Hand", held, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(1.0f));
     cop->MoveTo(settings.copSpawnPoint + glm::vec3(0, 0, 2));

@@ -60,7 +60,8 @@ TEST_F(CharacterFactoryTest, PassengersAreAboutSixtyPercentWomenAndUniformWithin
   const int women = drawn["Anna"] + drawn["Cara"] + drawn["Eva"];
   EXPECT_NEAR(static_cast<double>(women) / Draws, 0.6, 0.03);
   for (const char* woman : {"Anna", "Cara", "Eva"}) EXPECT_NEAR(drawn[woman], women / 3.0, women * 0.1 / 3.0) << woman;
-  for (const char* man : {"Ben", "Dan"}) EXPECT_NEAR(drawn[man], (Draws - women) / 2.0, (Draws - women) * 0.1 / 2.0) << man;
+  for (const char* man : {"Ben", "Dan"})
+    EXPECT_NEAR(drawn[man], (Draws - women) / 2.0, (Draws - women) * 0.1 / 2.0) << man;
 }
 
 TEST_F(CharacterFactoryTest, FemaleChanceIsTheAuthorsToSet) {

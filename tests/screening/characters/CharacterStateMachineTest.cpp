@@ -40,7 +40,8 @@ TEST(CharacterStateMachineTest, ChangeExitsOldEntersNewThenTellsSubscribersInOrd
   machine.SubscribeStateChanged([&](const std::shared_ptr<IState>& s) {
     journal.lines.push_back("first sees " + static_cast<LoggingState&>(*s).name);
   });
-  const auto second = machine.SubscribeStateChanged([&](const std::shared_ptr<IState>&) { journal.lines.push_back("second"); });
+  const auto second =
+      machine.SubscribeStateChanged([&](const std::shared_ptr<IState>&) { journal.lines.push_back("second"); });
 
   machine.ChangeState(std::make_shared<LoggingState>(journal, "a"));
   machine.Update();
@@ -63,8 +64,8 @@ TEST(CharacterStateMachineTest, StateThatReplacesItselfInExecuteLivesUntilExecut
   };
   machine.ChangeState(std::move(first));
   machine.Update();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"a enter", "a execute", "a exit", "b enter", "a still here",
-                                                     "a dropped"}));
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"a enter", "a execute", "a exit", "b enter", "a still here", "a dropped"}));
 }
 
 }  // namespace

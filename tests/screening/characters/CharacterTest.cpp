@@ -45,7 +45,8 @@ TEST(CharacterTest, WalkFacesItsGoalOnceAtPlainSpeed) {
     glm::vec3 target;
     float heading;
   };
-  for (const Case& c : {Case{{1, 0, 1}, 45.0f}, Case{{-2, 0, 0}, 270.0f}, Case{{0, 0, -3}, 180.0f}, Case{{0, 5, 2}, 0.0f}}) {
+  for (const Case& c :
+       {Case{{1, 0, 1}, 45.0f}, Case{{-2, 0, 0}, 270.0f}, Case{{0, 0, -3}, 180.0f}, Case{{0, 5, 2}, 0.0f}}) {
     Floor floor;
     auto walker = floor.Spawn({0, 0, 0}, 0.0f);
     walker->MoveTo(c.target);

@@ -53,7 +53,9 @@ struct LookupStateTest : ::testing::Test {
     floor.container.BindInstance(bodySettings);
     floor.container.BindInstance(random);
     floor.container.BindFactory<Tarvello::Characters::ScanTargetItem::Factory>(
-        [](const std::vector<Platform::Transform*>&) { return std::vector<Platform::Ref<Tarvello::Characters::ScanTargetItem>>{}; });
+        [](const std::vector<Platform::Transform*>&) {
+          return std::vector<Platform::Ref<Tarvello::Characters::ScanTargetItem>>{};
+        });
     floor.container.BindFactory<ScanTarget::Factory>([this](bool male, glm::vec3 position, float angle) {
       bodiesAskedFor.push_back({male, position, angle});
       Platform::GameObject& copy = floor.container.InstantiateInjected(*bodyTemplate);
@@ -105,7 +107,8 @@ TEST_F(LookupStateTest, PassengerWalksThroughTheFrameToTheInspectionPointWhereIt
   floor.Enter<Tarvello::Characters::MovingThroughFrameState>(*passenger);
   while (!lookup && floor.Frame() < 1000) floor.Step(1);
   ASSERT_TRUE(lookup);
-  EXPECT_EQ(log.States(), (std::vector<std::string>{"MovingThroughFrameState", "MovingToLookupPointState", "LookupState"}));
+  EXPECT_EQ(log.States(),
+            (std::vector<std::string>{"MovingThroughFrameState", "MovingToLookupPointState", "LookupState"}));
 
   ASSERT_EQ(bodiesAskedFor.size(), 1u);
   EXPECT_FALSE(bodiesAskedFor[0].male);

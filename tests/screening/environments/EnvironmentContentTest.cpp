@@ -25,7 +25,8 @@ using namespace Tarvello::Levels;
 TEST(EnvironmentContent, AirportClubAndPrisonEachWithTheirOwnDressingQueueAndIntro) {
   Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
   Platform::World world;
-  auto& controller = *world.Instantiate(*content.Library().Template("Environments")).GetComponent<EnvironmentController>();
+  auto& controller =
+      *world.Instantiate(*content.Library().Template("Environments")).GetComponent<EnvironmentController>();
   ASSERT_EQ(controller.levels.size(), 3u);
   EXPECT_NE(dynamic_cast<AirportLevel*>(controller.levels[0].Get()), nullptr);
   EXPECT_NE(dynamic_cast<ClubLevel*>(controller.levels[1].Get()), nullptr);

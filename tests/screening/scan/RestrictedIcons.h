@@ -19,7 +19,8 @@ struct RestrictedIcons {
     ui->mainControlsPanel = &controls.AddComponent<Tarvello::UI::MainControlsPanel>();
     for (int i = 0; i < 3; ++i)
       ui->mainControlsPanel->restrictedItemIcons.emplace_back(
-          &world.CreateGameObject("Slot" + std::to_string(i), &controls.GetTransform()).AddComponent<Platform::Image>());
+          &world.CreateGameObject("Slot" + std::to_string(i), &controls.GetTransform())
+               .AddComponent<Platform::Image>());
   }
   std::vector<std::string> Shown() const {
     std::vector<std::string> sprites;

@@ -57,7 +57,9 @@ std::vector<std::tuple<int, float, float, float, std::string>> Model(const Platf
 TEST_F(ScanContent, TheCatalogueHoldsManyDistinctItemsWithIconsCollidersAndModels) {
   const auto& items = Config().itemsFactorySettings.prefabs;
   EXPECT_GE(items.size(), 18u);
-  EXPECT_GE(std::count_if(items.begin(), items.end(), [](const auto& i) { return i.itemType == ScanItemType::Restricted; }), 7);
+  EXPECT_GE(
+      std::count_if(items.begin(), items.end(), [](const auto& i) { return i.itemType == ScanItemType::Restricted; }),
+      7);
   std::set<std::string> icons;
   std::set<decltype(Model(std::declval<Platform::GameObject&>()))> models;
   for (const auto& item : items) {
@@ -70,7 +72,8 @@ TEST_F(ScanContent, TheCatalogueHoldsManyDistinctItemsWithIconsCollidersAndModel
     EXPECT_TRUE(models.insert(model).second) << item.name << " looks like another item";
     // Restricted lists match copies by name containment: no item's name may hide inside another's.
     for (const auto& other : items)
-      EXPECT_TRUE(&other == &item || other.name.find(item.name) == std::string::npos) << item.name << " in " << other.name;
+      EXPECT_TRUE(&other == &item || other.name.find(item.name) == std::string::npos)
+          << item.name << " in " << other.name;
   }
   EXPECT_EQ(icons.size(), items.size());
 }
@@ -137,7 +140,8 @@ bool Reachable(Platform::GameObject& camera, const Tarvello::Components::CameraC
   const glm::vec3 at = item.GetTransform().Position();
   const glm::vec3 low = box.lookupPos + box.min;
   const glm::vec3 high = box.lookupPos + box.max;
-  camera.GetTransform().SetPosition({std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y), box.lookupPos.z});
+  camera.GetTransform().SetPosition(
+      {std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y), box.lookupPos.z});
   camera.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   const auto* detector = camera.GetComponentInChildren<Tarvello::Characters::Detector>(true);
   const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
@@ -155,13 +159,15 @@ TEST_F(ScanContent, RestrictedItemsLieWhereTheDetectorCanReachThemHoweverThePass
         for (int place = 0; place < Config().gameSettings.charactersPerLevel; ++place)
           for (const auto& body : {male ? bodies.malePrefab : bodies.femalePrefab, bodies.skeleton}) {
             Platform::GameObject& copy = world.Instantiate(*body);
-            Platform::GameObject& set = world.Instantiate(*table.SetFor(env, loop, male, place).source, &copy.GetTransform());
+            Platform::GameObject& set =
+                world.Instantiate(*table.SetFor(env, loop, male, place).source, &copy.GetTransform());
             copy.GetTransform().SetPosition(Config().gameSettings.lookupPoint);
             for (float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
               copy.GetTransform().SetLocalEulerAngles({0.0f, heading, 0.0f});
               for (const auto& item : set.GetComponent<CharItemSet>()->ActiveItems()) {
                 EXPECT_TRUE(Reachable(camera, Config().cameraSettings, *item))
-                    << item->GetGameObject().Name() << " of " << set.Name() << " on " << body->name << " at " << heading;
+                    << item->GetGameObject().Name() << " of " << set.Name() << " on " << body->name << " at "
+                    << heading;
                 ++checked;
               }
             }
