@@ -181,8 +181,9 @@ void Startup(int runs, const std::vector<std::pair<std::string, std::string>>& e
   std::vector<double> bare, game, bareMemory, gameMemory;
   for (int i = 0; i < runs; ++i) {
     const Run b = RunChild({CHECKPOINT_BARE_SDL}, environment);
-    const Run g = RunChild({CHECKPOINT_BINARY, "--frames", "3", "--seed", "1", "--no-analytics", "--data-dir",
-                            data.string(), "--window", "720x1280"},
+    // --verbose: the first-frame time is an information line, which a quiet run keeps to itself.
+    const Run g = RunChild({CHECKPOINT_BINARY, "--verbose", "--frames", "3", "--seed", "1", "--no-analytics",
+                            "--data-dir", data.string(), "--window", "720x1280"},
                            environment);
     if (const auto ms = NumberAfter(b.output, "first frame presented ")) bare.push_back(*ms);
     if (const auto ms = NumberAfter(g.output, "first frame presented ")) game.push_back(*ms);
