@@ -2,6 +2,7 @@
 #include "program/GameApp.h"
 
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -40,15 +41,12 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   return std::filesystem::path(value);
 }
 
-// Content is read whole before anything runs; a fault is reported as one line, naming the folder as
-// the user typed it.
-std::unique_ptr<GameContent> LoadContent(const std::filesystem::path& folder, const std::string& shownAs,
-                                         std::ostream& err) {
+// Content is read whole before anything runs; a fault is one line, naming the folder as the user typed it.
+GameApp::LoadedContent LoadContent(const std::filesystem::path& folder, const std::string& shownAs) {
   try {
-    return std::make_unique<GameContent>(folder, shownAs);
+    return {std::make_unique<GameContent>(folder, shownAs), {}};
   } catch (const Platform::ContentError& error) {
-    err << ProgramName << ": " << error.what() << "\n";
-    return nullptr;
+    return {nullptr, std::string(ProgramName) + ": " + error.what() + "\n"};
   }
 }
 
@@ -84,14 +82,18 @@ int GameApp::Run() {
   // First, so a Ctrl-C at any point becomes a clean quit (it is looked at between frames).
   Platform::SignalQuit signals;
   const std::filesystem::path contentFolder = ContentFolder(_options);
-  const std::unique_ptr<GameContent> content = LoadContent(contentFolder, _options.contentDir, _err);
-  if (!content) return 2;
+  // Reading and checking the content takes about as long as opening the window, and neither needs the
+  // other: the content is read on a thread of its own while the store and the window open. Nothing
+  // plays before it is in, and a fault in it is reported ahead of any other.
+  _loadingContent = std::async(std::launch::async, LoadContent, contentFolder, _options.contentDir);
+  const bool windowed = !_options.headless && _openWindow;
+  if ((!windowed || _options.checkContent || _options.balance > 0) && !AwaitContent()) return 2;
   if (_options.checkContent) {
     _out << "content OK\n";
     return 0;
   }
   if (_options.balance > 0) {
-    BalanceReport(*content, DataFolder(_options), _options.remote,
+    BalanceReport(*_content, DataFolder(_options), _options.remote,
                   _options.seed.value_or(Platform::Random::SeedFromClock()))
         .Run(_options.balance, _out);
     return 0;
@@ -106,14 +108,15 @@ int GameApp::Run() {
 
   std::string error;
   const std::unique_ptr<SessionTape> tape = SessionTape::Open(_options, contentFolder, error);
-  if (!error.empty()) return Fail(error);
+  if (!error.empty()) return FailAfterContent(error);
   Platform::Log log;
   // Quiet by default: the terminal gets what is wrong, stdout the results; --verbose tells the rest.
   log.SetMinimumLevel(_options.verbose ? Platform::LogLevel::Info : Platform::LogLevel::Warning);
   std::optional<std::filesystem::path> dataFolder = DataFolder(_options);
   std::error_code ignored;  // an unwritable folder leaves a store that works in memory, with a log line
   std::filesystem::create_directories(*dataFolder, ignored);
-  if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error))) return Fail(error);
+  if (tape && !(dataFolder = tape->PrepareDataFolder(_options, *dataFolder, StoreFileName, error)))
+    return FailAfterContent(error);
   if (tape && tape->Replaying()) log.Info("app", "replaying " + _options.replayFile + " in " + dataFolder->string());
   // Two copies saving to one folder would each overwrite the other's progress: the second plays on
   // what is saved so far and writes nothing there (no saves, no analytics).
@@ -126,7 +129,6 @@ int GameApp::Run() {
       OpenStore(*dataFolder / StoreFileName, touring, sharedFolder, log);
 
   // The backend is chosen here, once: a window unless --headless says otherwise.
-  const bool windowed = !_options.headless && _openWindow;
   if (!_options.headless && !_openWindow) log.Info("app", "this build has no window backend; running headless");
   // Without --window, the size the player left the window at last time, if any.
   CommandLine windowFlags = _options;
@@ -135,6 +137,7 @@ int GameApp::Run() {
       windowed ? _openWindow(windowFlags, *dataFolder, log, error)
                : std::make_unique<Platform::HeadlessBackend>(Platform::HeadlessBackend::DefaultFrameSeconds,
                                                              GameSession::ServiceLog(log));
+  if (!AwaitContent()) return 2;
   if (!device)
     return Fail("cannot open the game window: " + error + "\nRun '" + ProgramName +
                 " --headless' to play without a window.");
@@ -153,7 +156,7 @@ int GameApp::Run() {
   }
   const uint32_t seed = sessionOptions.seed;
   log.Info("app", "seed " + std::to_string(seed) + " (--seed replays this run)");
-  GameSession session(*content, *store, log, *device, sessionOptions);
+  GameSession session(*_content, *store, log, *device, sessionOptions);
   DeveloperTools tools(session);
   // The overlay exists in developer sessions only: it opens at start, and F1 toggles it.
   if (sessionOptions.developer) device->AttachDeveloperPanel(tools.Panel(), true);
@@ -206,6 +209,19 @@ void GameApp::RememberResizedWindow(const Platform::IWindowBackend& window, Plat
 int GameApp::Fail(const std::string& message) {
   _err << ProgramName << ": " << message << "\n";
   return 2;
+}
+
+bool GameApp::AwaitContent() {
+  if (_loadingContent.valid()) {
+    LoadedContent loaded = _loadingContent.get();
+    _content = std::move(loaded.content);
+    _err << loaded.error;
+  }
+  return _content != nullptr;
+}
+
+int GameApp::FailAfterContent(const std::string& message) {
+  return AwaitContent() ? Fail(message) : 2;
 }
 
 }  // namespace Tarvello

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "platform/backends/IWindowBackend.h"
 #include "platform/core/Log.h"
 #include "platform/storage/IPreferenceStore.h"
@@ -28,6 +30,12 @@ class GameApp {
   // (or a recording that cannot be replayed).
   int Run();
 
+  // The content as read, or null with the one-line message that says why not.
+  struct LoadedContent {
+    std::unique_ptr<GameContent> content;
+    std::string error;
+  };
+
   // --content, else content/ beside the binary, else the source tree's content folder.
   static std::filesystem::path ContentFolder(const CommandLine& options);
   // --data-dir, else $XDG_DATA_HOME/checkpoint, else ~/.local/share/checkpoint.
@@ -36,6 +44,10 @@ class GameApp {
  private:
   // One line on stderr; the exit code 2.
   int Fail(const std::string& message);
+  // Waits for the content being read; false, once its fault is on stderr, when it cannot be used.
+  bool AwaitContent();
+  // A fault found while the content was still being read: the content's own fault, if any, comes first.
+  int FailAfterContent(const std::string& message);
   // Keeps the window's size in the store when the player resized it during the run.
   void RememberResizedWindow(const Platform::IWindowBackend& window, Platform::IPreferenceStore& store,
                              glm::vec2 openedSize) const;
@@ -44,6 +56,8 @@ class GameApp {
   std::ostream& _out;
   std::ostream& _err;
   WindowOpener _openWindow;
+  std::future<LoadedContent> _loadingContent;
+  std::unique_ptr<GameContent> _content;
 };
 
 }  // namespace Tarvello
