@@ -22,7 +22,10 @@ target_link_options(checkpoint PRIVATE
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserStorage.js"
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/backends/web/BrowserGraphics.js"
   "SHELL:--shell-file ${web_dir}/shell.html"
-  # The game reads its content and the font from the same paths it would on a desktop.
+  # The game reads its content and the font from the same paths it would on a desktop. The package is
+  # LZ4-compressed (half the download: the models' JSON and vertex data pack well) and each file is
+  # unpacked in memory as it is read; the game only reads these files, which is all such files allow.
+  -sLZ4=1
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
