@@ -1,6 +1,7 @@
 // The web build on a phone-sized headless Chromium (390x844 at pixel ratio 2, software WebGL): the time from
 // the page's start to the first game frame, and the frame rate and CPU per frame of an inspection over 10 s,
-// beside the desktop build's figures for the same scene and size on llvmpipe with two threads.
+// beside the desktop build's figures for the same scene and size on llvmpipe with two threads, and the sizes of
+// the files the page downloads.
 //   node bench/web/web_bench.mjs [--runs N]     (bench/web/run builds what it needs first)
 // Each run is a fresh browser and profile (no service worker, nothing cached). The first frame is timed in the
 // page from the navigation's start to the first frame the game reports. The inspection is the first passenger
@@ -158,6 +159,12 @@ const rows = [
    `${pick(web, 'fps').toFixed(1)} fps (CPU ${pick(web, 'cpuMsPerFrame').toFixed(0)} ms a frame, every browser process)`, '>= 30 fps',
    pick(web, 'fps') >= 30],
 ];
+// What a phone downloads before it can start: the packed content and fonts have a budget of their own.
+const megabytes = (file) => fs.statSync(path.join(buildFolder, file)).size / 1e6;
+rows.push(['web: the packed content and fonts (checkpoint.data)', `${megabytes('checkpoint.data').toFixed(2)} MB`, '<= 3 MB',
+           megabytes('checkpoint.data') <= 3]);
+rows.push(['web: the program (checkpoint.wasm, checkpoint.js)',
+           `${(megabytes('checkpoint.wasm') + megabytes('checkpoint.js')).toFixed(2)} MB`, '', null]);
 if (desktop.length) {
   rows.push([`desktop: inspection at ${Phone.width}x${Phone.height}, llvmpipe threads 2`,
              `${pick(desktop, 'fps').toFixed(1)} fps (CPU ${pick(desktop, 'cpuMsPerFrame').toFixed(0)} ms a frame)`, '', null]);
