@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 namespace Platform {
 
@@ -56,11 +56,17 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     if (error) *error = std::move(message);
     return nullptr;
   };
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return fail("cannot open font file " + path);
   auto impl = std::make_unique<Impl>();
-  impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  const int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
+  // In one read: a character at a time, the two fonts took a few ms of the start-up.
+  impl->data.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(impl->data.data()), static_cast<std::streamsize>(impl->data.size())))
+    return fail("cannot read font file " + path);
+  // stb_truetype reads the 12-byte header without knowing the file's length.
+  constexpr size_t HeaderBytes = 12;
+  const int offset = impl->data.size() < HeaderBytes ? -1 : stbtt_GetFontOffsetForIndex(impl->data.data(), 0);
   if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset))
     return fail("not a TrueType font: " + path);
   stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->lineGap);
