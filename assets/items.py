@@ -329,8 +329,7 @@ def comb():
 
 
 def earbuds():
-  parts = [ball("Case", (0.028, 0.016, 0.014), (0, -0.008, 0), PLASTIC, segments=12, rings=6),
-           box("Hinge", (0.02, 0.004, 0.004), (0, -0.002, 0.012), METAL, bevel=0)]
+  parts = [ball("Case", (0.028, 0.016, 0.014), (0, -0.008, 0), PLASTIC, segments=12, rings=6)]
   for side, sign in (("L", 1), ("R", -1)):
     parts += [ball("Bud" + side, (0.0085, 0.0085, 0.0085), (0.012 * sign, 0.014, 0), METAL, segments=8, rings=5),
               rod("Stem" + side, 0.0028, 0.016, (0.016 * sign, 0.004, 0), METAL, vertices=6)]

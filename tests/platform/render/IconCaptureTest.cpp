@@ -92,9 +92,8 @@ TEST(IconCaptureTest, AModelMeshIsFramedByItsOwnBounds) {
   mesh->parts = {{0, 3}};
   Platform::Template pen;
   pen.name = "Pen";
-  pen.With<Platform::MeshRenderer>([mesh](Platform::MeshRenderer& r, const Platform::InstanceContext&) {
-    r.SetModelMesh(mesh);
-  });
+  pen.With<Platform::MeshRenderer>(
+      [mesh](Platform::MeshRenderer& r, const Platform::InstanceContext&) { r.SetModelMesh(mesh); });
   ExpectFramed(Platform::IconCapture::Build("icon_pen", pen));
 }
 

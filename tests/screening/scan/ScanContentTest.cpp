@@ -107,7 +107,8 @@ TEST_F(ScanContent, EveryItemShowsOnlyUnderTheLensAtTheSizeOfItsCollider) {
       const glm::mat4 toItem = r->GetTransform().LocalToWorldMatrix();  // the copy stands at the origin
       const glm::vec3 a = r->ModelMesh()->boundsMin, b = r->ModelMesh()->boundsMax;
       for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p(toItem * glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1));
+        const glm::vec3 p(toItem *
+                          glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
       }
