@@ -208,11 +208,12 @@ def grenade():
 
 
 def lighter():
+  """A pocket lighter: the plastic case, the metal hood over the flint wheel and the gas button."""
   return [
-    box("Case", (0.025, 0.066, 0.013), (0, -0.011, 0), PLASTIC, bevel=0.4),
-    box("Hood", (0.025, 0.018, 0.013), (0, 0.031, 0), METAL, bevel=0.15),
-    disc("Wheel", 0.005, 0.008, (0.004, 0.043, 0), METAL, rotation=(0, 90, 0), vertices=8),
-    box("Button", (0.01, 0.007, 0.009), (-0.006, 0.041, 0), PLASTIC, bevel=0.2),
+    box("Case", (0.025, 0.064, 0.013), (0, -0.013, 0), PLASTIC, bevel=0.45),
+    box("Hood", (0.022, 0.02, 0.012), (0.001, 0.028, 0), METAL, bevel=0.1),
+    disc("Wheel", 0.0065, 0.007, (-0.003, 0.039, 0), METAL, rotation=(0, 90, 0), vertices=10),
+    box("Button", (0.011, 0.008, 0.01), (0.006, 0.041, 0), PLASTIC, bevel=0.3),
   ]
 
 
