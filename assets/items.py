@@ -54,10 +54,10 @@ def placed(obj, name, kind, location=(0, 0, 0), rotation=(0, 0, 0), scale=(1, 1,
   return obj
 
 
-def rounded(obj, width, segments=1):
+def rounded(obj, width):
   """A bevel on every edge: the chunky, soft-cornered look, and a highlight along each edge."""
   bevel = obj.modifiers.new("Bevel", "BEVEL")
-  bevel.width, bevel.segments, bevel.limit_method = width, segments, "ANGLE"
+  bevel.width, bevel.segments, bevel.limit_method = width, 1, "ANGLE"
   R.apply_modifiers(obj)
   return obj
 
@@ -112,7 +112,7 @@ def slab(name, outline, depth, kind, z=0.0, bevel=0.0, rotation=(0, 0, 0), locat
   return rounded(obj, bevel) if bevel else obj
 
 
-def lathe(name, profile, kind, location=(0, 0, 0), segments=12):
+def lathe(name, profile, kind, segments=12):
   """A round body turned about y from its `profile` of (radius, height) points, bottom to top."""
   mesh = bpy.data.meshes.new(name)
   shape = bmesh.new()
@@ -133,7 +133,7 @@ def lathe(name, profile, kind, location=(0, 0, 0), segments=12):
   shape.free()
   obj = bpy.data.objects.new(name, mesh)
   bpy.context.scene.collection.objects.link(obj)
-  return placed(obj, name, kind, location)
+  return placed(obj, name, kind)
 
 
 def arc(centre, radius, start_degrees, end_degrees, steps):
@@ -380,8 +380,8 @@ def watch():
   return [
     disc("Case", 0.02, 0.01, (0, 0, 0), METAL, vertices=14),
     disc("Glass", 0.017, 0.002, (0, 0, -0.0055), GLASS, vertices=14),
-    box("HourHand", (0.002, 0.009, 0.001), (0.0, 0.004, -0.0048), ORGANIC, bevel=0),
-    box("MinuteHand", (0.013, 0.0016, 0.001), (0.006, 0.0, -0.0048), ORGANIC, bevel=0),
+    box("HourHand", (0.002, 0.009, 0.001), (0.0, 0.004, -0.0056), PLASTIC, bevel=0),
+    box("MinuteHand", (0.013, 0.0016, 0.001), (0.006, 0.0, -0.0056), PLASTIC, bevel=0),
     disc("Crown", 0.003, 0.006, (0.022, 0, 0), METAL, rotation=(0, 90, 0), vertices=6),
     slab("StrapTop", strap, 0.004, ORGANIC, location=(0, 0.018, 0.001)),
     slab("StrapBottom", strap, 0.004, ORGANIC, location=(0, -0.018, 0.001), rotation=(0, 0, 180)),
