@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
   return std::filesystem::path(value);
 }
 
-// Content is read whole before anything runs; a fault is one line, naming the folder as the user typed it.
+// Content is read whole before the session starts; a fault is one line, naming the folder as the user typed it.
 GameApp::LoadedContent LoadContent(const std::filesystem::path& folder, const std::string& shownAs) {
   try {
     return {std::make_unique<GameContent>(folder, shownAs), {}};

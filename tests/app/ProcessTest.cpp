@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -148,12 +149,27 @@ TEST_F(Process, CheckContentPassesOnTheGamesContentAndNamesTheFaultOtherwise) {
   const std::filesystem::path broken = data / "content";
   std::filesystem::copy(CHECKPOINT_TEST_CONTENT, broken, std::filesystem::copy_options::recursive);
   std::ofstream(broken / "records" / "ProjectConfig.json") << R"({"ProjectConfig": {"VersionToken": 7}})";
-  BinaryRun run({"--check-content", "--content", broken.string()}, output.Path());
-  EXPECT_EQ(run.Wait(), 2);
-  const std::string err = run.Stderr();
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find("records/ProjectConfig.json"), std::string::npos) << err;
-  EXPECT_NE(err.find("/ProjectConfig/VersionToken"), std::string::npos) << err;
+  // A window start reads the content while the window opens: its fault is still the one reported,
+  // ahead of a window that cannot open (no usable video driver here).
+  const std::string scratch = (data / "scratch").string();
+  const std::vector<std::vector<std::string>> starts = {
+      {"--check-content"}, {"--headless", "--frames", "1", "--data-dir", scratch}, {"--frames", "1", "--data-dir", scratch}};
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string savedDriver = driver ? driver : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  for (std::vector<std::string> args : starts) {
+    args.insert(args.end(), {"--content", broken.string()});
+    BinaryRun run(args, output.Path());
+    EXPECT_EQ(run.Wait(), 2) << args[0];
+    const std::string err = run.Stderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("records/ProjectConfig.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("/ProjectConfig/VersionToken"), std::string::npos) << err;
+  }
+  if (driver)
+    setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 // Running as root, a folder we may not enter cannot be made here; it fails in the same call (the path's
