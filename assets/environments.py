@@ -12,7 +12,7 @@ import os
 import sys
 
 import bpy
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 sys.path.append(os.path.dirname(os.path.abspath(__file__)))
 import rig as R  # noqa: E402
@@ -138,7 +138,11 @@ class Place:
     bpy.data.objects.remove(mesh_object)
 
   def _joined(self, node, pieces):
+    """One mesh of the pieces, its vertices where the pieces were placed: joining keeps the first
+    piece's origin, which would shift every copy of a shared mesh by that piece's place."""
     obj = R.join(pieces, node)
+    obj.data.transform(obj.matrix_world)
+    obj.matrix_world = Matrix.Identity(4)
     R.canonical_faces(obj)
     return obj
 
@@ -397,7 +401,7 @@ def neon_trims(place):
 def club_rope(place):
   """Brass posts with a velvet rope either side of the queue, from the door to the frame."""
   direction, across = (0.6, 0.8), (0.8, -0.6)
-  start, posts = (0.55, 6.0), 5
+  start, posts = (0.8, 6.65), 5
   for offset in (-0.6, 0.6):
     points = [(start[0] + direction[0] * step * 1.2 + across[0] * offset, 0,
                start[1] + direction[1] * step * 1.2 + across[1] * offset) for step in range(posts)]
@@ -419,7 +423,8 @@ def lamp_truss(place):
   place.copies_of("LampBlue", [(-3.5, 4.4, 3.0), (1.5, 4.4, 3.0), (-1.5, 4.4, 7.5), (1.5, 4.4, 7.5)])
   # Pools of light on the floor under some of the lamps, away from the lane.
   for x, z, colour in ((-5, 3.0, "ClubPoolPink"), (6, 3.0, "ClubPoolBlue"), (-4, 7.5, "ClubPoolBlue"),
-                       (4.8, 7.5, "ClubPoolPink"), (-3.5, 10.5, "ClubPoolPink")):
+                       (4.8, 7.5, "ClubPoolPink"), (-3.5, 10.5, "ClubPoolPink"), (-1.9, 8.2, "ClubPoolBlue"),
+                       (2.2, 10.6, "ClubPoolPink")):
     place.post("Pools", (x, 0.0, z), 1.0, 0.01, colour, sides=16, smooth=False)
 
 
