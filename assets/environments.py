@@ -46,6 +46,12 @@ def paint(name):
   return R.material(name, COLOURS[name])
 
 
+def smooth_sides(obj):
+  """A round piece's sides shade smooth; its flat ends (more than four corners) stay flat."""
+  for polygon in obj.data.polygons:
+    polygon.use_smooth = len(polygon.vertices) == 4
+
+
 def blender_point(x, y, z):
   """The game's (x right, y up, z forward) as Blender's (z up, the model facing -y)."""
   return (x, -z, y)
@@ -56,7 +62,6 @@ class Place:
   and a repeated piece (a post, a bar, a lamp) is one mesh shared by all its copies."""
 
   def __init__(self, name):
-    self.name = name
     self.root = bpy.data.objects.new(name, None)
     bpy.context.scene.collection.objects.link(self.root)
     self.nodes = {}
@@ -87,8 +92,7 @@ class Place:
                                         location=blender_point(x, y + height / 2, z))
     obj = bpy.context.view_layer.objects.active
     if smooth:
-      for polygon in obj.data.polygons:
-        polygon.use_smooth = len(polygon.vertices) == 4
+      smooth_sides(obj)
     return self._keep(node, obj, mat)
 
   def rod(self, node, start, end, radius, mat, sides=6):
@@ -102,8 +106,7 @@ class Place:
     obj.rotation_mode = "QUATERNION"
     obj.rotation_quaternion = Vector((0, 0, 1)).rotation_difference(Vector(span))
     bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
-    for polygon in obj.data.polygons:
-      polygon.use_smooth = len(polygon.vertices) == 4
+    smooth_sides(obj)
     return self._keep(node, obj, mat)
 
   def ball(self, node, centre, radii, mat, segments=10, rings=6):
@@ -119,8 +122,7 @@ class Place:
     bpy.ops.mesh.primitive_cone_add(vertices=sides, radius1=radius, radius2=top_radius, depth=height,
                                     location=blender_point(x, y + height / 2, z))
     obj = bpy.context.view_layer.objects.active
-    for polygon in obj.data.polygons:
-      polygon.use_smooth = len(polygon.vertices) == 4
+    smooth_sides(obj)
     return self._keep(node, obj, mat)
 
   def copies_of(self, node, places):
@@ -156,13 +158,11 @@ class Place:
     return objects + self.copies
 
 
-def shell(place, floor, wall, height, back_wall=True):
-  """The floor the lane runs on and the room's side walls; the back wall is the place's own."""
+def shell(place, floor, wall, height):
+  """The floor the lane runs on and the room's side walls; the back is each place's own."""
   place.box("Shell", (0, -0.05, 1), (14, 0.1, 24), floor)
   for x in (-7.1, 7.1):
     place.box("Shell", (x, height / 2, 1), (0.2, height, 24), wall)
-  if back_wall:
-    place.box("Shell", (0, height / 2, 12.6), (14.4, height, 0.2), wall)
 
 
 def scanner_frame(place, frame, trim, lamp_on, lamp_off):
@@ -194,7 +194,7 @@ def queue_posts(place, node, mat, top_mat, points, rope_mat, rope_height=0.9, ro
 # X-ray on the left of the frame, signs overhead.
 def Airport():
   place = Place("Airport")
-  shell(place, "AirportFloor", "AirportWall", 6.0, back_wall=False)
+  shell(place, "AirportFloor", "AirportWall", 6.0)
   airport_floor_lines(place)
   floor_tiles(place)
   roof_beams(place)
@@ -244,7 +244,7 @@ def apron(place):
   place.box("Plane", (-2.0, body[1] - 0.6, body[2] - 4.0), (3.4, 0.25, 7.0), "PlaceWhite", turn=-28)
   place.rod("Plane", (-2.8, body[1] - 1.4, body[2] - 4.2), (-0.6, body[1] - 1.4, body[2] - 4.8), 0.55,
             "PlaceBlue", sides=10)
-  place.box("Plane", (-15.0, body[1] + 2.2, body[2]), (2.6, 3.2, 0.3), "PlaneTail", bevel=0.1, turn=0)
+  place.box("Plane", (-15.0, body[1] + 2.2, body[2]), (2.6, 3.2, 0.3), "PlaneTail", bevel=0.1)
   place.box("Plane", (-15.0, body[1] + 0.4, body[2] - 1.8), (2.2, 0.2, 2.4), "PlaceWhite")
   for x in (-3.0, 7.0):
     place.post("Plane", (x, 0, body[2]), 0.12, body[1] - 1.4, "PlaceDark", sides=6, smooth=False)
@@ -349,7 +349,7 @@ def plants(place, spots):
 # the bar on the right and the dance floor behind the camera, where the guests go on.
 def Club():
   place = Place("Club")
-  shell(place, "ClubFloor", "ClubBrick", 4.5, back_wall=False)
+  shell(place, "ClubFloor", "ClubBrick", 4.5)
   club_back(place)
   neon_trims(place)
   scanner_frame(place, "ClubBar", "NeonFrame", "NeonSign", "ClubLightPink")
@@ -486,7 +486,7 @@ def skyline(place):
 # down the sides, the guard's booth by the way out, floodlights on poles.
 def Prison():
   place = Place("Prison")
-  shell(place, "PrisonFloor", "PrisonWall", 4.5, back_wall=False)
+  shell(place, "PrisonFloor", "PrisonWall", 4.5)
   cell_block(place)
   perimeter(place)
   watchtower(place)

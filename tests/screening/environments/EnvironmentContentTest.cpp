@@ -98,8 +98,7 @@ bool InTheWay(const std::array<glm::vec3, 3>& triangle, const Walk& walk) {
     const glm::vec3 p = triangle[i] - walk.from;
     local[i] = {glm::dot(p, side), p.y, glm::dot(p, forward)};
   }
-  return Overlaps(local, {0, (Floor + Head) / 2, length / 2},
-                  {HalfWidth, (Head - Floor) / 2, length / 2 + HalfWidth});
+  return Overlaps(local, {0, (Floor + Head) / 2, length / 2}, {HalfWidth, (Head - Floor) / 2, length / 2 + HalfWidth});
 }
 
 TEST(EnvironmentContent, NothingOfAPlaceStandsInTheLaneOrOnTheWaysOut) {
@@ -121,10 +120,11 @@ TEST(EnvironmentContent, NothingOfAPlaceStandsInTheLaneOrOnTheWaysOut) {
     for (const auto* renderer : level->GetGameObject().GetComponentsInChildren<Platform::MeshRenderer>(true)) {
       const auto& mesh = renderer->ModelMesh();
       if (!mesh) continue;
-      const glm::mat4 world = renderer->GetTransform().LocalToWorldMatrix();
+      const glm::mat4 toWorld = renderer->GetTransform().LocalToWorldMatrix();
       for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3, ++triangles) {
         std::array<glm::vec3, 3> triangle;
-        for (size_t k = 0; k < 3; ++k) triangle[k] = glm::vec3(world * glm::vec4(mesh->positions[mesh->indices[i + k]], 1));
+        for (size_t k = 0; k < 3; ++k)
+          triangle[k] = glm::vec3(toWorld * glm::vec4(mesh->positions[mesh->indices[i + k]], 1));
         for (const Walk& walk : walks)
           if (InTheWay(triangle, walk))
             inTheWay.insert(level->GetGameObject().Name() + ": " + renderer->GetGameObject().Name() + " stands in " +
