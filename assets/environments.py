@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import bmesh
 import bpy
 from mathutils import Matrix, Vector
 
@@ -52,6 +53,26 @@ def smooth_sides(obj):
     polygon.use_smooth = len(polygon.vertices) == 4
 
 
+def drop_underside(obj):
+  """A box standing on the floor loses the face under it: nobody sees it, and the file is smaller."""
+  mesh = bmesh.new()
+  mesh.from_mesh(obj.data)
+  hidden = [face for face in mesh.faces if face.normal.z < -0.99 and face.calc_center_median().z < 0.001]
+  bmesh.ops.delete(mesh, geom=hidden, context="FACES")
+  mesh.to_mesh(obj.data)
+  mesh.free()
+
+
+def keep_face(obj, direction, turn):
+  """Only the faces looking along `direction` (Blender's axes, before the turn) stay."""
+  facing = Matrix.Rotation(math.radians(turn), 3, "Z") @ Vector(direction)
+  mesh = bmesh.new()
+  mesh.from_mesh(obj.data)
+  bmesh.ops.delete(mesh, geom=[face for face in mesh.faces if face.normal.dot(facing) < 0.99], context="FACES")
+  mesh.to_mesh(obj.data)
+  mesh.free()
+
+
 def blender_point(x, y, z):
   """The game's (x right, y up, z forward) as Blender's (z up, the model facing -y)."""
   return (x, -z, y)
@@ -72,9 +93,10 @@ class Place:
     self.nodes.setdefault(node, []).append(obj)
     return obj
 
-  def box(self, node, centre, size, mat, bevel=0.0, turn=0.0):
+  def box(self, node, centre, size, mat, bevel=0.0, turn=0.0, only=None):
     """A box of `size` (x, y, z) around `centre`, turned `turn` degrees about the vertical; `bevel`
-    rounds its edges (metres)."""
+    rounds its edges (metres). `only` keeps a single face of a thin box, for a decal: "up" on the
+    floor, "front" facing the camera."""
     bpy.ops.mesh.primitive_cube_add(size=1, location=blender_point(*centre), rotation=(0, 0, math.radians(turn)))
     obj = bpy.context.view_layer.objects.active
     obj.scale = (size[0], size[2], size[1])
@@ -83,7 +105,16 @@ class Place:
       modifier = obj.modifiers.new("Bevel", "BEVEL")
       modifier.width, modifier.segments = bevel, 1
       R.apply_modifiers(obj)
+    drop_underside(obj)
+    if only:
+      keep_face(obj, {"up": (0, 0, 1), "front": (0, 1, 0)}[only], turn)
     return self._keep(node, obj, mat)
+
+  def disc(self, node, centre, radius, mat, sides=16):
+    """A flat round patch on the floor: a pool of light."""
+    bpy.ops.mesh.primitive_circle_add(vertices=sides, radius=radius, fill_type="NGON",
+                                      location=blender_point(*centre))
+    return self._keep(node, bpy.context.view_layer.objects.active, mat)
 
   def post(self, node, foot, radius, height, mat, sides=10, smooth=True):
     """An upright cylinder standing on `foot`."""
@@ -101,7 +132,8 @@ class Place:
     centre = [(a[i] + b[i]) / 2 for i in range(3)]
     span = [b[i] - a[i] for i in range(3)]
     length = math.sqrt(sum(s * s for s in span))
-    bpy.ops.mesh.primitive_cylinder_add(vertices=sides, radius=radius, depth=length, location=centre)
+    bpy.ops.mesh.primitive_cylinder_add(vertices=sides, radius=radius, depth=length, location=centre,
+                                        end_fill_type="NOTHING")
     obj = bpy.context.view_layer.objects.active
     obj.rotation_mode = "QUATERNION"
     obj.rotation_quaternion = Vector((0, 0, 1)).rotation_difference(Vector(span))
@@ -149,13 +181,11 @@ class Place:
     return obj
 
   def finish(self):
-    """The nodes in name order under the root; returns everything to export."""
-    objects = [self.root]
-    for node in sorted(self.nodes):
-      obj = self._joined(node, self.nodes[node])
-      obj.parent = self.root
-      objects.append(obj)
-    return objects + self.copies
+    """Every piece that is not a copy joins one mesh, the place's body, so each colour is one draw
+    however many pieces wear it; returns everything to export."""
+    body = self._joined(self.root.name + "Body", [piece for node in sorted(self.nodes) for piece in self.nodes[node]])
+    body.parent = self.root
+    return [self.root, body] + self.copies
 
 
 def shell(place, floor, wall, height):
@@ -215,7 +245,7 @@ def Airport():
 def airport_floor_lines(place):
   """A blue stripe down each side of the lane: the way to walk, readable from the camera."""
   for x in (-1.05, 1.05):
-    place.box("Shell", (x, 0.004, 7.5), (0.12, 0.008, 9.0), "PlaceBlue")
+    place.box("Shell", (x, 0.004, 7.5), (0.12, 0.008, 9.0), "PlaceBlue", only="up")
 
 
 def glass_wall(place):
@@ -233,14 +263,15 @@ def apron(place):
   """Outside the glass: the tarmac and an airliner waiting at its stand."""
   place.box("Apron", (0, -0.06, 30), (80, 0.1, 34), "PlaceTarmac")
   for x in (-12, -4, 4, 12):
-    place.box("Apron", (x, 0.0, 22), (3.0, 0.02, 0.25), "PlaceYellow")
+    place.box("Apron", (x, 0.0, 22), (3.0, 0.02, 0.25), "PlaceYellow", only="up")
   body = (1.0, 3.2, 24.0)
   place.rod("Plane", (-14, body[1], body[2]), (9, body[1], body[2]), 1.6, "PlaceWhite", sides=12)
   place.ball("Plane", (9, body[1], body[2]), (2.6, 1.6, 1.6), "PlaceWhite")
   place.ball("Plane", (-14, body[1] + 0.2, body[2]), (3.2, 1.4, 1.4), "PlaceWhite")
   place.box("Plane", (10.2, body[1] + 0.6, body[2] - 1.0), (1.0, 0.5, 0.6), "PlaceNavy", turn=-20)
   for index in range(12):
-    place.box("Plane", (-11 + index * 1.6, body[1] + 0.45, body[2] - 1.58), (0.5, 0.45, 0.04), "PlaceNavy")
+    place.box("Plane", (-11 + index * 1.6, body[1] + 0.45, body[2] - 1.58), (0.5, 0.45, 0.04), "PlaceNavy",
+              only="front")
   place.box("Plane", (-2.0, body[1] - 0.6, body[2] - 4.0), (3.4, 0.25, 7.0), "PlaceWhite", turn=-28)
   place.rod("Plane", (-2.8, body[1] - 1.4, body[2] - 4.2), (-0.6, body[1] - 1.4, body[2] - 4.8), 0.55,
             "PlaceBlue", sides=10)
@@ -303,20 +334,20 @@ def floor_tiles(place):
     for column in (-3, -2, 2, 3):
       if (row + column) % 2 == 0:
         place.box("Shell", (column * 1.6 - math.copysign(0.4, column), 0.002, -1.4 + row * 2.4),
-                  (1.6, 0.004, 2.4), "AirportTile")
+                  (1.6, 0.004, 2.4), "AirportTile", only="up")
 
 
 def departure_board(place):
   """A flight board high on the right, its rows lit; it hangs from the roof on two rods."""
   centre = (2.6, 3.6, 11.8)
   place.box("Board", centre, (3.4, 1.4, 0.16), "DepartureBoard", bevel=0.04)
-  place.box("Board", (centre[0], centre[1] + 0.6, centre[2] - 0.09), (3.2, 0.16, 0.02), "PlaceYellow")
+  place.box("Board", (centre[0], centre[1] + 0.6, centre[2] - 0.09), (3.2, 0.16, 0.02), "PlaceYellow", only="front")
   for row in range(4):
     y = centre[1] + 0.3 - row * 0.26
     for column, width in enumerate((0.5, 1.2, 0.5, 0.4)):
       x = centre[0] - 1.4 + (0.0, 0.65, 2.0, 2.65)[column] + width / 2
       colour = "BoardLight" if column != 3 else ("PlaceGreen" if row % 2 == 0 else "PlaceRed")
-      place.box("Board", (x, y, centre[2] - 0.09), (width, 0.12, 0.02), colour)
+      place.box("Board", (x, y, centre[2] - 0.09), (width, 0.12, 0.02), colour, only="front")
   for x in (centre[0] - 1.4, centre[0] + 1.4):
     place.box("Board", (x, 5.1, centre[2]), (0.05, 1.6, 0.05), "Chrome")
 
@@ -326,12 +357,12 @@ def signs(place):
   for x in (-0.9, 0.9):
     place.box("Signs", (x, 5.1, 8.0), (0.05, 1.6, 0.05), "Chrome")
   place.box("Signs", (0, 4.0, 8.0), (2.4, 0.7, 0.12), "PlaceYellow", bevel=0.06)
-  place.box("Signs", (-0.3, 4.0, 7.93), (1.0, 0.14, 0.02), "PlaceDark")
-  place.box("Signs", (0.62, 4.0, 7.93), (0.44, 0.44, 0.02), "PlaceDark")
-  place.box("Signs", (0.62, 4.06, 7.92), (0.14, 0.22, 0.02), "PlaceYellow")
-  place.box("Signs", (0.62, 3.9, 7.92), (0.26, 0.1, 0.02), "PlaceYellow")
+  place.box("Signs", (-0.3, 4.0, 7.93), (1.0, 0.14, 0.02), "PlaceDark", only="front")
+  place.box("Signs", (0.62, 4.0, 7.93), (0.44, 0.44, 0.02), "PlaceDark", only="front")
+  place.box("Signs", (0.62, 4.06, 7.92), (0.14, 0.22, 0.02), "PlaceYellow", only="front")
+  place.box("Signs", (0.62, 3.9, 7.92), (0.26, 0.1, 0.02), "PlaceYellow", only="front")
   place.box("Signs", (-1.8, 2.6, 5.6), (0.8, 0.36, 0.08), "PlaceBlue", bevel=0.04)
-  place.box("Signs", (-1.8, 2.6, 5.55), (0.3, 0.2, 0.02), "PlaceWhite")
+  place.box("Signs", (-1.8, 2.6, 5.55), (0.3, 0.2, 0.02), "PlaceWhite", only="front")
   place.box("Signs", (-1.8, 2.24, 5.6), (0.04, 0.4, 0.04), "Chrome")
   # The arrow's head, two strokes meeting at its left end.
   place.rod("Signs", (-0.85, 4.0, 7.91), (-0.6, 4.16, 7.91), 0.05, "PlaceDark", sides=4)
@@ -425,7 +456,7 @@ def lamp_truss(place):
   for x, z, colour in ((-5, 3.0, "ClubPoolPink"), (6, 3.0, "ClubPoolBlue"), (-4, 7.5, "ClubPoolBlue"),
                        (4.8, 7.5, "ClubPoolPink"), (-3.5, 10.5, "ClubPoolPink"), (-1.9, 8.2, "ClubPoolBlue"),
                        (2.2, 10.6, "ClubPoolPink")):
-    place.post("Pools", (x, 0.0, z), 1.0, 0.01, colour, sides=16, smooth=False)
+    place.disc("Pools", (x, 0.005, z), 1.0, colour)
 
 
 def bar(place):
@@ -462,7 +493,7 @@ def dance_floor(place):
   for row in range(4):
     for column in range(5):
       colour = ("DanceFloor", "ClubTilePink", "ClubTileBlue")[(row + column) % 3]
-      place.box("DanceFloor", (-2.0 + column * 1.0, 0.01, -5.5 + row * 1.0), (0.96, 0.02, 0.96), colour)
+      place.box("DanceFloor", (-2.0 + column * 1.0, 0.01, -5.5 + row * 1.0), (0.96, 0.02, 0.96), colour, only="up")
 
 
 def skyline(place):
@@ -474,12 +505,13 @@ def skyline(place):
       for column in range(3):
         if (row * 3 + column + x) % 4 != 0:
           continue
-        place.box("Town", (x - 1.8 + column * 1.8, 1.6 + row * 2.2, z - 1.52), (0.7, 0.8, 0.02), "BoardLight")
+        place.box("Town", (x - 1.8 + column * 1.8, 1.6 + row * 2.2, z - 1.52), (0.7, 0.8, 0.02), "BoardLight",
+                  only="front")
   place.ball("Sky", (-3.5, 11.5, 26), (1.1, 1.1, 0.2), "PrisonLamp", segments=12, rings=6)
   for index in range(24):
     x = -16 + (index * 7.3) % 32
     y = 8 + (index * 5.1) % 9
-    place.box("Sky", (x, y, 26 + (index % 3)), (0.12, 0.12, 0.02), "ClubStar", turn=45)
+    place.box("Sky", (x, y, 26 + (index % 3)), (0.12, 0.12, 0.02), "ClubStar", only="front")
 
 
 # The prison: a yard in front of the cell block, the watchtower over the back corner, wire fences
@@ -505,7 +537,7 @@ def cell_block(place):
   cells = [-4.8, -2.4, 0.0, 2.4, 4.8]
   for x in cells:
     place.box("Shell", (x - 1.15, 1.35, 12.6), (0.3, 2.7, 0.4), "PrisonWall")
-    place.box("Shell", (x, 1.35, 12.85), (2.2, 2.7, 0.1), "PlaceDark")
+    place.box("Shell", (x, 1.35, 12.8), (2.2, 2.7, 0.02), "PlaceDark", only="front")
     place.box("Shell", (x + 0.6, 0.25, 12.7), (0.8, 0.5, 0.2), "PrisonBars")
   place.box("Shell", (6.6, 1.35, 12.6), (1.0, 2.7, 0.4), "PrisonWall")
   place.box("CellFront", (0, 2.62, 0), (2.0, 0.08, 0.08), "CellSteel")
@@ -514,7 +546,7 @@ def cell_block(place):
     place.post("CellFront", (-0.9 + index * 0.225, 0, 0), 0.035, 2.62, "CellSteel", sides=6)
   place.copies_of("CellFront", [(x, 0, 12.42) for x in cells])
   for x in cells:
-    place.box("Numbers", (x, 3.2, 12.38), (0.5, 0.4, 0.04), "WarningPaint", bevel=0.02)
+    place.box("Numbers", (x, 3.2, 12.38), (0.5, 0.4, 0.04), "WarningPaint", only="front")
   place.box("Window", (0, 0, 0.05), (0.8, 0.5, 0.1), "PlaceDark")
   for index in range(4):
     place.post("Window", (-0.3 + index * 0.2, -0.25, 0), 0.02, 0.5, "PrisonBars", sides=4, smooth=False)
@@ -536,7 +568,7 @@ def barbed_wire(place, node, start, end, height):
 def perimeter(place):
   """The outer wall beyond the block, taller, with wire along its top."""
   place.box("Perimeter", (0, 3.5, 16.0), (40, 7.0, 0.6), "Concrete")
-  place.box("Perimeter", (0, 6.0, 15.68), (40, 0.3, 0.04), "WarningPaint")
+  place.box("Perimeter", (0, 6.0, 15.68), (40, 0.3, 0.04), "WarningPaint", only="front")
   for x in range(-18, 19, 4):
     place.box("Perimeter", (x, 3.5, 15.65), (0.4, 7.0, 0.1), "ConcreteDark")
   for x in (-7.1, 7.1):
@@ -611,7 +643,7 @@ def guard_booth(place):
 
 def yard(place):
   """The lane's stop line, a bench, a hoop, and floodlights on poles."""
-  place.box("Yard", (0, 0.005, 6.2), (3.0, 0.01, 0.12), "WarningPaint")
+  place.box("Yard", (0, 0.005, 6.2), (3.0, 0.01, 0.12), "WarningPaint", only="up")
   place.box("Yard", (3.2, 0.42, 8.3), (2.2, 0.08, 0.5), "PrisonBars", bevel=0.02)
   for dx in (-0.9, 0.9):
     place.box("Yard", (3.2 + dx, 0.2, 8.3), (0.08, 0.4, 0.45), "PrisonBars")
