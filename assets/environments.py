@@ -1,7 +1,8 @@
 # The places the passengers are screened in: the airport, the club at night and the prison. Each is
-# one model of a few static nodes around the passenger lane, which stays where the game's tuning puts
-# it: the queue beyond the scanner frame (z = 5), the inspection point (z = 3), the officer's post on
-# the right (x = 2.2) and the way out past the camera's left (towards x = -3.5, z = -3), kept clear.
+# one static model, a body mesh and the copies of its repeated pieces, around the passenger lane, which
+# stays where the game's tuning puts it: the queue beyond the scanner frame (z = 5), the inspection
+# point (z = 3), the officer's post on the right (x = 2.2) and the way out past the camera's left
+# (towards x = -3.5, z = -3), kept clear.
 #   blender -b --factory-startup -P assets/environments.py -- content/models
 #
 # Everything is placed in the game's frame (x right as the camera looks down the lane, y up, z away
@@ -34,11 +35,13 @@ def content_colours():
 # Colours only the models use: plain opaque surfaces the game draws in the model's own colour.
 MODEL_COLOURS = {
   "PlaceWhite": "#f4f6f8", "PlaceBlue": "#2f7de1", "PlaceNavy": "#22335a", "PlaceYellow": "#ffc61a",
-  "PlaceDark": "#1d2128", "PlaceRed": "#e8413c", "PlaceGreen": "#2fbf71", "PlaceTarmac": "#6e7680",
-  "PlaneTail": "#e8413c", "AirportTile": "#c6d0dc", "CounterTop": "#f4f6f8", "PlantGreen": "#3fae4a", "PotBrown": "#8c5a3c",
-  "ClubBrick": "#3b1f4a", "ClubDoor": "#5a1230", "ClubBuilding": "#2c2f5a",
-  "ClubCanopy": "#141018", "Concrete": "#a9aba4", "ConcreteDark": "#7d807a", "FenceWire": "#8e969c",
-  "TowerWood": "#6b5a4a", "ClubTilePink": "#b0307e", "ClubTileBlue": "#2a5ab8", "RoofRed": "#a8402e", "CellSteel": "#aab3bd",
+  "PlaceDark": "#1d2128", "PlaceRed": "#e8413c", "PlaceGreen": "#2fbf71",
+  "PlaceTarmac": "#6e7680", "PlaneTail": "#e8413c", "AirportTile": "#c6d0dc", "CounterTop": "#f4f6f8",
+  "PlantGreen": "#3fae4a", "PotBrown": "#8c5a3c",
+  "ClubBrick": "#3b1f4a", "ClubDoor": "#5a1230", "ClubBuilding": "#2c2f5a", "ClubCanopy": "#141018",
+  "ClubTilePink": "#b0307e", "ClubTileBlue": "#2a5ab8",
+  "Concrete": "#a9aba4", "ConcreteDark": "#7d807a", "FenceWire": "#8e969c", "TowerWood": "#6b5a4a",
+  "RoofRed": "#a8402e", "CellSteel": "#aab3bd",
 }
 COLOURS = {**content_colours(), **MODEL_COLOURS}
 
@@ -211,10 +214,8 @@ def queue_posts(place, node, mat, top_mat, points, rope_mat, rope_height=0.9, ro
   place.post(node, (0, 0, 0), 0.17, 0.04, top_mat, sides=10)
   place.post(node, (0, 0.04, 0), 0.03, 0.94, mat, sides=8)
   place.ball(node, (0, 0.99, 0), (0.05, 0.05, 0.05), top_mat, segments=8, rings=4)
-  place.copies_of(node, [p for p in points if p is not None])
+  place.copies_of(node, points)
   for a, b in zip(points, points[1:]):
-    if a is None or b is None:
-      continue
     sag = ((a[0] + b[0]) / 2, rope_height - 0.08, (a[2] + b[2]) / 2)
     place.rod("Ropes", (a[0], rope_height, a[2]), sag, rope_radius, rope_mat)
     place.rod("Ropes", sag, (b[0], rope_height, b[2]), rope_radius, rope_mat)
