@@ -240,6 +240,7 @@ def Airport():
               [(0.6, 0, 6.4), (0.6, 0, 8.6), (0.6, 0, 10.8), (-0.6, 0, 10.8), (-0.6, 0, 8.6), (-0.6, 0, 6.4)],
               "QueueTape", rope_radius=0.03)
   plants(place, [(6.3, 0, 11.6), (-6.3, 0, 11.6), (6.3, 0, -2.0)])
+  seats(place)
   return place.finish()
 
 
@@ -368,6 +369,17 @@ def signs(place):
   # The arrow's head, two strokes meeting at its left end.
   place.rod("Signs", (-0.85, 4.0, 7.91), (-0.6, 4.16, 7.91), 0.05, "PlaceDark", sides=4)
   place.rod("Signs", (-0.85, 4.0, 7.91), (-0.6, 3.84, 7.91), 0.05, "PlaceDark", sides=4)
+
+
+def seats(place):
+  """Rows of three waiting seats along the walls of the hall's near end, facing the middle."""
+  place.box("Seats", (0, 0.4, 0), (0.5, 0.06, 1.8), "Chrome")
+  for leg in (-0.7, 0.7):
+    place.box("Seats", (0, 0.2, leg), (0.08, 0.4, 0.08), "Chrome")
+  for seat in (-0.6, 0.0, 0.6):
+    place.box("Seats", (0, 0.48, seat), (0.5, 0.1, 0.54), "PlaceBlue")
+    place.box("Seats", (-0.24, 0.8, seat), (0.08, 0.55, 0.54), "PlaceBlue")
+  place.copies_of("Seats", [((-6.5, 0, z), 0) for z in (-7.0, -4.5)] + [((6.5, 0, z), 180) for z in (-7.0, -4.5)])
 
 
 def plants(place, spots):
