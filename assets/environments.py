@@ -152,10 +152,12 @@ class Place:
     R.shade_smooth(obj)
     return self._keep(node, obj, mat)
 
-  def cone(self, node, foot, radius, top_radius, height, mat, sides=10):
+  def cone(self, node, foot, radius, top_radius, height, mat, sides=10, open_ends=False):
+    """An upright cone or frustum standing on `foot`; `open_ends` leaves its ends off (a beam of light)."""
     x, y, z = foot
     bpy.ops.mesh.primitive_cone_add(vertices=sides, radius1=radius, radius2=top_radius, depth=height,
-                                    location=blender_point(x, y + height / 2, z))
+                                    location=blender_point(x, y + height / 2, z),
+                                    end_fill_type="NOTHING" if open_ends else "NGON")
     obj = bpy.context.view_layer.objects.active
     smooth_sides(obj)
     return self._keep(node, obj, mat)
@@ -465,6 +467,9 @@ def lamp_truss(place):
   place.cone("LampBlue", (0, -0.3, 0), 0.16, 0.1, 0.3, "PlaceDark", sides=8)
   place.ball("LampBlue", (0, -0.3, 0), (0.14, 0.03, 0.14), "ClubLightBlue", segments=8, rings=3)
   place.copies_of("LampBlue", [(-3.5, 4.4, 3.0), (1.5, 4.4, 3.0), (-1.5, 4.4, 7.5), (1.5, 4.4, 7.5)])
+  # Beams from three of the lamps, out of the lane's way, and pools of light on the floor.
+  for x, z, colour in ((-4, 7.5, "ClubBeamPink"), (-1.5, 7.5, "ClubBeamBlue"), (4.5, 7.5, "ClubBeamBlue")):
+    place.cone("Beams", (x, 0.0, z), 0.75, 0.1, 4.05, colour, sides=12, open_ends=True)
   # Pools of light on the floor under some of the lamps, away from the lane.
   for x, z, colour in ((-5, 3.0, "ClubPoolPink"), (6, 3.0, "ClubPoolBlue"), (-4, 7.5, "ClubPoolBlue"),
                        (4.8, 7.5, "ClubPoolPink"), (-3.5, 10.5, "ClubPoolPink"), (-1.9, 8.2, "ClubPoolBlue"),
