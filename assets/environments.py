@@ -10,6 +10,7 @@
 import json
 import math
 import os
+import struct
 import sys
 
 import bmesh
@@ -269,9 +270,9 @@ def apron(place):
   for x in (-12, -4, 4, 12):
     place.box("Apron", (x, 0.0, 22), (3.0, 0.02, 0.25), "PlaceYellow", only="up")
   body = (1.0, 3.2, 24.0)
-  place.rod("Plane", (-14, body[1], body[2]), (9, body[1], body[2]), 1.6, "PlaceWhite", sides=12)
-  place.ball("Plane", (9, body[1], body[2]), (2.6, 1.6, 1.6), "PlaceWhite")
-  place.ball("Plane", (-14, body[1] + 0.2, body[2]), (3.2, 1.4, 1.4), "PlaceWhite")
+  place.rod("Plane", (-14, body[1], body[2]), (9, body[1], body[2]), 1.6, "PlaceWhite", sides=10)
+  place.ball("Plane", (9, body[1], body[2]), (2.6, 1.6, 1.6), "PlaceWhite", segments=10, rings=5)
+  place.ball("Plane", (-14, body[1] + 0.2, body[2]), (3.2, 1.4, 1.4), "PlaceWhite", segments=8, rings=5)
   place.box("Plane", (10.2, body[1] + 0.6, body[2] - 1.0), (1.0, 0.5, 0.6), "PlaceNavy", turn=-20)
   for index in range(12):
     place.box("Plane", (-11 + index * 1.6, body[1] + 0.45, body[2] - 1.58), (0.5, 0.45, 0.04), "PlaceNavy",
@@ -304,8 +305,8 @@ def bag_scanner(place):
   place.box("BagScanner", (x - 0.25, 1.32, 4.78), (0.2, 0.08, 0.02), "PlaceYellow")
   for z in (3.7, 4.3, 7.0):
     place.box("Trays", (x, 0.84, z), (0.56, 0.1, 0.42), "PlaceDark", bevel=0.03)
-  place.box("Trays", (x - 0.05, 0.93, 3.7), (0.34, 0.1, 0.24), "PlaceRed", bevel=0.04)
-  place.box("Trays", (x + 0.05, 0.93, 7.0), (0.3, 0.22, 0.2), "PlaceYellow", bevel=0.05)
+  place.box("Trays", (x - 0.05, 0.93, 3.7), (0.34, 0.1, 0.24), "PlaceRed")
+  place.box("Trays", (x + 0.05, 0.93, 7.0), (0.3, 0.22, 0.2), "PlaceYellow")
   # The screen the scanner's operator would watch, on a stand beside the exit of the tunnel.
   place.box("BagScanner", (x - 0.75, 0.55, 4.3), (0.1, 1.1, 0.1), "Chrome")
   place.box("BagScanner", (x - 0.75, 1.3, 4.3), (0.12, 0.45, 0.6), "PlaceDark", bevel=0.03)
@@ -484,11 +485,10 @@ def bar(place):
   place.box("Bar", (4.88, 0.95, 4.0), (0.04, 0.06, 3.6), "NeonSign")
   place.box("Bar", (6.6, 1.6, 4.0), (0.5, 0.06, 3.6), "ClubBar")
   place.box("Bar", (6.6, 2.3, 4.0), (0.5, 0.06, 3.6), "ClubBar")
-  for index in range(9):
-    colour = ("PlaceGreen", "PlaceRed", "PlaceYellow")[index % 3]
-    z = 2.6 + index * 0.35
-    place.post("Bar", (6.6, 1.63, z), 0.06, 0.32, colour, sides=6)
-    place.post("Bar", (6.6, 2.33, z + 0.17), 0.06, 0.3, ("PlaceBlue", "PlaceGreen", "PlaceRed")[index % 3], sides=6)
+  for index in range(7):
+    z = 2.75 + index * 0.42
+    place.post("Bar", (6.6, 1.63, z), 0.07, 0.32, ("PlaceGreen", "PlaceRed", "PlaceYellow")[index % 3], sides=5)
+    place.post("Bar", (6.6, 2.33, z + 0.2), 0.07, 0.3, ("PlaceBlue", "PlaceGreen", "PlaceRed")[index % 3], sides=5)
   place.post("Stool", (0, 0, 0), 0.04, 0.75, "Chrome", sides=6)
   place.post("Stool", (0, 0.75, 0), 0.2, 0.08, "VelvetRope", sides=10)
   place.copies_of("Stool", [(4.4, 0, z) for z in (2.8, 3.8, 4.8)])
@@ -573,7 +573,7 @@ def cell_block(place):
 
 def barbed_wire(place, node, start, end, height):
   """A zig-zag of wire along the top of a wall or fence."""
-  steps = max(2, int(math.dist(start, end) / 0.5))
+  steps = max(2, int(math.dist(start, end) / 0.6))
   points = []
   for step in range(steps + 1):
     t = step / steps
@@ -590,7 +590,7 @@ def perimeter(place):
   for x in range(-18, 19, 4):
     place.box("Perimeter", (x, 3.5, 15.65), (0.4, 7.0, 0.1), "ConcreteDark")
   for x in (-7.1, 7.1):
-    barbed_wire(place, "Wire", (x, 12.6), (x, -10.6), 4.5)
+    barbed_wire(place, "Wire", (x, 12.6), (x, -4.0), 4.5)
 
 
 def watchtower(place):
@@ -679,12 +679,32 @@ def yard(place):
 
 
 
+def slim_materials(path):
+  """The game reads a material's name and base colour only: the exporter's other material fields
+  (roughness, specular and index-of-refraction extensions) go, which makes the file a few KB smaller."""
+  with open(path, "rb") as source:
+    data = source.read()
+  length = struct.unpack_from("<I", data, 12)[0]
+  gltf = json.loads(data[20:20 + length])
+  gltf.pop("extensionsUsed", None)
+  gltf["materials"] = [{"name": m["name"], "pbrMetallicRoughness": {
+    "baseColorFactor": m["pbrMetallicRoughness"]["baseColorFactor"]}} for m in gltf["materials"]]
+  text = json.dumps(gltf, separators=(",", ":")).encode()
+  text += b" " * (-len(text) % 4)
+  binary = data[20 + length:]
+  with open(path, "wb") as out:
+    out.write(struct.pack("<III", 0x46546C67, 2, 12 + 8 + len(text) + len(binary)))
+    out.write(struct.pack("<II", len(text), 0x4E4F534A) + text + binary)
+
+
 def main():
   folder = R.output_folder()
   for build in (Airport, Club, Prison):
     R.reset_scene()
     objects = build()
-    R.export_glb(os.path.join(folder, objects[0].name + ".glb"), objects)
+    path = os.path.join(folder, objects[0].name + ".glb")
+    R.export_glb(path, objects)
+    slim_materials(path)
 
 
 if __name__ == "__main__":
