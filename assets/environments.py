@@ -516,7 +516,7 @@ def dance_floor(place):
 
 def skyline(place):
   """The town beyond the back wall at night: dark blocks with a few lit windows, the moon, stars."""
-  blocks = [(-11, 9, 18), (-5, 13, 20), (1, 10, 19), (7, 15, 21), (13, 8, 18)]
+  blocks = [(-11, 7, 18), (-5, 10, 20), (1, 7.5, 19), (7, 11, 21), (13, 6.5, 18)]
   for x, height, z in blocks:
     place.box("Town", (x, height / 2, z), (5.6, height, 3), "ClubBuilding")
     for row in range(int(height // 2.2)):
@@ -525,7 +525,7 @@ def skyline(place):
           continue
         place.box("Town", (x - 1.8 + column * 1.8, 1.6 + row * 2.2, z - 1.52), (0.7, 0.8, 0.02), "BoardLight",
                   only="front")
-  place.ball("Sky", (-3.5, 11.5, 26), (1.1, 1.1, 0.2), "PrisonLamp", segments=12, rings=6)
+  place.ball("Sky", (2.2, 12.0, 26), (1.0, 1.0, 0.2), "PrisonLamp", segments=12, rings=6)
   for index in range(24):
     x = -16 + (index * 7.3) % 32
     y = 8 + (index * 5.1) % 9
