@@ -310,10 +310,14 @@ def glasses(head):
   return pieces
 
 
+def head_of(person, build):
+  """The head sits on the neck, whatever the height."""
+  return Head((0, 0, build.at(0, 0, 1.53)[2] + 0.132 * person.head), person.head)
+
+
 def skull(person, build):
-  """The head and everything on it; it sits on the neck, whatever the height."""
-  size = person.head
-  head = Head((0, 0, build.at(0, 0, 1.53)[2] + 0.132 * size), size)
+  """The head and everything on it."""
+  head = head_of(person, build)
   skin = paint(person.skin)
   pieces = [part("sphere", "Skull", head.at(0, 0, 0), head.by(0.118, 0.116, 0.132), skin, "Head",
                  segments=16, ring_count=10)]
