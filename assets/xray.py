@@ -85,7 +85,8 @@ def along(name, start, end, radius, mat, bone, knobs=True):
                    rotation=[math.degrees(a) for a in turn], vertices=8)]
   if knobs:
     for index, end_point in enumerate((start, end)):
-      pieces.append(P.small("sphere", f"{name}Knob{index}", end_point, (radius * 1.7,) * 3, mat, bone))
+      pieces.append(P.part("sphere", f"{name}Knob{index}", end_point, (radius * 1.7,) * 3, mat, bone,
+                           segments=6, ring_count=4))
   return pieces
 
 

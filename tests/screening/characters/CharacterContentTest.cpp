@@ -14,7 +14,9 @@
 #include "app/GameFixture.h"
 #include "platform/TempFolder.h"
 #include "platform/animation/Animator.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
 #include "screening/characters/CharTurnToCopState.h"
@@ -103,6 +105,41 @@ TEST(CharacterContent, EveryCharacterPlaysClipsThatKeepItsOwnBoneLengths) {
   EXPECT_GE(heights.size(), 5u) << "people of several heights, or this proves nothing";
 }
 
+// Every person blinks while standing: the lids' bone stretches down over the eyes and back. A point a
+// centimetre below the lids' hinge is carried that far at rest and several times as far mid-blink.
+TEST(CharacterContent, EveryPersonBlinksWhileStanding) {
+  Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
+  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
+  std::vector<Platform::TemplateRef> people = pools.prefabs;
+  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
+  people.push_back(pools.copPrefab);
+  for (const Platform::TemplateRef& person : people) {
+    Platform::World world;
+    Platform::HeadlessBackend backend;
+    Platform::Engine engine(world, backend);
+    const Platform::GameObject& copy = world.Instantiate(*person);
+    const auto* skin = copy.GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin && skin->IsSkinned()) << person->name;
+    const auto& bones = skin->Bones();
+    const auto lids = std::find_if(bones.begin(), bones.end(), [](const auto& b) { return b->Name() == "Eyelids"; });
+    ASSERT_NE(lids, bones.end()) << person->name;
+    const size_t index = static_cast<size_t>(lids - bones.begin());
+    const glm::vec3 hinge = skin->GetTransform().InverseTransformPoint((*lids)->GetTransform().Position());
+    const glm::vec3 below = hinge - glm::vec3(0.0f, 0.01f, 0.0f);
+    float least = 1.0f;
+    float most = 0.0f;
+    for (int frame = 0; frame < 150; ++frame) {
+      engine.Run(1);
+      const glm::mat4 lid = skin->BonePalette()[index];
+      const float reach = glm::distance(glm::vec3(lid * glm::vec4(hinge, 1.0f)), glm::vec3(lid * glm::vec4(below, 1.0f)));
+      least = std::min(least, reach);
+      most = std::max(most, reach);
+    }
+    EXPECT_NEAR(least, 0.01f, 0.002f) << person->name << ": open lids keep their size";
+    EXPECT_GT(most, 0.05f) << person->name << " never closes the eyes";
+  }
+}
+
 // Scene 0 as the game composes it, with the shipped templates and settings: what a player would see.
 TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   GameFixture game;
@@ -132,7 +169,16 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
 
   passenger->ChangeState(game.Scene().Resolve<Tarvello::Characters::CharTurnToCopState::Factory>().Create(*passenger));
   cop->ChangeState(game.Scene().Resolve<Tarvello::Characters::CopMovingToArrestPointState::Factory>().Create(*cop));
-  game.Step(120);  // the turn, then 1.5 s of the hands coming up
+  // The turn, then 1.5 s of the hands going up and coming down behind the back.
+  const float headHeight = passenger->GetTransform()
+                               .InverseTransformPoint(passenger->GetTransform().Find("Hips/Spine/Chest/Neck/Head")->Position())
+                               .y;
+  float highest = 0.0f;
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Step();
+    highest = std::max(highest, handFromRoot().y);
+  }
+  EXPECT_GT(highest, headHeight) << "hands raised when stopped";
   const glm::vec3 held = handFromRoot();
   EXPECT_LT(std::abs(held.x), std::abs(resting.x) - 0.15f) << "hands brought together for the handcuffs";
   ASSERT_EQ(hand.ChildCount(), 1);
