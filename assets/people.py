@@ -218,7 +218,8 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
   if kind in ("cylinder", "cone"):
     options.setdefault("vertices", 12)
   if kind == "torus":
-    options.update(major_segments=12, minor_segments=4)
+    options.setdefault("major_segments", 12)
+    options.setdefault("minor_segments", 4)
   add(location=location, rotation=[math.radians(a) for a in rotation], **options)
   obj = bpy.context.view_layer.objects.active
   obj.name = name

@@ -123,7 +123,8 @@ def ribcage(bones, build, mat):
     z = chest + 0.015 + index * 0.04
     width = (0.1 + 0.03 * math.sin(math.pi * (index + 1) / 6)) * build.width
     pieces.append(P.part("torus", f"Rib{index}", (0, 0.005, z), (width / 0.1, 0.8 * build.depth, 0.6), mat,
-                         "Chest", rotation=(-12, 0, 0), major_radius=0.1, minor_radius=0.012))
+                         "Chest", rotation=(-12, 0, 0), major_radius=0.1, minor_radius=0.012,
+                         major_segments=18))
   pieces.append(P.part("cube", "Sternum", (0, -0.085 * build.depth, chest + 0.09), (0.016, 0.008, 0.08), mat,
                        "Chest"))
   left_shoulder = bones["TP L UpperArm"][0]
