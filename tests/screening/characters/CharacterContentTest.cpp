@@ -23,6 +23,7 @@
 #include "screening/characters/Character.h"
 #include "screening/characters/CopMovingToArrestPointState.h"
 #include "screening/characters/IdleState.h"
+#include "screening/characters/LookupState.h"
 
 namespace {
 
@@ -197,6 +198,25 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   const float heading = cop->GetTransform().EulerAngles().y;
   EXPECT_NEAR(std::fmod(heading - settings.copSpawnPointAngle + 720.0f, 360.0f), 0.0f, 1.0f);
   EXPECT_TRUE(cop->Animator().IsInState("Idle"));
+}
+
+// The inspected passenger's X-ray body is drawn on that passenger's own bones, whoever it is.
+TEST(CharacterContent, TheInspectedPassengersXRayBodyIsDrawnOnThatPassengersBones) {
+  GameFixture game;
+  game.Start();
+  const Tarvello::GameController::Settings& settings = game.content.GameConfig().gameSettings;
+  const Platform::Ref<Character> passenger =
+      game.Scene().Resolve<Character::Factory>().Create(settings.lookupPoint, 0.0f, false, false);
+  const auto lookup = game.Scene().Resolve<Tarvello::Characters::LookupState::Factory>().Create(*passenger);
+  passenger->ChangeState(lookup);
+  ASSERT_TRUE(lookup->ScanTarget());
+  const auto* skin = lookup->ScanTarget()->GetGameObject().GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin && skin->IsSkinned());
+  for (const auto& bone : skin->Bones()) {
+    const Platform::Transform* up = &bone->GetTransform();
+    while (up && up != &passenger->GetTransform()) up = up->Parent();
+    EXPECT_NE(up, nullptr) << bone->Name() << " is not the passenger's";
+  }
 }
 
 // Headless, the officer's model clips move its bones as in the window: what is fastened to the hand
