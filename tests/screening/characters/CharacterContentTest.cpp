@@ -132,7 +132,8 @@ TEST(CharacterContent, EveryPersonBlinksWhileStanding) {
     for (int frame = 0; frame < 150; ++frame) {
       engine.Run(1);
       const glm::mat4 lid = skin->BonePalette()[index];
-      const float reach = glm::distance(glm::vec3(lid * glm::vec4(hinge, 1.0f)), glm::vec3(lid * glm::vec4(below, 1.0f)));
+      const float reach =
+          glm::distance(glm::vec3(lid * glm::vec4(hinge, 1.0f)), glm::vec3(lid * glm::vec4(below, 1.0f)));
       least = std::min(least, reach);
       most = std::max(most, reach);
     }
@@ -171,9 +172,8 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   passenger->ChangeState(game.Scene().Resolve<Tarvello::Characters::CharTurnToCopState::Factory>().Create(*passenger));
   cop->ChangeState(game.Scene().Resolve<Tarvello::Characters::CopMovingToArrestPointState::Factory>().Create(*cop));
   // The turn, then 1.5 s of the hands going up and coming down behind the back.
-  const float headHeight = passenger->GetTransform()
-                               .InverseTransformPoint(passenger->GetTransform().Find("Hips/Spine/Chest/Neck/Head")->Position())
-                               .y;
+  const Platform::Transform& head = *passenger->GetTransform().Find("Hips/Spine/Chest/Neck/Head");
+  const float headHeight = passenger->GetTransform().InverseTransformPoint(head.Position()).y;
   float highest = 0.0f;
   for (int frame = 0; frame < 120; ++frame) {
     game.Step();
