@@ -505,6 +505,11 @@ def walk_cycle(swing=25.0, arm_swing=20.0, arms=None):
           (0.8, stride(1), bob(False))]
 
 
+def two_strides(keys):
+  """A stride's keys played twice over, so a walk can blink less often than it steps."""
+  return keys + [(time + keys[-1][0], rotations, offsets) for time, rotations, offsets in keys[1:]]
+
+
 RELAXED = {"TP L UpperArm": (0, 0, 0), "TP R UpperArm": (0, 0, 0),
            "TP L Forearm": (-10, 0, 0), "TP R Forearm": (-10, 0, 0)}
 
@@ -566,7 +571,7 @@ def character_clips(rig, person):
   breathe = lambda t, depth: with_arms({"Spine": (-depth, 0, 0), "Chest": (-depth, 0, 0)}, RELAXED)
   clip(rig, "Idle", 2.4, True, [(0.0, breathe(0, 0), {}), (1.2, breathe(1, 2.0), {"Hips": (0, 0, 0.004)}),
                                 (2.4, breathe(0, 0), {})], blinks=(1.7,))
-  clip(rig, "Walk", 0.8, True, walk_cycle(swing=person.stride))
+  clip(rig, "Walk", 1.6, True, two_strides(walk_cycle(swing=person.stride)), blinks=(1.1,))
   nod = with_arms({"Head": (16, 0, 0), "Neck": (6, 0, 0)}, RELAXED)
   clip(rig, "Pass", 1.2, False, [(0.0, RELAXED, {}), (0.35, nod, {}), (0.7, RELAXED, {}),
                                  (1.2, RELAXED, {})])

@@ -106,39 +106,44 @@ TEST(CharacterContent, EveryCharacterPlaysClipsThatKeepItsOwnBoneLengths) {
   EXPECT_GE(heights.size(), 5u) << "people of several heights, or this proves nothing";
 }
 
-// Every person blinks while standing: the lids' bone stretches down over the eyes and back. A point a
-// centimetre below the lids' hinge is carried that far at rest and several times as far mid-blink.
-TEST(CharacterContent, EveryPersonBlinksWhileStanding) {
+// Every person blinks while standing and while walking: the lids' bone stretches down over the eyes
+// and back. A point a centimetre below the lids' hinge is carried that far with the eyes open and
+// several times as far mid-blink.
+TEST(CharacterContent, EveryPersonBlinksStandingAndWalking) {
   Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
   const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
   std::vector<Platform::TemplateRef> people = pools.prefabs;
   people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
   people.push_back(pools.copPrefab);
   for (const Platform::TemplateRef& person : people) {
-    Platform::World world;
-    Platform::HeadlessBackend backend;
-    Platform::Engine engine(world, backend);
-    const Platform::GameObject& copy = world.Instantiate(*person);
-    const auto* skin = copy.GetComponentInChildren<Platform::SkinnedMeshRenderer>();
-    ASSERT_TRUE(skin && skin->IsSkinned()) << person->name;
-    const auto& bones = skin->Bones();
-    const auto lids = std::find_if(bones.begin(), bones.end(), [](const auto& b) { return b->Name() == "Eyelids"; });
-    ASSERT_NE(lids, bones.end()) << person->name;
-    const size_t index = static_cast<size_t>(lids - bones.begin());
-    const glm::vec3 hinge = skin->GetTransform().InverseTransformPoint((*lids)->GetTransform().Position());
-    const glm::vec3 below = hinge - glm::vec3(0.0f, 0.01f, 0.0f);
-    float least = 1.0f;
-    float most = 0.0f;
-    for (int frame = 0; frame < 150; ++frame) {
-      engine.Run(1);
-      const glm::mat4 lid = skin->BonePalette()[index];
-      const float reach =
-          glm::distance(glm::vec3(lid * glm::vec4(hinge, 1.0f)), glm::vec3(lid * glm::vec4(below, 1.0f)));
-      least = std::min(least, reach);
-      most = std::max(most, reach);
+    for (const float speed : {0.0f, 1.0f}) {
+      Platform::World world;
+      Platform::HeadlessBackend backend;
+      Platform::Engine engine(world, backend);
+      const Platform::GameObject& copy = world.Instantiate(*person);
+      const auto* skin = copy.GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+      ASSERT_TRUE(skin && skin->IsSkinned()) << person->name;
+      const auto& bones = skin->Bones();
+      const auto lids = std::find_if(bones.begin(), bones.end(), [](const auto& b) { return b->Name() == "Eyelids"; });
+      ASSERT_NE(lids, bones.end()) << person->name;
+      const size_t index = static_cast<size_t>(lids - bones.begin());
+      const glm::vec3 hinge = skin->GetTransform().InverseTransformPoint((*lids)->GetTransform().Position());
+      const glm::vec3 below = hinge - glm::vec3(0.0f, 0.01f, 0.0f);
+      copy.GetComponent<Platform::Animator>()->SetFloat("Speed", speed);
+      float least = 1.0f;
+      float most = 0.0f;
+      for (int frame = 0; frame < 150; ++frame) {
+        engine.Run(1);
+        const glm::mat4 lid = skin->BonePalette()[index];
+        const float reach =
+            glm::distance(glm::vec3(lid * glm::vec4(hinge, 1.0f)), glm::vec3(lid * glm::vec4(below, 1.0f)));
+        least = std::min(least, reach);
+        most = std::max(most, reach);
+      }
+      const char* doing = speed > 0.0f ? " walking" : " standing";
+      EXPECT_NEAR(least, 0.01f, 0.002f) << person->name << doing << ": open lids keep their size";
+      EXPECT_GT(most, 0.05f) << person->name << doing << " never closes the eyes";
     }
-    EXPECT_NEAR(least, 0.01f, 0.002f) << person->name << ": open lids keep their size";
-    EXPECT_GT(most, 0.05f) << person->name << " never closes the eyes";
   }
 }
 
