@@ -48,11 +48,12 @@ struct BotRun : ::testing::Test {
 };
 
 const std::regex AttemptLine(
-    R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]))");
+    R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]) unseen=([\d.]+) inside=(\d+))");
 const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) money=(\d+))");
 
 // Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
-// a dog level 250 for each item of its preset (three in the first one, four in the second).
+// a dog level 250 for each item of its preset (three in the first one, four in the second). Through
+// every frame of them the camera never stands inside a character, bag or car.
 TEST_F(BotRun, ThePerfectPolicyWinsEveryPlayedLevelAndTheStoreHoldsWhatTheSummarySays) {
   Play(20, "perfect");
   ASSERT_EQ(lines.size(), 21u);

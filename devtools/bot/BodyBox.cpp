@@ -1,0 +1,50 @@
+// Boxes of drawn bodies.
+#include "devtools/bot/BodyBox.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/render/CameraMath.h"
+#include "platform/render/Renderer.h"
+
+namespace Tarvello::Bot {
+
+namespace {
+
+void Grow(std::optional<BodyBox>& box, const glm::mat4& world, const glm::vec3& low, const glm::vec3& high) {
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+    const glm::vec3 point(world * glm::vec4(local, 1.0f));
+    if (!box) {
+      box = BodyBox{point, point};
+    } else {
+      box->min = glm::min(box->min, point);
+      box->max = glm::max(box->max, point);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<BodyBox> BodyBox::Of(const Platform::GameObject& root) {
+  std::optional<BodyBox> box;
+  for (const Platform::Renderer* renderer : root.GetComponentsInChildren<Platform::Renderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const glm::mat4 world = renderer->GetTransform().LocalToWorldMatrix();
+    if (const auto& mesh = renderer->ModelMesh()) {
+      Grow(box, world, mesh->boundsMin, mesh->boundsMax);
+    } else {
+      const glm::vec3 half = renderer->MeshSize() * 0.5f;
+      Grow(box, world, renderer->MeshOffset() - half, renderer->MeshOffset() + half);
+    }
+  }
+  return box;
+}
+
+bool BodyBox::CentreInView(const Platform::FrameCamera& camera, float aspect) const {
+  const glm::vec4 clip = Platform::CameraMath::ViewProjection(camera, aspect) * glm::vec4(Centre(), 1.0f);
+  if (clip.w <= 0.0f) return false;
+  return std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
+}
+
+}  // namespace Tarvello::Bot

@@ -1,0 +1,28 @@
+// The world-space box around what an object tree draws: how far a body reaches, for the camera checks.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+
+#include "platform/render/RenderFrame.h"
+#include "platform/scene/GameObject.h"
+
+namespace Tarvello::Bot {
+
+struct BodyBox {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+
+  // Every active, enabled renderer under `root`, a model mesh by its bounds, a primitive by its unit
+  // cube sized and shifted as it draws. A skinned mesh counts in its bind pose. None when nothing draws.
+  static std::optional<BodyBox> Of(const Platform::GameObject& root);
+
+  glm::vec3 Centre() const { return (min + max) * 0.5f; }
+  bool Contains(const glm::vec3& point) const {
+    return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+  }
+  // The box's centre is in front of the camera and inside its picture of `aspect` (width / height).
+  bool CentreInView(const Platform::FrameCamera& camera, float aspect) const;
+};
+
+}  // namespace Tarvello::Bot
