@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "screening/characters/CharRemoveState.h"
 #include "screening/characters/Character.h"
 #include "screening/characters/LookupState.h"
 #include "screening/environments/EnvironmentController.h"
@@ -67,6 +68,11 @@ Platform::GameObject* PassengerBot::Subject(const BotView& view) const {
   for (Characters::Character* character : view.World().FindObjectsOfType<Characters::Character>())
     if (std::dynamic_pointer_cast<Characters::LookupState>(character->CurrentState())) return &character->GetGameObject();
   return nullptr;
+}
+
+bool PassengerBot::Left(const Platform::GameObject& passenger) const {
+  const auto* character = passenger.GetComponent<Characters::Character>();
+  return character && std::dynamic_pointer_cast<Characters::CharRemoveState>(character->CurrentState());
 }
 
 }  // namespace Tarvello::Bot

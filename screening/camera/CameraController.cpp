@@ -2,6 +2,8 @@
 #include "screening/camera/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <utility>
 
 #include "platform/engine/Time.h"
@@ -40,7 +42,25 @@ void CameraController::Awake() {
 
 void CameraController::Update() {
   _animator->SetEnabled(!_inputSource->Enabled());
-  if (_inputSource->Enabled()) Drag();
+  if (_inputSource->Enabled()) {
+    Drag();
+  } else if (!_flying) {
+    TurnToWatched();
+  }
+}
+
+// Runs before the animators: a clip that keys the camera's rotation overrides this; the passenger
+// camera's clips after the intro key its position only.
+void CameraController::TurnToWatched() {
+  if (!_restRotation) return;
+  Platform::Transform& t = GetTransform();
+  glm::quat goal = *_restRotation;
+  if (_watched) {
+    const glm::vec3 aim = _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f) - t.Position();
+    if (glm::dot(aim, aim) > 1e-6f) goal = glm::quatLookAtLH(glm::normalize(aim), glm::vec3(0.0f, 1.0f, 0.0f));
+  }
+  const float share = 1.0f - std::exp(-WatchTurnRate * GameTime().deltaTime);
+  t.SetRotation(glm::slerp(t.Rotation(), goal, share));
 }
 
 void CameraController::Drag() {
@@ -62,6 +82,7 @@ void CameraController::Drag() {
 }
 
 void CameraController::OnIntroFinished() {
+  _restRotation = GetTransform().Rotation();
   if (IntroFinished.HasSubscribers()) IntroFinished.Raise();
 }
 
@@ -70,6 +91,7 @@ void CameraController::ResetToInitialPos() { _asyncService->StartAsync(MoveTo(_s
 void CameraController::FlyThroughPoints(std::vector<Platform::Ref<Characters::ScanTargetItem>> items,
                                         std::function<void()> onDone) {
   _animator->SetEnabled(false);
+  _flying = true;
   _asyncService->StartAsync(FlyAnim(std::move(items), std::move(onDone)));
 }
 
@@ -136,6 +158,7 @@ Platform::Sequence CameraController::FlyAnim(std::vector<Platform::Ref<Character
     if (!self) co_return;
   }
   _animator->SetEnabled(true);
+  _flying = false;
   if (onDone) onDone();
 }
 

@@ -66,6 +66,7 @@ TEST_F(BotRun, ThePerfectPolicyWinsEveryPlayedLevelAndTheStoreHoldsWhatTheSummar
     EXPECT_EQ(std::stoi(m[1]), ++level) << "every attempt completes its level";
     EXPECT_EQ(m[4], "won") << "every mode has a bot now: " << lines[i];
     EXPECT_EQ(m[3] == "-", m[2] != "passenger") << lines[i];
+    EXPECT_EQ(m[13], "0") << "frames with the camera inside a body: " << lines[i];
     const int earned = std::stoi(m[5]) - money;
     money = std::stoi(m[5]);
     if (m[2] == "dogs")

@@ -252,4 +252,33 @@ TEST_F(CameraTest, TheClipTriggersAndTheIntroEvent) {
   }
 }
 
+// Before the intro has ended there is no heading to come back to, and the intro's clip turns the camera.
+// After it, a watched body is kept in front of the camera while the player does not drag, and once the
+// body has gone the camera turns back to the intro's heading, exactly as the drag expects it.
+TEST_F(CameraTest, AWatchedBodyIsTurnedToUntilItGoesThenTheIntrosHeadingComesBack) {
+  Platform::GameObject& walker = scene.Object("Walker");
+  walker.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
+  scene.Activate(walker);
+  controller->Watch(walker);
+  scene.Step(30);
+  EXPECT_EQ(controller->GetTransform().Forward(), glm::vec3(0.0f, 0.0f, 1.0f)) << "turned before the intro";
+
+  controller->GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+  controller->OnIntroFinished();
+  scene.Step(180);
+  const glm::vec3 towards = glm::normalize(walker.GetTransform().Position() +
+                                           glm::vec3(0.0f, CameraController::WatchHeight, 0.0f) - Position());
+  EXPECT_GT(glm::dot(controller->GetTransform().Forward(), towards), 0.9999f);
+
+  pointer.enabled = true;
+  const glm::quat dragged = controller->GetTransform().Rotation();
+  scene.Step(30);
+  EXPECT_EQ(controller->GetTransform().Rotation(), dragged) << "the drag keeps the heading it is given";
+
+  pointer.enabled = false;
+  scene.world.Destroy(walker);
+  scene.Step(180);
+  EXPECT_GT(glm::dot(controller->GetTransform().Forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.9999f);
+}
+
 }  // namespace
