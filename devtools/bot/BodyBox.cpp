@@ -1,8 +1,10 @@
 // Boxes of drawn bodies.
 #include "devtools/bot/BodyBox.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/render/CameraMath.h"
 #include "platform/render/Renderer.h"
@@ -41,10 +43,29 @@ std::optional<BodyBox> BodyBox::Of(const Platform::GameObject& root) {
   return box;
 }
 
-bool BodyBox::CentreInView(const Platform::FrameCamera& camera, float aspect) const {
+bool BodyBox::InView(const Platform::FrameCamera& camera, float aspect) const {
   const glm::vec4 clip = Platform::CameraMath::ViewProjection(camera, aspect) * glm::vec4(Centre(), 1.0f);
-  if (clip.w <= 0.0f) return false;
-  return std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
+  const bool centreShown =
+      clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
+  return centreShown || Hit(camera.position, camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f));
+}
+
+bool BodyBox::Hit(const glm::vec3& origin, const glm::vec3& direction) const {
+  // Slabs: the stretch of the ray inside the box on every axis at once.
+  float enter = 0.0f;
+  float leave = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < 1e-6f) {
+      if (origin[axis] < min[axis] || origin[axis] > max[axis]) return false;
+      continue;
+    }
+    float near = (min[axis] - origin[axis]) / direction[axis];
+    float far = (max[axis] - origin[axis]) / direction[axis];
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    leave = std::min(leave, far);
+  }
+  return enter <= leave;
 }
 
 }  // namespace Tarvello::Bot

@@ -21,8 +21,11 @@ struct BodyBox {
   bool Contains(const glm::vec3& point) const {
     return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
   }
-  // The box's centre is in front of the camera and inside its picture of `aspect` (width / height).
-  bool CentreInView(const Platform::FrameCamera& camera, float aspect) const;
+  // The camera shows the body: the box's centre is inside its picture of `aspect` (width / height), or
+  // the body fills the middle of the picture (a car seen close up, say).
+  bool InView(const Platform::FrameCamera& camera, float aspect) const;
+  // The ray from `origin` along `direction` meets the box in front of the origin.
+  bool Hit(const glm::vec3& origin, const glm::vec3& direction) const;
 };
 
 }  // namespace Tarvello::Bot

@@ -54,7 +54,7 @@ void CameraWatch::Follow(const BotView& view, const Platform::FrameCamera& camer
   }
   const auto box = BodyBox::Of(*_subject);
   const glm::vec2 size = view.WindowSize();
-  const bool seen = box && box->CentreInView(camera, size.x / size.y);
+  const bool seen = box && box->InView(camera, size.x / size.y);
   if (seen) {
     CloseStretch(view.Now());
   } else if (!_unseenSince) {

@@ -2,9 +2,9 @@
 #include "screening/camera/CameraController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/gtc/quaternion.hpp>
 #include <utility>
+
+#include "core/utils/TransformExtensions.h"
 
 #include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
@@ -54,13 +54,11 @@ void CameraController::Update() {
 void CameraController::TurnToWatched() {
   if (!_restRotation) return;
   Platform::Transform& t = GetTransform();
-  glm::quat goal = *_restRotation;
-  if (_watched) {
-    const glm::vec3 aim = _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f) - t.Position();
-    if (glm::dot(aim, aim) > 1e-6f) goal = glm::quatLookAtLH(glm::normalize(aim), glm::vec3(0.0f, 1.0f, 0.0f));
-  }
-  const float share = 1.0f - std::exp(-WatchTurnRate * GameTime().deltaTime);
-  t.SetRotation(glm::slerp(t.Rotation(), goal, share));
+  const glm::quat goal =
+      _watched ? Utils::TransformExtensions::LookRotation(
+                     t.Position(), _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f), t.Rotation())
+               : *_restRotation;
+  Utils::TransformExtensions::TurnTowards(t, goal, WatchTurnRate, GameTime().deltaTime);
 }
 
 void CameraController::Drag() {
