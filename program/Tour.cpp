@@ -7,6 +7,7 @@
 
 #include "core/GameProgress.h"
 #include "core/SceneList.h"
+#include "modes/dogs/DogsController.h"
 #include "platform/render/AdOverlay.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/SceneFrameExtractor.h"
@@ -14,7 +15,10 @@
 #include "platform/scene/World.h"
 #include "screening/GameController.h"
 #include "screening/characters/Character.h"
+#include "screening/characters/CharMoveOutState.h"
+#include "screening/characters/CopMoveOutState.h"
 #include "screening/characters/CopMovingToArrestPointState.h"
+#include "screening/characters/CopPutHandcuffsState.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -134,6 +138,9 @@ bool Tour::MomentUp(const Moment& moment) const {
   if (name == "ad") return _session.Ads().CurrentShownAd().has_value();
   if (name == "reveal") return Revealing();
   if (name == "arrest") return OfficerWalkingToArrest();
+  if (name == "exit") return PassengerLeaving(false);
+  if (name == "led-away") return PassengerLeaving(true);
+  if (name == "find") return DogFindShown();
   const UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) return false;
   if (name == "clipboard") return Shown(ui->clipboardPanel);
@@ -145,6 +152,26 @@ bool Tour::OfficerWalkingToArrest() const {
   for (const Characters::Character* character : _session.GetWorld().FindObjectsOfType<Characters::Character>())
     if (dynamic_cast<const Characters::CopMovingToArrestPointState*>(character->CurrentState().get())) return true;
   return false;
+}
+
+bool Tour::PassengerLeaving(bool arrested) const {
+  bool walkingOut = false;
+  bool leading = false;
+  bool officerBusy = false;
+  for (const Characters::Character* character : _session.GetWorld().FindObjectsOfType<Characters::Character>()) {
+    const StateMachine::IState* state = character->CurrentState().get();
+    walkingOut = walkingOut || dynamic_cast<const Characters::CharMoveOutState*>(state);
+    leading = leading || dynamic_cast<const Characters::CopMoveOutState*>(state);
+    officerBusy = officerBusy || dynamic_cast<const Characters::CopMovingToArrestPointState*>(state) ||
+                  dynamic_cast<const Characters::CopPutHandcuffsState*>(state) || leading;
+  }
+  // An arrested passenger sets off a moment before the officer: the picture waits for both.
+  return walkingOut && (arrested ? leading : !officerBusy);
+}
+
+bool Tour::DogFindShown() const {
+  const auto* level = _session.GetWorld().FindObjectOfType<DogsController>();
+  return level && level->ItemFoundPopup && Shown(*level->ItemFoundPopup);
 }
 
 bool Tour::Watch() {
