@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "devtools/bot/BodyBox.h"
+#include "platform/render/DrawnBox.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneFrameExtractor.h"
 
@@ -32,7 +32,7 @@ void CameraWatch::Frame(const BotView& view, const std::vector<Platform::GameObj
   const bool inside = std::any_of(bodies.begin(), bodies.end(), [&](const Platform::GameObject* body) {
     // Boxes cost a walk of the body's tree: only near bodies are measured.
     if (!body || glm::distance(body->GetTransform().Position(), camera->position) > FarthestReach) return false;
-    const auto box = BodyBox::Of(*body);
+    const auto box = Platform::DrawnBox::Of(*body);
     return box && box->Contains(camera->position);
   });
   _insideFrames += inside ? 1 : 0;
@@ -52,7 +52,7 @@ void CameraWatch::Follow(const BotView& view, const Platform::FrameCamera& camer
     Stop(view);
     return;
   }
-  const auto box = BodyBox::Of(*_subject);
+  const auto box = Platform::DrawnBox::Of(*_subject);
   const glm::vec2 size = view.WindowSize();
   const bool seen = box && box->InView(camera, size.x / size.y);
   if (seen) {

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "core/utils/TransformExtensions.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/scene/World.h"
+#include "screening/characters/Character.h"
 
 #include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
@@ -120,6 +123,23 @@ glm::vec3 CameraController::Viewpoint(const Characters::ScanTargetItem& item) co
   return {p.x - FlightDistance * n.x, p.y, p.z - FlightDistance * n.z};
 }
 
+glm::vec3 CameraController::AboveCharacters(glm::vec3 position) const {
+  const glm::vec2 ground(position.x, position.z);
+  for (const Characters::Character* character : GetWorld().FindObjectsOfType<Characters::Character>()) {
+    const auto box = Platform::DrawnBox::Of(character->GetGameObject());
+    if (!box) continue;
+    // How far outside the character's footprint the camera is; nearer than the ramp it climbs, so it
+    // is over the head by the time it is above the character.
+    const glm::vec2 outside = glm::max(glm::max(glm::vec2(box->min.x, box->min.z) - ground,
+                                                ground - glm::vec2(box->max.x, box->max.z)),
+                                       glm::vec2(0.0f));
+    const float away = glm::length(outside);
+    if (away >= ClearanceRamp) continue;
+    position.y = std::max(position.y, glm::mix(box->max.y + HeadClearance, position.y, away / ClearanceRamp));
+  }
+  return position;
+}
+
 // The sequences below run on the scene's async object, which may outlive this camera: each wait is
 // followed by a check that the camera is still there.
 
@@ -139,7 +159,7 @@ Platform::Sequence CameraController::MoveWithLook(glm::vec3 target, glm::vec3 lo
   Platform::Transform& t = GetTransform();
   float progress = 0.0f;
   do {
-    t.SetPosition(EaseInOutCubic(t.Position(), target, progress));
+    t.SetPosition(AboveCharacters(EaseInOutCubic(t.Position(), target, progress)));
     t.LookAt(lookTarget);
     co_await Platform::EndOfFrame{};
     progress += GameTime().deltaTime;

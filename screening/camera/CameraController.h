@@ -44,6 +44,9 @@ class CameraController : public Platform::Component {
   static constexpr float WatchTurnRate = 4.0f;
   // Height above a watched character's feet the camera aims at: the chest.
   static constexpr float WatchHeight = 1.0f;
+  // The flight passes over people, this far above their heads, climbing over this distance before them.
+  static constexpr float HeadClearance = 0.35f;
+  static constexpr float ClearanceRamp = 1.0f;
 
   // The intro clips end by calling OnIntroFinished; the level starts on this.
   Platform::Event<> IntroFinished;
@@ -80,6 +83,8 @@ class CameraController : public Platform::Component {
   void TurnToWatched();
   // A point FlightDistance from the item, away from its body's centre, at the item's height.
   glm::vec3 Viewpoint(const Characters::ScanTargetItem& item) const;
+  // `position`, raised where it would be inside or just before a character.
+  glm::vec3 AboveCharacters(glm::vec3 position) const;
 
   Platform::Sequence MoveTo(glm::vec3 target);
   Platform::Sequence MoveWithLook(glm::vec3 target, glm::vec3 lookTarget);

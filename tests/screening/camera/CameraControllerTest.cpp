@@ -9,8 +9,11 @@
 #include "core/scan/ScanTargetItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/render/MeshRenderer.h"
 #include "screening/ScreeningScene.h"
 #include "screening/camera/CameraController.h"
+#include "screening/characters/Character.h"
 
 namespace {
 
@@ -226,6 +229,35 @@ TEST_F(CameraTest, AnItemStraightAboveTheBodysCentreIsViewedFromTheCamerasSide) 
   EXPECT_NEAR(glm::distance(Position(), item), 10.0f, 0.1f);
   EXPECT_LT(Position().z, item.z) << "on the side the camera came from";
   EXPECT_NEAR(Position().y, item.y, 0.01f);
+}
+
+// A wrong Pass on a passenger turned round flies to a viewpoint behind them: on the way the camera climbs
+// over the passenger and anyone standing there, and never enters one of them.
+TEST_F(CameraTest, TheFlightClimbsOverPeopleInItsWay) {
+  std::vector<Platform::GameObject*> people;
+  for (float z : {3.0f, 4.3f}) {
+    Platform::GameObject& person = scene.world.CreateGameObject("Person");
+    person.GetTransform().SetPosition({0.1f, 0.0f, z});
+    auto& shape = person.AddComponent<Platform::MeshRenderer>();
+    shape.SetMeshSize({0.8f, 1.9f, 0.5f});
+    shape.SetMeshOffset({0.0f, 0.95f, 0.0f});
+    person.AddComponent<Tarvello::Characters::Character>();
+    people.push_back(&person);
+  }
+  Platform::GameObject& item = scene.world.CreateGameObject("Item", &people[0]->GetTransform());
+  item.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.2f});
+  const glm::vec3 p = item.GetTransform().Position();
+  const glm::vec3 n = glm::normalize(people[0]->GetTransform().Position() - p);
+  const glm::vec2 viewpoint(p.x - 10.0f * n.x, p.z - 10.0f * n.z);
+  ASSERT_GT(viewpoint.y, 4.3f) << "the viewpoint lies beyond both";
+
+  controller->FlyThroughPoints({&item.AddComponent<ScanTargetItem>()}, nullptr);
+  for (int frame = 0; frame < 90; ++frame) {
+    scene.Step();
+    for (const Platform::GameObject* person : people)
+      EXPECT_FALSE(Platform::DrawnBox::Of(*person)->Contains(Position())) << person->Name() << " at frame " << frame;
+  }
+  EXPECT_LT(glm::distance(glm::vec2(Position().x, Position().z), viewpoint), 0.1f);
 }
 
 TEST_F(CameraTest, TheClipTriggersAndTheIntroEvent) {

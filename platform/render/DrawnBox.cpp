@@ -1,5 +1,5 @@
-// Boxes of drawn bodies.
-#include "devtools/bot/BodyBox.h"
+// Boxes of drawn object trees.
+#include "platform/render/DrawnBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,16 @@
 #include "platform/render/CameraMath.h"
 #include "platform/render/Renderer.h"
 
-namespace Tarvello::Bot {
+namespace Platform {
 
 namespace {
 
-void Grow(std::optional<BodyBox>& box, const glm::mat4& world, const glm::vec3& low, const glm::vec3& high) {
+void Grow(std::optional<DrawnBox>& box, const glm::mat4& world, const glm::vec3& low, const glm::vec3& high) {
   for (int corner = 0; corner < 8; ++corner) {
     const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
     const glm::vec3 point(world * glm::vec4(local, 1.0f));
     if (!box) {
-      box = BodyBox{point, point};
+      box = DrawnBox{point, point};
     } else {
       box->min = glm::min(box->min, point);
       box->max = glm::max(box->max, point);
@@ -28,9 +28,9 @@ void Grow(std::optional<BodyBox>& box, const glm::mat4& world, const glm::vec3& 
 
 }  // namespace
 
-std::optional<BodyBox> BodyBox::Of(const Platform::GameObject& root) {
-  std::optional<BodyBox> box;
-  for (const Platform::Renderer* renderer : root.GetComponentsInChildren<Platform::Renderer>()) {
+std::optional<DrawnBox> DrawnBox::Of(const GameObject& root) {
+  std::optional<DrawnBox> box;
+  for (const Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
     if (!renderer->IsActiveAndEnabled()) continue;
     const glm::mat4 world = renderer->GetTransform().LocalToWorldMatrix();
     if (const auto& mesh = renderer->ModelMesh()) {
@@ -43,14 +43,14 @@ std::optional<BodyBox> BodyBox::Of(const Platform::GameObject& root) {
   return box;
 }
 
-bool BodyBox::InView(const Platform::FrameCamera& camera, float aspect) const {
-  const glm::vec4 clip = Platform::CameraMath::ViewProjection(camera, aspect) * glm::vec4(Centre(), 1.0f);
+bool DrawnBox::InView(const FrameCamera& camera, float aspect) const {
+  const glm::vec4 clip = CameraMath::ViewProjection(camera, aspect) * glm::vec4(Centre(), 1.0f);
   const bool centreShown =
       clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
   return centreShown || Hit(camera.position, camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
-bool BodyBox::Hit(const glm::vec3& origin, const glm::vec3& direction) const {
+bool DrawnBox::Hit(const glm::vec3& origin, const glm::vec3& direction) const {
   // Slabs: the stretch of the ray inside the box on every axis at once.
   float enter = 0.0f;
   float leave = std::numeric_limits<float>::max();
@@ -68,4 +68,4 @@ bool BodyBox::Hit(const glm::vec3& origin, const glm::vec3& direction) const {
   return enter <= leave;
 }
 
-}  // namespace Tarvello::Bot
+}  // namespace Platform

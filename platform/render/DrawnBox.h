@@ -1,4 +1,4 @@
-// The world-space box around what an object tree draws: how far a body reaches, for the camera checks.
+// The world-space box around what an object tree draws, and whether a camera shows it.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -7,15 +7,15 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/scene/GameObject.h"
 
-namespace Tarvello::Bot {
+namespace Platform {
 
-struct BodyBox {
+struct DrawnBox {
   glm::vec3 min{0.0f};
   glm::vec3 max{0.0f};
 
   // Every active, enabled renderer under `root`, a model mesh by its bounds, a primitive by its unit
   // cube sized and shifted as it draws. A skinned mesh counts in its bind pose. None when nothing draws.
-  static std::optional<BodyBox> Of(const Platform::GameObject& root);
+  static std::optional<DrawnBox> Of(const GameObject& root);
 
   glm::vec3 Centre() const { return (min + max) * 0.5f; }
   bool Contains(const glm::vec3& point) const {
@@ -23,9 +23,9 @@ struct BodyBox {
   }
   // The camera shows the body: the box's centre is inside its picture of `aspect` (width / height), or
   // the body fills the middle of the picture (a car seen close up, say).
-  bool InView(const Platform::FrameCamera& camera, float aspect) const;
+  bool InView(const FrameCamera& camera, float aspect) const;
   // The ray from `origin` along `direction` meets the box in front of the origin.
   bool Hit(const glm::vec3& origin, const glm::vec3& direction) const;
 };
 
-}  // namespace Tarvello::Bot
+}  // namespace Platform
