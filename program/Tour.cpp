@@ -121,10 +121,10 @@ void Tour::Frame() {
     Capture("start");
   // Once a win has been seen, the level is played again from its start with wrong verdicts, which
   // bring up the fail screen as a player would see it, with no win screen left behind it.
-  if (Captured("win") && !_arresting && !_holdBot) {
+  if (Captured("win") && !_failing && !_holdBot) {
     _bot.reset();
     LoadSlot();
-    UseBot(Bot::BotPolicy::AlwaysArrest);
+    UseBot(Bot::BotPolicy::AlwaysPass);
   }
 }
 
@@ -141,6 +141,10 @@ bool Tour::MomentUp(const Moment& moment) const {
   if (name == "exit") return PassengerLeaving(false);
   if (name == "led-away") return PassengerLeaving(true);
   if (name == "find") return DogFindShown();
+  if (name == "missed") {
+    const auto* camera = _session.GetWorld().FindObjectOfType<Components::CameraController>();
+    return camera && camera->Flying();
+  }
   const UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) return false;
   if (name == "clipboard") return Shown(ui->clipboardPanel);
@@ -210,7 +214,7 @@ void Tour::UseBot(Bot::BotPolicy policy) {
   // Attempts without end: the bot asks the game to quit once it has played them all.
   _bot = std::make_unique<Bot::Bot>(_session, Bot::Bot::Options{.attempts = 1 << 30, .policy = policy, .seed = _seed},
                                     _botReports);
-  _arresting = policy == Bot::BotPolicy::AlwaysArrest;
+  _failing = policy == Bot::BotPolicy::AlwaysPass;
 }
 
 // A picture of a state play did not reach would show the player something the game never does.

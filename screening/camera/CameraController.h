@@ -74,6 +74,8 @@ class CameraController : public Platform::Component {
   // and the reset carry the camera, and turns back to its heading at the intro's end once the subject has
   // gone. The flight past items aims on its own.
   void Watch(Platform::Ref<Platform::GameObject> subject) { _watched = std::move(subject); }
+  // The flight past items is under way.
+  bool Flying() const { return _flying; }
 
   static float EaseInOutCubic(float start, float end, float value);
   static glm::vec3 EaseInOutCubic(const glm::vec3& start, const glm::vec3& end, float t);
