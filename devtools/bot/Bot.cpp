@@ -55,7 +55,7 @@ Bot::~Bot() = default;
 void Bot::Drive(std::vector<Platform::InputEvent>& events) {
   if (_finished) return;
   FollowScenes();
-  if (_attempt && !_attempt->ended) WatchCamera();
+  if (_options.watchCamera && _attempt && !_attempt->ended) WatchCamera();
   if (_attempt) Act();
   _pointer.Collect(events);
   _money = FromProject<GameProgress>(_session).Data.Score;

@@ -40,6 +40,9 @@ class Bot {
     BotPolicy policy = BotPolicy::Perfect;
     uint32_t seed = 0;
     bool takeRewards = false;  // watch the rewarded ads for extra time or a skip instead of restarting, and to claim
+    // Look at what the camera shows each frame for the report's unseen= and inside=; off where only the
+    // game's own pace is measured, as those looks cost more than the rest of the bot.
+    bool watchCamera = true;
   };
 
   // Game time an attempt may take, from its scene's load to its report.
