@@ -80,8 +80,8 @@ class Tour {
   // "arrest": the officer on his way to the passenger, half a second into the walk; "exit" and "led-away":
   // a passenger let through, or arrested, a second into the walk out; "find": the dog's find on show;
   // "missed": the camera's flight to the item a wrong Pass let through.
-  Moment _moments[10] = {{"clipboard", 1.2}, {"win", 3.5},      {"fail", 1.2}, {"ad", 1.2},     {"reveal", 0.3},
-                         {"arrest", 0.5},    {"exit", 1.0},     {"led-away", 1.0}, {"find", 0.6}, {"missed", 0.7}};
+  Moment _moments[10] = {{"clipboard", 1.2}, {"win", 3.5},  {"fail", 1.2},     {"ad", 1.2},   {"reveal", 0.3},
+                         {"arrest", 0.5},    {"exit", 1.0}, {"led-away", 1.0}, {"find", 0.6}, {"missed", 0.7}};
 };
 
 }  // namespace Tarvello

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "platform/render/DrawnBox.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnBox.h"
 #include "platform/render/SceneFrameExtractor.h"
 
 namespace Tarvello::Bot {

@@ -66,7 +66,8 @@ std::vector<Platform::GameObject*> PassengerBot::Bodies(const BotView& view) con
 
 Platform::GameObject* PassengerBot::Subject(const BotView& view) const {
   for (Characters::Character* character : view.World().FindObjectsOfType<Characters::Character>())
-    if (std::dynamic_pointer_cast<Characters::LookupState>(character->CurrentState())) return &character->GetGameObject();
+    if (std::dynamic_pointer_cast<Characters::LookupState>(character->CurrentState()))
+      return &character->GetGameObject();
   return nullptr;
 }
 

@@ -29,7 +29,8 @@ void CarLookupCameraController::Update() {
     // Before the animators: the pass clip keys the camera's position only.
     Platform::Transform& t = GetTransform();
     const glm::vec3 aim = _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f);
-    Utils::TransformExtensions::TurnTowards(t, Utils::TransformExtensions::LookRotation(t.Position(), aim, t.Rotation()),
+    Utils::TransformExtensions::TurnTowards(t,
+                                            Utils::TransformExtensions::LookRotation(t.Position(), aim, t.Rotation()),
                                             WatchTurnRate, GameTime().deltaTime);
   }
 }

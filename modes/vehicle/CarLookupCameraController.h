@@ -9,8 +9,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Tarvello {
 

@@ -58,9 +58,10 @@ void CameraController::TurnToWatched() {
   if (!_restRotation) return;
   Platform::Transform& t = GetTransform();
   const glm::quat goal =
-      _watched ? Utils::TransformExtensions::LookRotation(
-                     t.Position(), _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f), t.Rotation())
-               : *_restRotation;
+      _watched
+          ? Utils::TransformExtensions::LookRotation(
+                t.Position(), _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f), t.Rotation())
+          : *_restRotation;
   Utils::TransformExtensions::TurnTowards(t, goal, WatchTurnRate, GameTime().deltaTime);
 }
 
@@ -130,9 +131,9 @@ glm::vec3 CameraController::AboveCharacters(glm::vec3 position) const {
     if (!box) continue;
     // How far outside the character's footprint the camera is; nearer than the ramp it climbs, so it
     // is over the head by the time it is above the character.
-    const glm::vec2 outside = glm::max(glm::max(glm::vec2(box->min.x, box->min.z) - ground,
-                                                ground - glm::vec2(box->max.x, box->max.z)),
-                                       glm::vec2(0.0f));
+    const glm::vec2 outside =
+        glm::max(glm::max(glm::vec2(box->min.x, box->min.z) - ground, ground - glm::vec2(box->max.x, box->max.z)),
+                 glm::vec2(0.0f));
     const float away = glm::length(outside);
     if (away >= ClearanceRamp) continue;
     position.y = std::max(position.y, glm::mix(box->max.y + HeadClearance, position.y, away / ClearanceRamp));
