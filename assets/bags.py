@@ -14,15 +14,7 @@ sys.path.append(os.path.dirname(os.path.abspath(__file__)))
 import rig as R  # noqa: E402
 import shapes as S  # noqa: E402
 
-# The colours the models carry; the game draws each with the content material of the same name.
-COLOURS = {
-  "BagSuitcase": "#e6382f", "BagDuffel": "#2e75f2", "BagBackpack": "#38c761",
-  "BagTrim": "#26282c", "BagBuckle": "#c8ccd0", "SafetyStripe": "#f2c200",
-  "BagBlue": "#2f80ed", "BagBlueDark": "#1c5db8", "BagGreen": "#27ae60", "BagGreenDark": "#1b7d45",
-  "BagOrange": "#e67e22", "BagOrangeDark": "#b85f12", "BagPurple": "#9b59b6", "BagPurpleDark": "#6f3b87",
-  "BagRed": "#c0392b", "BagRedDark": "#8e2418", "BagBlack": "#222326", "BagMetal": "#b8bec6",
-  "BagZip": "#f2c94c",
-}
+COLOURS = S.content_colours("baggage", "dogs")
 
 
 def paint(name):

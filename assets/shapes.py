@@ -1,13 +1,33 @@
 # Rounded low-poly pieces placed in the game's own axes (x right, y up, z away from the camera), so a
 # script can copy places and sizes straight from the content that reads them. Blender is z up with the
 # front at -y: a game point (x, y, z) is Blender's (x, -z, y), and the glTF export turns it back.
+import json
 import math
+import os
 
 import bmesh
 import bpy
 from mathutils import Euler, Matrix
 
 import rig as R
+
+
+CONTENT_ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "assets")
+
+
+def content_colours(*files):
+  """The colours the game gives the named materials of content/assets/<file>.json, as "#rrggbb", so
+  a model made with those material names looks in a preview as it will in the game."""
+  colours = {}
+  for file in files:
+    with open(os.path.join(CONTENT_ASSETS, file + ".json")) as source:
+      text = "\n".join(line for line in source if not line.lstrip().startswith("//"))
+    for name, entry in json.loads(text)["material"].items():
+      colour = entry["color"]
+      if not isinstance(colour, str):
+        colour = "#" + "".join(f"{round(c * 255):02x}" for c in colour[:3])
+      colours[name] = colour[:7]
+  return colours
 
 
 def blender_point(point):
