@@ -143,6 +143,29 @@ def clip(rig, name, seconds, loop, pose_at, step=STEP):
     rotations, offsets = pose_at(t)
     pose.key(t, rotations, offsets)
   pose.finish()
+  thin(pose.action)
+
+
+def thin(action):
+  """Keeps the file small: a bone's channel that holds still through a clip keeps only its first and
+  last keys (it must still be keyed, or a bone another clip moved would stay where that clip left it),
+  and the offsets of every bone but the body, which no clip moves, are dropped."""
+  channels = {}
+  for fcurve in action.fcurves:
+    channels.setdefault(fcurve.data_path, []).append(fcurve)
+  for path, curves in channels.items():
+    values = [[point.co[1] for point in curve.keyframe_points] for curve in curves]
+    still = all(max(v) - min(v) < 1e-5 for v in values)
+    if not still:
+      continue
+    if path.endswith(".location") and not path.startswith('pose.bones["Body"]'):
+      for curve in curves:
+        action.fcurves.remove(curve)
+      continue
+    for curve in curves:
+      points = curve.keyframe_points
+      while len(points) > 2:
+        points.remove(points[1])
 
 
 def wave(t, period, phase=0.0):

@@ -1,7 +1,7 @@
 # The two halls bags are inspected in, laid out where their scenes read places from:
 #   BaggageHall.glb  BaggageBelt: the belt the bags ride, from the scanner on the left to the one on the
 #                    right, its plates just under a bag's bottom (0.63); BaggageHall: the floor, the back
-#                    wall with its sign, and the two scanner tunnels the belt runs through.
+#                    wall with its sign and windows, and the two scanner tunnels the belt runs through.
 #   DogsHall.glb     DogsRoom: the dog team's room, a pale floor with a yellow working line and a back wall
 #                    with a blue band, bone emblems and a paw print; DogsBench: the low belt the dog's bags
 #                    wait on, its origin the middle of the belt's top.
@@ -60,6 +60,13 @@ def baggage_hall():
             S.box((0, 0.1, 0.84), (6, 0.08, 0.02), stripe, round_by=0.0)]
   for x in (-1.6, 1.6):
     pieces.append(S.box((x, 1.5, 0.82), (0.24, 3, 0.1), panel, round_by=0.2))
+  # A band of windows high on the wall, the sky beyond them, split by dark frames.
+  window = paint("HallWindow")
+  pieces.append(S.box((0, 2.02, 0.845), (6, 0.76, 0.01), window, round_by=0.0))
+  for y in (1.62, 2.42):
+    pieces.append(S.box((0, y, 0.83), (6, 0.06, 0.04), housing, round_by=0.3))
+  for i in range(11):
+    pieces.append(S.box((-2.5 + 0.5 * i, 2.02, 0.83), (0.05, 0.78, 0.04), housing, round_by=0.3))
   # The sign over the belt: a dark board with a glowing strip and a suitcase picture.
   pieces += [S.box((0, 1.82, 0.8), (0.9, 0.22, 0.06), housing, round_by=0.3),
              S.box((0.08, 1.82, 0.765), (0.6, 0.11, 0.01), glow, round_by=0.0),
@@ -78,10 +85,10 @@ def bone_emblem(x, y, z):
 
 
 def paw_print(x, y, z):
-  white = paint("DogsBone")
-  pieces = [S.cylinder((x, y - 0.03, z), 0.07, 0.02, white, axis="z", sides=14, radius2=0.055)]
+  blue = paint("DogsWallBand")
+  pieces = [S.cylinder((x, y - 0.03, z), 0.07, 0.02, blue, axis="z", sides=14, radius2=0.055)]
   for dx, dy in ((-0.085, 0.05), (-0.03, 0.095), (0.03, 0.095), (0.085, 0.05)):
-    pieces.append(S.cylinder((x + dx, y + dy, z), 0.03, 0.02, white, axis="z", sides=10, radius2=0.035))
+    pieces.append(S.cylinder((x + dx, y + dy, z), 0.03, 0.02, blue, axis="z", sides=10, radius2=0.035))
   return pieces
 
 
