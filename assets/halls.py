@@ -3,7 +3,7 @@
 #                    right, its plates just under a bag's bottom (0.63); BaggageHall: the floor, the back
 #                    wall with its sign and windows, and the two scanner tunnels the belt runs through.
 #   DogsHall.glb     DogsRoom: the dog team's room, a pale floor with a yellow working line and a back wall
-#                    with a blue band, bone emblems and a paw print; DogsBench: the low belt the dog's bags
+#                    with a blue band, bone emblems and a paw print, the dog's bed and water bowl; DogsBench: the low belt the dog's bags
 #                    wait on, its origin the middle of the belt's top.
 #   blender -b --factory-startup -P assets/halls.py -- content/models
 import os
@@ -92,6 +92,20 @@ def paw_print(x, y, z):
   return pieces
 
 
+def dog_bed(x, z):
+  """A round blue bed with a cream cushion and a bone toy on it."""
+  return [S.cylinder((x, 0.07, z), 0.36, 0.14, paint("DogsWallBand"), sides=16, radius2=0.28),
+          S.cylinder((x, 0.1, z), 0.29, 0.1, paint("DogCream"), sides=16, radius2=0.21),
+          S.cylinder((x + 0.08, 0.16, z - 0.05), 0.018, 0.14, paint("DogsBone"), axis="x", sides=8),
+          S.ball((x + 0.01, 0.16, z - 0.05), (0.05, 0.04, 0.06), paint("DogsBone"), segments=8, rings=4),
+          S.ball((x + 0.15, 0.16, z - 0.05), (0.05, 0.04, 0.06), paint("DogsBone"), segments=8, rings=4)]
+
+
+def water_bowl(x, z):
+  return [S.cylinder((x, 0.04, z), 0.13, 0.08, paint("DogsRoller"), sides=14),
+          S.cylinder((x, 0.075, z), 0.105, 0.01, paint("DogsWallBand"), sides=14)]
+
+
 def dogs_room():
   pieces = [S.box((0, -0.01, 0), (10, 0.02, 10), paint("DogsFloor"), round_by=0.0),
             S.box((0, 0.001, -0.3), (10, 0.002, 0.05), paint("DogsFloorLine"), round_by=0.0),
@@ -99,6 +113,7 @@ def dogs_room():
             S.box((0, 0.75, 2.24), (10, 0.3, 0.02), paint("DogsWallBand"), round_by=0.0),
             S.box((0, 0.05, 2.24), (10, 0.1, 0.03), paint("DogsWallBand"), round_by=0.0)]
   pieces += bone_emblem(-0.9, 0.75, 2.22) + bone_emblem(0.9, 0.75, 2.22) + paw_print(0, 1.35, 2.24)
+  pieces += dog_bed(-1.05, 1.75) + water_bowl(1.05, 1.8)
   return S.solid("DogsRoom", pieces)
 
 
