@@ -44,12 +44,19 @@ struct ScanContent : ::testing::Test {
 };
 std::unique_ptr<Tarvello::GameContent> ScanContent::content;
 
-// What an item looks like: the shape, size and material of each of its parts.
-std::vector<std::tuple<int, float, float, float, std::string>> Model(const Platform::GameObject& item) {
-  std::vector<std::tuple<int, float, float, float, std::string>> parts;
-  for (const auto* r : item.GetComponentsInChildren<Platform::MeshRenderer>())
-    parts.emplace_back(static_cast<int>(r->Mesh()), r->MeshSize().x, r->MeshSize().y, r->MeshSize().z,
-                       r->SharedMaterial()->Name());
+// What an item looks like: for each of its meshes, the triangles, the size in millimetres and the
+// material of each part.
+using Look = std::vector<std::tuple<size_t, int, int, int, std::string>>;
+Look LookOf(const Platform::GameObject& item) {
+  Look parts;
+  for (const auto* r : item.GetComponentsInChildren<Platform::MeshRenderer>()) {
+    const auto& mesh = r->ModelMesh();
+    if (!mesh) continue;
+    const glm::ivec3 size = glm::round((mesh->boundsMax - mesh->boundsMin) * 1000.0f);
+    std::string materials;
+    for (const auto& material : r->SharedMaterials()) materials += material->Name() + " ";
+    parts.emplace_back(mesh->indices.size() / 3, size.x, size.y, size.z, materials);
+  }
   std::sort(parts.begin(), parts.end());
   return parts;
 }
@@ -61,21 +68,63 @@ TEST_F(ScanContent, TheCatalogueHoldsManyDistinctItemsWithIconsCollidersAndModel
       std::count_if(items.begin(), items.end(), [](const auto& i) { return i.itemType == ScanItemType::Restricted; }),
       7);
   std::set<std::string> icons;
-  std::set<decltype(Model(std::declval<Platform::GameObject&>()))> models;
+  std::set<Look> looks;
   for (const auto& item : items) {
     EXPECT_FALSE(item.itemName.empty()) << item.name;
     icons.insert(item.sprite);
     const Platform::GameObject& copy = world.Instantiate(*item.source);
     EXPECT_NE(copy.GetComponent<Platform::BoxCollider>(), nullptr) << item.name << ": the detector feels colliders";
-    const auto model = Model(copy);
-    EXPECT_GE(model.size(), 2u) << item.name;
-    EXPECT_TRUE(models.insert(model).second) << item.name << " looks like another item";
+    const Look look = LookOf(copy);
+    ASSERT_FALSE(look.empty()) << item.name << " has no model";
+    EXPECT_GT(std::get<0>(look.front()), 12u) << item.name << " is no more than a box";
+    EXPECT_TRUE(looks.insert(look).second) << item.name << " looks like another item";
     // Restricted lists match copies by name containment: no item's name may hide inside another's.
     for (const auto& other : items)
       EXPECT_TRUE(&other == &item || other.name.find(item.name) == std::string::npos)
           << item.name << " in " << other.name;
   }
   EXPECT_EQ(icons.size(), items.size());
+}
+
+// Items show only under the lens, in the X-ray colour of their density, and at the size the detector
+// feels: every part draws with an X-ray item material, and the model fills its collider without
+// reaching past it.
+TEST_F(ScanContent, EveryItemShowsOnlyUnderTheLensAtTheSizeOfItsCollider) {
+  const std::set<std::string> xray = {"XRayMetal", "XRayPlastic", "XRayOrganic", "XRayGlass"};
+  constexpr float Slack = 0.005f;  // a bevel may round a corner a few millimetres past the box
+  for (const auto& item : Config().itemsFactorySettings.prefabs) {
+    const Platform::GameObject& copy = world.Instantiate(*item.source);
+    const auto* collider = copy.GetComponent<Platform::BoxCollider>();
+    ASSERT_NE(collider, nullptr) << item.name;
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const auto* r : copy.GetComponentsInChildren<Platform::MeshRenderer>()) {
+      ASSERT_NE(r->ModelMesh(), nullptr) << item.name;
+      EXPECT_EQ(r->SharedMaterials().size(), r->ModelMesh()->parts.size()) << item.name;
+      for (const auto& material : r->SharedMaterials()) {
+        EXPECT_TRUE(xray.contains(material->Name())) << item.name << " draws with " << material->Name();
+        EXPECT_EQ(material->GetInt(ScanTargetItem::StencilOp), 3) << item.name << " shows outside the lens";
+      }
+      const glm::mat4 toItem = r->GetTransform().LocalToWorldMatrix();  // the copy stands at the origin
+      const glm::vec3 a = r->ModelMesh()->boundsMin, b = r->ModelMesh()->boundsMax;
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p(toItem *
+                          glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+    }
+    const glm::vec3 boxLo = collider->Center() - collider->Size() * 0.5f;
+    const glm::vec3 boxHi = collider->Center() + collider->Size() * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_GE(lo[axis], boxLo[axis] - Slack) << item.name << " reaches past its collider on axis " << axis;
+      EXPECT_LE(hi[axis], boxHi[axis] + Slack) << item.name << " reaches past its collider on axis " << axis;
+    }
+    int longest = 0;
+    for (int axis = 1; axis < 3; ++axis)
+      if (collider->Size()[axis] > collider->Size()[longest]) longest = axis;
+    EXPECT_GT(hi[longest] - lo[longest], collider->Size()[longest] * 0.75f)
+        << item.name << " is much smaller than what the detector feels";
+  }
 }
 
 TEST_F(ScanContent, EveryBodyHasSocketsAndTurnsOnTurn) {
