@@ -73,7 +73,7 @@ def suitcase(f, look, lying=False):
     wheel_y = f.bottom - 0.025
     wheels = [(x * (f.w / 2 - 0.06), wheel_y, z * (f.d / 2 - 0.05)) for x in (-1, 1) for z in (-1, 1)]
   for centre in wheels:
-    pieces.append(S.cylinder(centre, 0.028, 0.026, strap, axis="x", sides=10))
+    pieces.append(S.cylinder(centre, 0.028, 0.026, strap, axis="x", sides=8))
     pieces.append(S.cylinder(centre, 0.012, 0.03, metal, axis="x", sides=6))
   return pieces
 
@@ -84,17 +84,17 @@ def duffel(f, look):
   body, panel, strap = paint(look.body), paint(look.panel), paint(look.strap)
   metal, accent = paint(look.metal), paint(look.accent)
   half_h, half_d = f.h / 2, f.d / 2
-  pieces = [S.cylinder((0, mid, 0), half_h, f.w - 0.1, body, axis="x", sides=16, radius2=half_d)]
+  pieces = [S.cylinder((0, mid, 0), half_h, f.w - 0.1, body, axis="x", sides=12, radius2=half_d)]
   for x in (-1, 1):
-    pieces.append(S.ball((x * (f.w / 2 - 0.05), mid, 0), (0.1, f.h, f.d), body, segments=12, rings=6))
-    pieces.append(S.cylinder((x * (f.w / 2 - 0.01), mid, 0), half_h * 0.62, 0.03, panel, axis="x", sides=12,
+    pieces.append(S.ball((x * (f.w / 2 - 0.05), mid, 0), (0.1, f.h, f.d), body, segments=10, rings=6))
+    pieces.append(S.cylinder((x * (f.w / 2 - 0.01), mid, 0), half_h * 0.62, 0.03, panel, axis="x", sides=10,
                              radius2=half_d * 0.62))
-    pieces.append(S.cylinder((x * f.w * 0.2, mid, 0), half_h * 1.03, 0.045, strap, axis="x", sides=16,
+    pieces.append(S.cylinder((x * f.w * 0.2, mid, 0), half_h * 1.03, 0.045, strap, axis="x", sides=12,
                              radius2=half_d * 1.05))
   top = f.bottom + f.h
   pieces.append(S.box((0, top - 0.002, 0), (f.w * 0.62, 0.012, 0.025), accent, round_by=0.3))
   pieces.append(S.box((f.w * 0.22, top + 0.004, -0.015), (0.022, 0.01, 0.045), metal, round_by=0.3))
-  pieces.append(S.ring((0, top, 0), f.w * 0.2, 0.016, strap, axis="z", segments=14, cut_below=0.0))
+  pieces.append(S.ring((0, top, 0), f.w * 0.2, 0.016, strap, axis="z", segments=12, cut_below=0.0))
   pieces.append(S.box((0, top + f.w * 0.2, 0), (0.12, 0.04, 0.045), strap, round_by=0.45))
   return pieces
 
@@ -107,7 +107,7 @@ def backpack(f, look):
   top = f.bottom + f.h
   dome = f.w * 0.35
   pieces = [S.box((0, f.bottom + (f.h - dome) / 2, 0), (f.w, f.h - dome, f.d), body, round_by=0.42),
-            S.ball((0, top - dome, 0), (f.w, dome * 2, f.d), body, segments=14, rings=8)]
+            S.ball((0, top - dome, 0), (f.w, dome * 2, f.d), body, segments=12, rings=6)]
   front = -f.d / 2
   pocket_h = f.h * 0.34
   pieces.append(S.box((0, f.y(0.24), front - 0.015), (f.w * 0.74, pocket_h, 0.07), panel, round_by=0.45))
@@ -132,7 +132,7 @@ def tote(f, look):
   pieces.append(S.box((0, top - 0.006, 0), (f.w + 0.012, 0.025, f.d + 0.012), panel, round_by=0.3))
   pieces.append(S.box((0, top - 0.04, -f.d / 2 - 0.004), (0.05, 0.04, 0.01), accent, round_by=0.2))
   for z in (-1, 1):
-    pieces.append(S.ring((0, top, z * f.d * 0.3), f.w * 0.22, 0.013, panel, axis="z", segments=14,
+    pieces.append(S.ring((0, top, z * f.d * 0.3), f.w * 0.22, 0.013, panel, axis="z", segments=12,
                          cut_below=0.0))
   return pieces
 

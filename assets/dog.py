@@ -67,7 +67,7 @@ def torso():
   fur, cream, patch = paint("DogFur"), paint("DogCream"), paint("DogPatch")
   collar, tag = paint("DogCollar"), paint("DogTag")
   return on("Body",
-            S.ball((0, BODY_Y, 0), (0.27, 0.28, 0.68), fur, segments=14, rings=10),
+            S.ball((0, BODY_Y, 0), (0.27, 0.28, 0.68), fur, segments=12, rings=8),
             S.ball((0.01, BODY_Y + 0.1, -0.06), (0.22, 0.1, 0.34), patch, segments=10, rings=6),
             S.ball((0, BODY_Y - 0.03, 0.22), (0.22, 0.24, 0.2), cream, segments=10, rings=6),
             S.ball((0, BODY_Y - 0.08, 0.02), (0.19, 0.1, 0.42), cream, segments=10, rings=6),
@@ -79,9 +79,9 @@ def head():
   fur, cream, patch = paint("DogFur"), paint("DogCream"), paint("DogPatch")
   at = lambda x, y, z: tuple(HEAD + Vector((x, y, z)))
   pieces = [S.ball(at(0, -0.05, -0.02), (0.13, 0.24, 0.14), fur, segments=10, rings=6, tilt=(30, 0, 0)),
-            S.ball(at(0, 0.05, 0.05), (0.23, 0.21, 0.22), fur, segments=14, rings=8),
+            S.ball(at(0, 0.05, 0.05), (0.23, 0.21, 0.22), fur, segments=12, rings=8),
             S.ball(at(0, 0.085, 0.142), (0.05, 0.08, 0.03), cream, segments=8, rings=5, tilt=(35, 0, 0)),
-            S.ball(at(0, 0.005, 0.16), (0.12, 0.1, 0.19), cream, segments=12, rings=6),
+            S.ball(at(0, 0.005, 0.16), (0.12, 0.1, 0.19), cream, segments=10, rings=6),
             S.ball(at(0, 0.028, 0.252), (0.06, 0.042, 0.042), paint("DogNose"), segments=8, rings=5)]
   for side in (-1, 1):
     pieces += [S.ball(at(side * 0.054, 0.088, 0.128), (0.042, 0.046, 0.03), paint("DogEye"), segments=8, rings=5),
@@ -101,10 +101,10 @@ def legs():
   pieces = []
   for bone, x, z in (("LegFL", -0.075, 0.2), ("LegFR", 0.075, 0.2), ("LegBL", -0.08, -0.22),
                      ("LegBR", 0.08, -0.22)):
-    parts = [S.ball((x, 0.2, z), (0.095, 0.38, 0.095), fur, segments=10, rings=6),
-             S.ball((x, 0.03, z + 0.025), (0.105, 0.06, 0.13), cream, segments=10, rings=5)]
+    parts = [S.ball((x, 0.2, z), (0.095, 0.38, 0.095), fur, segments=8, rings=6),
+             S.ball((x, 0.03, z + 0.025), (0.105, 0.06, 0.13), cream, segments=8, rings=5)]
     if bone.startswith("LegB"):
-      parts.append(S.ball((x, 0.34, z), (0.11, 0.18, 0.16), fur, segments=10, rings=6))
+      parts.append(S.ball((x, 0.34, z), (0.11, 0.18, 0.16), fur, segments=8, rings=6))
     pieces += on(bone, *parts)
   return pieces
 

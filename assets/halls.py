@@ -94,8 +94,8 @@ def paw_print(x, y, z):
 
 def dog_bed(x, z):
   """A round blue bed with a cream cushion and a bone toy on it."""
-  return [S.cylinder((x, 0.07, z), 0.36, 0.14, paint("DogsWallBand"), sides=16, radius2=0.28),
-          S.cylinder((x, 0.1, z), 0.29, 0.1, paint("DogCream"), sides=16, radius2=0.21),
+  return [S.cylinder((x, 0.07, z), 0.36, 0.14, paint("DogsWallBand"), sides=12, radius2=0.28),
+          S.cylinder((x, 0.1, z), 0.29, 0.1, paint("DogCream"), sides=12, radius2=0.21),
           S.cylinder((x + 0.08, 0.16, z - 0.05), 0.018, 0.14, paint("DogsBone"), axis="x", sides=8),
           S.ball((x + 0.01, 0.16, z - 0.05), (0.05, 0.04, 0.06), paint("DogsBone"), segments=8, rings=4),
           S.ball((x + 0.15, 0.16, z - 0.05), (0.05, 0.04, 0.06), paint("DogsBone"), segments=8, rings=4)]
