@@ -89,7 +89,8 @@ def duffel(f, look):
     pieces.append(S.ball((x * (f.w / 2 - 0.05), mid, 0), (0.1, f.h, f.d), body, segments=10, rings=6))
     pieces.append(S.cylinder((x * (f.w / 2 - 0.01), mid, 0), half_h * 0.62, 0.03, panel, axis="x", sides=10,
                              radius2=half_d * 0.62))
-    pieces.append(S.cylinder((x * f.w * 0.2, mid, 0), half_h * 1.03, 0.045, strap, axis="x", sides=12,
+    # The bands wrap round the front too, so they are panel colour: see-through on a bag under the lens.
+    pieces.append(S.cylinder((x * f.w * 0.2, mid, 0), half_h * 1.03, 0.045, panel, axis="x", sides=12,
                              radius2=half_d * 1.05))
   top = f.bottom + f.h
   pieces.append(S.box((0, top - 0.002, 0), (f.w * 0.62, 0.012, 0.025), accent, round_by=0.3))
