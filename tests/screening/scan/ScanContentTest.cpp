@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
 #include "screening/camera/CameraController.h"
 #include "screening/detector/Detector.h"
@@ -145,6 +146,60 @@ TEST_F(ScanContent, EveryBodyHasSocketsAndTurnsOnTurn) {
     copy.GetComponent<Platform::Animator>()->SetFloat("Turn", 1.0f);
     engine.Run(60);
     EXPECT_GT(std::abs(copy.GetTransform().Rotation().y), 0.3f) << body->name << " did not turn";
+  }
+}
+
+// Each body, bound to each passenger, moves with that passenger's bones at that passenger's build:
+// every joint of the body, carried by its parent bone, lands on the passenger's joint of that name
+// while the passenger breathes and turns.
+TEST_F(ScanContent, EveryBodyLinesUpWithEveryPassengersJointsAsTheyTurn) {
+  const auto& bodies = Config().scanTargetServiceSettings;
+  const auto& pools = Config().characterFactorySettings;
+  std::vector<Platform::TemplateRef> people = pools.prefabs;
+  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
+  Platform::HeadlessBackend backend;
+  Platform::Engine engine(world, backend);
+  for (const auto& body : {bodies.malePrefab, bodies.femalePrefab, bodies.skeleton}) {
+    for (const auto& person : people) {
+      Platform::GameObject& passenger = world.Instantiate(*person);
+      Platform::GameObject& copy = world.Instantiate(*body);
+      for (Platform::GameObject* standing : {&passenger, &copy}) {
+        standing->GetTransform().SetPosition({0.4f, 0.0f, 2.0f});
+        standing->GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+      }
+      const auto* skin = copy.GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+      ASSERT_TRUE(skin && skin->IsSkinned()) << body->name;
+      // At rest the body's own bones stand at its bind pose: where each joint is, in the mesh's space,
+      // and which bone carries it.
+      const auto& own = skin->Bones();
+      std::vector<glm::vec3> joints;
+      std::vector<int> parents;
+      for (const auto& bone : own) {
+        joints.push_back(skin->GetTransform().InverseTransformPoint(bone->GetTransform().Position()));
+        const auto parent = std::find_if(own.begin(), own.end(), [&](const auto& other) {
+          return &other->GetTransform() == bone->GetTransform().Parent();
+        });
+        parents.push_back(parent == own.end() ? -1 : static_cast<int>(parent - own.begin()));
+      }
+      copy.GetComponent<ScanTarget>()->Follow(passenger);
+      for (Platform::GameObject* standing : {&passenger, &copy})
+        standing->GetComponent<Platform::Animator>()->SetFloat("Turn", 1.0f);
+      engine.Run(50);
+      const glm::mat4 drawn = skin->GetTransform().LocalToWorldMatrix();
+      const auto palette = skin->BonePalette();
+      int carried = 0;
+      for (size_t i = 0; i < joints.size(); ++i) {
+        if (parents[i] < 0) continue;
+        const glm::vec3 at = drawn * palette[static_cast<size_t>(parents[i])] * glm::vec4(joints[i], 1.0f);
+        const Platform::GameObject& target = *skin->Bones()[i];
+        EXPECT_LT(glm::distance(at, target.GetTransform().Position()), 0.003f)
+            << body->name << " on " << person->name << ": " << target.Name();
+        ++carried;
+      }
+      EXPECT_GE(carried, 16) << body->name;
+      world.Destroy(copy);
+      world.Destroy(passenger);
+    }
   }
 }
 
