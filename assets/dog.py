@@ -136,7 +136,8 @@ STEP = 0.1
 
 
 def clip(rig, name, seconds, loop, pose_at, step=STEP):
-  pose = R.Pose(rig, name, seconds, loop)
+  # Only the body is ever moved (its hops); every other bone only turns.
+  pose = R.Pose(rig, name, seconds, loop, moved=("Body",))
   frames = round(seconds / step)
   for i in range(frames + 1):
     t = i * step
@@ -148,8 +149,7 @@ def clip(rig, name, seconds, loop, pose_at, step=STEP):
 
 def thin(action):
   """Keeps the file small: a bone's channel that holds still through a clip keeps only its first and
-  last keys (it must still be keyed, or a bone another clip moved would stay where that clip left it),
-  and the offsets of every bone but the body, which no clip moves, are dropped."""
+  last keys (it must still be keyed, or a bone another clip moved would stay where that clip left it)."""
   channels = {}
   for fcurve in action.fcurves:
     channels.setdefault(fcurve.data_path, []).append(fcurve)
@@ -157,10 +157,6 @@ def thin(action):
     values = [[point.co[1] for point in curve.keyframe_points] for curve in curves]
     still = all(max(v) - min(v) < 1e-5 for v in values)
     if not still:
-      continue
-    if path.endswith(".location") and not path.startswith('pose.bones["Body"]'):
-      for curve in curves:
-        action.fcurves.remove(curve)
       continue
     for curve in curves:
       points = curve.keyframe_points
