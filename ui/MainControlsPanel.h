@@ -46,6 +46,8 @@ class MainControlsPanel : public UIPanel {
   void SetProgress(int done, int total);
   // A mode with nothing to turn keeps the rotate buttons away, whatever ShowActionButtons says.
   void UseRotateButtons(bool used);
+  // The clock is in its last seconds, red.
+  bool TimeWarningShown() const { return _warnedSecond >= 0; }
   // Slot i shows sprites[i] for as many slots as there are sprites; other slots keep their look.
   void SetRestrictedItemnIcons(const std::vector<std::string>& sprites);
   // The verdict and rotate buttons and the timer, together.
