@@ -80,8 +80,8 @@ class Tour {
   // money rising over the play, with the level's count beside it; "alert": the mark at its brightest as a
   // passenger walks up. Only the passengers are waited out ("idle"): "hint", the idle hint's first white
   // flash, and "warning", the clock in its last seconds.
-  Moment _moments[10] = {{"clipboard", 1.2}, {"win", 3.5},    {"fail", 1.2}, {"ad", 1.2},   {"reveal", 0.3},
-                         {"arrest", 0.5},    {"pay", 0.3},    {"alert", 0.0}, {"hint", 0.0}, {"warning", 1.1}};
+  Moment _moments[10] = {{"clipboard", 1.2}, {"win", 3.5}, {"fail", 1.2},  {"ad", 1.2},   {"reveal", 0.3},
+                         {"arrest", 0.5},    {"pay", 0.3}, {"alert", 0.0}, {"hint", 0.0}, {"warning", 1.1}};
 };
 
 }  // namespace Tarvello

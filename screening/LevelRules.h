@@ -9,7 +9,7 @@ class GameProgress;
 namespace UI {
 class FailPanel;
 class UIController;
-}
+}  // namespace UI
 
 class LevelRules {
  public:

@@ -78,7 +78,9 @@ void MainControlsPanel::ShowTimeWarning(long long milliseconds) {
                       .SetLoops(2, Platform::LoopType::Yoyo);
 }
 
-Platform::Image* MainControlsPanel::TimerBack() const { return Timer ? Timer->GetComponent<Platform::Image>() : nullptr; }
+Platform::Image* MainControlsPanel::TimerBack() const {
+  return Timer ? Timer->GetComponent<Platform::Image>() : nullptr;
+}
 
 void MainControlsPanel::SetProgress(int done, int total) {
   if (progressLabel) progressLabel->SetText(std::to_string(done) + "/" + std::to_string(total));

@@ -9,8 +9,8 @@
 #include "ui/BlinkHint.h"
 #include "ui/ClaimButton.h"
 #include "ui/Clipboard.h"
-#include "ui/EarningsPopup.h"
 #include "ui/ClipboardItem.h"
+#include "ui/EarningsPopup.h"
 #include "ui/FailPanel.h"
 #include "ui/HUDPanel.h"
 #include "ui/MainControlsPanel.h"
@@ -39,8 +39,7 @@ using UI::WinPanel;
 void RegisterRoot(Platform::ComponentRegistry& registry) {
   registry.Register<UIController>(
       "UIController", PLATFORM_CONTENT_FIELDS(UIController, hudPanel, mainControlsPanel, settingsPanel, winPanel,
-                                              failPanel, alert, tutorialPanel, clipboardPanel,
-                                              earningsPopup));
+                                              failPanel, alert, tutorialPanel, clipboardPanel, earningsPopup));
 }
 
 void RegisterHudAndSettings(Platform::ComponentRegistry& registry) {
@@ -53,9 +52,9 @@ void RegisterHudAndSettings(Platform::ComponentRegistry& registry) {
 
 void RegisterMainControls(Platform::ComponentRegistry& registry) {
   registry.Register<MainControlsPanel>(
-      "MainControlsPanel", PLATFORM_CONTENT_FIELDS(MainControlsPanel, timerLabel, levelImg, PassBtn, ArrrestBtn,
-                                                   RotateLeftBtn, RotateRightBtn, Timer, restrictedItemIcons,
-                                                   progressLabel));
+      "MainControlsPanel",
+      PLATFORM_CONTENT_FIELDS(MainControlsPanel, timerLabel, levelImg, PassBtn, ArrrestBtn, RotateLeftBtn,
+                              RotateRightBtn, Timer, restrictedItemIcons, progressLabel));
   registry.Register<UI::EarningsPopup>("EarningsPopup", PLATFORM_CONTENT_FIELDS(UI::EarningsPopup, label));
 }
 

@@ -49,11 +49,11 @@ TEST(TimerWarning, StartsWhenTheClockReadsFiveAndTicksOncePerSecond) {
     int ticks;  // so far
   };
   const Reading readings[] = {
-      {6.5f, false, 0},   {6.0f, false, 0},  {5.9996f, false, 0},  // still reads 00:06
-      {5.999f, true, 1},  {5.5f, true, 1},   {5.0f, true, 1},      // 00:05
-      {4.99f, true, 2},   {1.0f, true, 3},   {0.4f, true, 3},      // 00:04, 00:01, the last fraction
-      {-0.01f, false, 3},                                          // run out
-      {120.0f, false, 3}, {4.5f, true, 4},                         // an extra-time reward, then its own end
+      {6.5f, false, 0},   {6.0f, false, 0}, {5.9996f, false, 0},  // still reads 00:06
+      {5.999f, true, 1},  {5.5f, true, 1},  {5.0f, true, 1},      // 00:05
+      {4.99f, true, 2},   {1.0f, true, 3},  {0.4f, true, 3},      // 00:04, 00:01, the last fraction
+      {-0.01f, false, 3},                                         // run out
+      {120.0f, false, 3}, {4.5f, true, 4},                        // an extra-time reward, then its own end
   };
   for (const Reading& reading : readings) {
     scene.controls->SetTime(reading.seconds);

@@ -86,7 +86,8 @@ TEST_F(TextLayoutWithFont, WrapsAtSpacesAndHonoursNewlines) {
   EXPECT_GT(longWord.lines[0].width, 200.0f);
 }
 
-// A label that must stay on one line (a rank's name) is drawn smaller instead of breaking; one that fits keeps its size.
+// A label that must stay on one line (a rank's name) is drawn smaller instead of breaking; one that fits keeps its
+// size.
 TEST_F(TextLayoutWithFont, ShrinkToFitKeepsOneLineInsideTheRect) {
   UiText text = Text("NEW RANK! Head of the Checkpoint");
   text.wrap = true;
