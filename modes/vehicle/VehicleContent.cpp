@@ -47,13 +47,14 @@ void CheckBounds(const ContentNode& entry, TemplateScope&) {
 void VehicleContent::Register(Platform::ComponentRegistry& registry) {
   // {"type": "CarsLookupController", "cameraController", "carController", "mainControlsPanel", "winPanel",
   //  "failPanel", "barrierAnimator", "uiController": paths in the scene's tree; "itemSetPrefabs": [load templates],
-  //  "levelIcon": sprite}
+  //  "levelIcon": sprite, "clipboardLine": text}
   registry.Register<CarsLookupController>(
       "CarsLookupController",
       PLATFORM_CONTENT_FIELDS(CarsLookupController, cameraController, carController, mainControlsPanel, winPanel,
                               failPanel, barrierAnimator, uiController)
           .Field("itemSetPrefabs", &CarsLookupController::itemSetPrefabs, Platform::AtLeast{1, "the car loads"})
           .Field("levelIcon", &CarsLookupController::levelIcon, Platform::NonEmpty{})
+          .Field("clipboardLine", &CarsLookupController::clipboardLine, Platform::NonEmpty{})
           .Check(CheckCarLoads));
   // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours]}; both optional.
   registry.Register<CarController>("CarController",
