@@ -76,7 +76,7 @@ def finish(bm, name, material, location=(0, 0, 0), parent=None, bevel=0.0, segme
   return obj
 
 
-def prism(name, profile, x0, x1, material, origin=(0, 0, 0), parent=None, bevel=0.0):
+def prism(name, profile, x0, x1, material, origin=(0, 0, 0), parent=None, bevel=0.0, segments=2):
   """A side profile [(z, y), ...] (game space, relative to `origin`) extruded across from x0 to x1."""
   bm = bmesh.new()
   left = [bm.verts.new(B(x0, y, z)) for z, y in profile]
@@ -88,15 +88,15 @@ def prism(name, profile, x0, x1, material, origin=(0, 0, 0), parent=None, bevel=
     j = (i + 1) % count
     bm.faces.new((left[i], left[j], right[j], right[i]))
   bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
-  return finish(bm, name, material, origin, parent, bevel)
+  return finish(bm, name, material, origin, parent, bevel, segments)
 
 
-def box(name, centre, size, material, parent=None, bevel=0.0, origin=(0, 0, 0)):
+def box(name, centre, size, material, parent=None, bevel=0.0, origin=(0, 0, 0), segments=2):
   """An axis-aligned box, centre given relative to `origin` (where the object's own origin goes)."""
   cx, cy, cz = centre
   sx, sy, sz = (s / 2 for s in size)
   profile = [(cz - sz, cy - sy), (cz + sz, cy - sy), (cz + sz, cy + sy), (cz - sz, cy + sy)]
-  return prism(name, profile, cx - sx, cx + sx, material, origin, parent, bevel)
+  return prism(name, profile, cx - sx, cx + sx, material, origin, parent, bevel, segments)
 
 
 def beam(bm, start, end, thickness):
