@@ -213,12 +213,13 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
          "cube": bpy.ops.mesh.primitive_cube_add, "cone": bpy.ops.mesh.primitive_cone_add,
          "torus": bpy.ops.mesh.primitive_torus_add}[kind]
   if kind == "sphere":
-    options.setdefault("segments", 12)
-    options.setdefault("ring_count", 8)
+    options.setdefault("segments", 10)
+    options.setdefault("ring_count", 7)
   if kind in ("cylinder", "cone"):
     options.setdefault("vertices", 12)
   if kind == "torus":
-    options.update(major_segments=12, minor_segments=4)
+    options.setdefault("major_segments", 12)
+    options.setdefault("minor_segments", 4)
   add(location=location, rotation=[math.radians(a) for a in rotation], **options)
   obj = bpy.context.view_layer.objects.active
   obj.name = name
@@ -226,7 +227,8 @@ def part(kind, name, location, scale, mat, bone, rotation=(0, 0, 0), **options):
   bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
   if kind == "cube":
     bevel = obj.modifiers.new("Bevel", "BEVEL")
-    bevel.width, bevel.segments = min(scale) * 0.45, 2
+    # Small pieces (badges, brows, buckles) are a few pixels: one bevel segment rounds them enough.
+    bevel.width, bevel.segments = min(scale) * 0.45, 2 if max(scale) > 0.04 else 1
     R.apply_modifiers(obj)
   R.assign_material(obj, mat)
   if kind != "cube":
@@ -262,13 +264,50 @@ class Head:
     return (x * self.size, y * self.size, z * self.size)
 
 
+# The eyelids hang from a bone of their own above the eyes: at rest they are a thin line at the top of
+# each eye, and stretching that bone downwards closes them over the eyes for a blink.
+EYELIDS, OPEN_LID = "Eyelids", 0.12
+
+
+def eye_centre(head):
+  return head.at(-0.045, -0.105, 0.015)
+
+
+def eyelid_bone(rig, head):
+  """A child of the head at the top of the eyes, pointing up, so its length runs down over them."""
+  _, y, z = eye_centre(head)
+  top = z + 0.031 * head.size
+  R.select_only(rig)
+  bpy.ops.object.mode_set(mode="EDIT")
+  bone = rig.data.edit_bones.new(EYELIDS)
+  bone.head, bone.tail, bone.roll = (0, y, top), (0, y, top + 0.04), 0.0
+  bone.parent = rig.data.edit_bones["Head"]
+  bpy.ops.object.mode_set(mode="OBJECT")
+
+
+def eyelids(person, head):
+  """Skin-coloured lids a little larger than the eyes, squashed up to the eye's top edge."""
+  skin = paint(person.skin)
+  x, y, z = eye_centre(head)
+  top = z + 0.031 * head.size
+  lids = mirrored("sphere", "Eyelid", (x, y - 0.002 * head.size, z), head.by(0.03, 0.026, 0.034), skin,
+                  "Head", maker=small)
+  for lid in lids:
+    lid.vertex_groups.clear()
+    R.rigid_to_bone(lid, EYELIDS)
+    edge = top - lid.location.z  # the lid's vertices are kept about its own origin
+    for vertex in lid.data.vertices:
+      vertex.co.z = edge + (vertex.co.z - edge) * OPEN_LID
+  return lids
+
+
 def face(person, head):
   """Eyes, brows, nose, mouth and ears."""
   skin, white, dark = paint(person.skin), paint("CharEyeWhite", 0.3), paint("CharEyeDark", 0.3)
   mouth_forward = 0.02 if "beard" in person.extras else 0.0
   pieces = []
-  pieces += mirrored("sphere", "Eye", head.at(-0.045, -0.105, 0.015), head.by(0.027, 0.016, 0.031), white,
-                     "Head", maker=small)
+  pieces += mirrored("sphere", "Eye", eye_centre(head), head.by(0.027, 0.016, 0.031), white, "Head",
+                     maker=small)
   pieces += mirrored("sphere", "Pupil", head.at(-0.045, -0.119, 0.012), head.by(0.015, 0.008, 0.018), dark,
                      "Head", maker=small)
   pieces += mirrored("cube", "Brow", head.at(-0.047, -0.11, 0.058), head.by(0.026, 0.008, 0.007),
@@ -310,14 +349,18 @@ def glasses(head):
   return pieces
 
 
+def head_of(person, build):
+  """The head sits on the neck, whatever the height."""
+  return Head((0, 0, build.at(0, 0, 1.53)[2] + 0.132 * person.head), person.head)
+
+
 def skull(person, build):
-  """The head and everything on it; it sits on the neck, whatever the height."""
-  size = person.head
-  head = Head((0, 0, build.at(0, 0, 1.53)[2] + 0.132 * size), size)
+  """The head and everything on it."""
+  head = head_of(person, build)
   skin = paint(person.skin)
   pieces = [part("sphere", "Skull", head.at(0, 0, 0), head.by(0.118, 0.116, 0.132), skin, "Head",
                  segments=16, ring_count=10)]
-  pieces += face(person, head) + hair(person, head)
+  pieces += face(person, head) + eyelids(person, head) + hair(person, head)
   if "glasses" in person.extras:
     pieces += glasses(head)
   if "uniform" in person.extras:
@@ -420,6 +463,7 @@ def person_model(person):
   """The armature and the one skinned mesh of a person, with every clip."""
   build = Build(person)
   rig = R.human_armature(person.name, build.scale)
+  eyelid_bone(rig, head_of(person, build))
   body = skin_body(person, build)
   paint_body(body, person, build)
   pieces = skull(person, build) + hands_and_feet(person, build)
@@ -461,6 +505,11 @@ def walk_cycle(swing=25.0, arm_swing=20.0, arms=None):
           (0.8, stride(1), bob(False))]
 
 
+def two_strides(keys):
+  """A stride's keys played twice over, so a walk can blink less often than it steps."""
+  return keys + [(time + keys[-1][0], rotations, offsets) for time, rotations, offsets in keys[1:]]
+
+
 RELAXED = {"TP L UpperArm": (0, 0, 0), "TP R UpperArm": (0, 0, 0),
            "TP L Forearm": (-10, 0, 0), "TP R Forearm": (-10, 0, 0)}
 
@@ -473,11 +522,9 @@ def aimed(rest_direction, target_direction, parent_degrees=(0, 0, 0)):
   return tuple(math.degrees(a) for a in (parent.inverted() @ whole).to_euler("XYZ"))
 
 
-def hands_behind_back():
-  """Elbows back and the forearms reaching in, so the wrists meet behind the lower back, where the
-  handcuffs sit; the right arm mirrors the left."""
+def arms_aimed(upper_target, fore_target):
+  """Upper arms and forearms pointed along the given directions (the left arm's; the right mirrors it)."""
   upper_rest, fore_rest = (-0.04, 0, -0.26), (-0.025, -0.01, -0.23)
-  upper_target, fore_target = (0.0, 0.1, -0.24), (0.17, 0.07, -0.15)
   flip = lambda v: (-v[0], v[1], v[2])
   pose = {}
   for side, mirror in (("L", lambda v: v), ("R", flip)):
@@ -487,7 +534,11 @@ def hands_behind_back():
   return pose
 
 
-BEHIND = hands_behind_back()
+# Elbows back and the forearms reaching in, so the wrists meet behind the lower back, where the
+# handcuffs sit.
+BEHIND = arms_aimed((0.0, 0.1, -0.24), (0.17, 0.07, -0.15))
+# Both hands up beside the head, elbows a little bent: giving up.
+RAISED = arms_aimed((-0.13, -0.02, 0.22), (0.02, -0.04, 0.23))
 
 
 def with_arms(base, arms):
@@ -496,23 +547,39 @@ def with_arms(base, arms):
   return merged
 
 
-def clip(rig, name, seconds, loop, keys):
-  pose = R.Pose(rig, name, seconds, loop)
+# The skeleton's bones turn; only the hips move (the walk's bob). The lids only stretch.
+TURNED, MOVED = tuple(name for name, *_ in R.HUMAN_BONES), ("Hips",)
+
+
+def clip(rig, name, seconds, loop, keys, blinks=()):
+  """Every clip holds the lids open, so no state is left with them shut; `blinks` are the moments
+  they close."""
+  pose = R.Pose(rig, name, seconds, loop, turned=TURNED, moved=MOVED)
   for time, rotations, offsets in keys:
     pose.key(time, rotations, offsets)
+  opened, shut = (1, 1, 1), (1, 1 / OPEN_LID, 1)
+  for time in (0.0, seconds):
+    pose.key_scale(time, EYELIDS, opened)
+  for time in blinks:
+    pose.key_scale(time - 0.07, EYELIDS, opened)
+    pose.key_scale(time, EYELIDS, shut)
+    pose.key_scale(time + 0.1, EYELIDS, opened)
   pose.finish()
 
 
 def character_clips(rig, person):
   breathe = lambda t, depth: with_arms({"Spine": (-depth, 0, 0), "Chest": (-depth, 0, 0)}, RELAXED)
   clip(rig, "Idle", 2.4, True, [(0.0, breathe(0, 0), {}), (1.2, breathe(1, 2.0), {"Hips": (0, 0, 0.004)}),
-                                (2.4, breathe(0, 0), {})])
-  clip(rig, "Walk", 0.8, True, walk_cycle(swing=person.stride))
+                                (2.4, breathe(0, 0), {})], blinks=(1.7,))
+  clip(rig, "Walk", 1.6, True, two_strides(walk_cycle(swing=person.stride)), blinks=(1.1,))
   nod = with_arms({"Head": (16, 0, 0), "Neck": (6, 0, 0)}, RELAXED)
   clip(rig, "Pass", 1.2, False, [(0.0, RELAXED, {}), (0.35, nod, {}), (0.7, RELAXED, {}),
                                  (1.2, RELAXED, {})])
   cuffed = with_arms({"Head": (8, 0, 0), "Chest": (4, 0, 0)}, BEHIND)
-  clip(rig, "PutHandcuffsOn", 1.5, False, [(0.0, RELAXED, {}), (0.6, cuffed, {}), (1.5, cuffed, {})])
+  # Stopped: the hands go up, then down behind the back before the cuffs close a second in.
+  raised = with_arms({"Head": (-4, 0, 0)}, RAISED)
+  clip(rig, "PutHandcuffsOn", 1.5, False, [(0.0, RELAXED, {}), (0.3, raised, {}), (0.6, raised, {}),
+                                           (0.95, cuffed, {}), (1.5, cuffed, {})], blinks=(0.45,))
   clip(rig, "Cuffed", 1.0, True, [(0.0, cuffed, {}), (0.5, with_arms(cuffed, {"Spine": (-1.5, 0, 0)}), {}),
                                   (1.0, cuffed, {})])
   clip(rig, "CuffedWalk", 0.8, True, walk_cycle(swing=min(18.0, person.stride), arms=BEHIND))

@@ -184,8 +184,11 @@ def limit_weights(mesh, most=4):
 class Pose:
   """Keys a clip by rotations given about the armature's own axes, whatever each bone's rest roll."""
 
-  def __init__(self, rig, clip_name, seconds, loop):
+  def __init__(self, rig, clip_name, seconds, loop, turned=None, moved=None):
+    """`turned` and `moved` name the bones that get rotation and location keys (every bone when not
+    given); a bone left out holds its rest pose and costs the file nothing."""
     self.rig = rig
+    self.turned, self.moved = turned, moved
     self.action = bpy.data.actions.new(clip_name)
     self.frames = round(seconds * FPS)
     self.loop = loop
@@ -202,14 +205,22 @@ class Pose:
     """rotations: bone -> (x, y, z) degrees about the armature's axes; offsets: bone -> metres."""
     frame = round(seconds * FPS)
     for pose_bone in self.rig.pose.bones:
-      degrees = (rotations or {}).get(pose_bone.name, (0, 0, 0))
-      turn = Euler([math.radians(d) for d in degrees], "XYZ").to_quaternion()
-      pose_bone.rotation_quaternion = self._local(pose_bone.name, turn)
-      pose_bone.keyframe_insert("rotation_quaternion", frame=frame)
-      offset = Vector((offsets or {}).get(pose_bone.name, (0, 0, 0)))
-      rest = self.rig.data.bones[pose_bone.name].matrix_local.to_3x3()
-      pose_bone.location = rest.inverted() @ offset
-      pose_bone.keyframe_insert("location", frame=frame)
+      if self.turned is None or pose_bone.name in self.turned:
+        degrees = (rotations or {}).get(pose_bone.name, (0, 0, 0))
+        turn = Euler([math.radians(d) for d in degrees], "XYZ").to_quaternion()
+        pose_bone.rotation_quaternion = self._local(pose_bone.name, turn)
+        pose_bone.keyframe_insert("rotation_quaternion", frame=frame)
+      if self.moved is None or pose_bone.name in self.moved:
+        offset = Vector((offsets or {}).get(pose_bone.name, (0, 0, 0)))
+        rest = self.rig.data.bones[pose_bone.name].matrix_local.to_3x3()
+        pose_bone.location = rest.inverted() @ offset
+        pose_bone.keyframe_insert("location", frame=frame)
+
+  def key_scale(self, seconds, bone_name, scale):
+    """Only this bone's scale, along its own axes (y along the bone), independent of the other keys."""
+    pose_bone = self.rig.pose.bones[bone_name]
+    pose_bone.scale = scale
+    pose_bone.keyframe_insert("scale", frame=round(seconds * FPS))
 
   def finish(self):
     """Each clip is its own NLA track, which the exporter writes as one glTF animation of that name."""

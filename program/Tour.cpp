@@ -222,7 +222,9 @@ bool Tour::Revealing() const {
     }
     const glm::vec2 inset = (hi - lo) * 0.2f;
     for (const Platform::MeshDraw& item : frame.meshes) {
-      if (item.material.stencilOp != Platform::FrameMaterial::StencilInsideLens) continue;
+      // The bodies and bones under the lens glow see-through; the items are the solid draws.
+      const bool solid = !item.material.xray && !item.material.transparent;
+      if (item.material.stencilOp != Platform::FrameMaterial::StencilInsideLens || !solid) continue;
       const glm::vec3 p = project(item.world, glm::vec3(0.0f));
       if (p.z > 0.0f && p.x > lo.x + inset.x && p.x < hi.x - inset.x && p.y > lo.y + inset.y && p.y < hi.y - inset.y)
         return true;

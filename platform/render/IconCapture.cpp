@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/render/PrimitiveMeshBuilder.h"
 #include "platform/render/SceneFrameExtractor.h"
@@ -24,15 +25,22 @@ MeshDraw Solid(MeshDraw draw) {
   return draw;
 }
 
+// The box a draw fills in its own space: a model's mesh has bounds of its own, a primitive fills
+// the unit cube around its origin.
+std::pair<glm::vec3, glm::vec3> LocalBounds(const MeshDraw& draw) {
+  if (draw.mesh) return {draw.mesh->boundsMin, draw.mesh->boundsMax};
+  const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+  return {-half, half};
+}
+
 }  // namespace
 
 FrameCamera IconCapture::Frame(const std::vector<MeshDraw>& meshes) {
   std::vector<glm::vec3> corners;
   for (const MeshDraw& draw : meshes) {
-    const glm::vec3 half = PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+    const auto [lo, hi] = LocalBounds(draw);
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
-                            corner & 4 ? half.z : -half.z};
+      const glm::vec3 local{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
       corners.push_back(glm::vec3(draw.world * glm::vec4(local, 1.0f)));
     }
   }

@@ -10,6 +10,7 @@ namespace Tarvello::Characters {
 void LookupState::Enter() {
   const Platform::Transform& transform = _character.GetTransform();
   _scanTarget = _scanTargetFactory.Create(_character.male, transform.Position(), transform.EulerAngles().y);
+  _scanTarget->Follow(_character.GetGameObject());
   _cameraController.SetFov(InspectionFov);
 }
 

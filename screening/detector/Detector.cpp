@@ -1,6 +1,8 @@
 // Trigger bookkeeping, the beep cadence and the highlight flash of the X-ray detector.
 #include "screening/detector/Detector.h"
 
+#include <algorithm>
+
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -49,8 +51,12 @@ void Detector::EndFlash() {
 }
 
 void Detector::ShowHighlight() {
-  for (auto& [renderer, own] : _flashed)
-    if (renderer) renderer->SetSharedMaterial(HighlightedMaterial);
+  // Every slot: a model's mesh draws each of its parts with its own slot, and the whole item flashes.
+  for (auto& [renderer, own] : _flashed) {
+    if (!renderer) continue;
+    const size_t slots = std::max<size_t>(own.size(), 1);
+    renderer->SetSharedMaterials(Platform::Renderer::MaterialList(slots, HighlightedMaterial));
+  }
 }
 
 void Detector::RestoreMaterials() {

@@ -5,6 +5,7 @@
 
 #include "core/utils/ListExtensions.h"
 #include "core/utils/TransformExtensions.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/GameObject.h"
 
 namespace Tarvello::Characters {
@@ -27,6 +28,14 @@ void ScanTarget::PlaceItems(ScanTargetItem::Factory& itemFactory, Platform::Rand
   Utils::ListExtensions::Shuffle(sockets, random);
   sockets.resize(std::min(sockets.size(), static_cast<size_t>(ItemsCount)));
   _items = itemFactory.Create(sockets);
+}
+
+void ScanTarget::Follow(const Platform::GameObject& passenger) {
+  const auto skins = passenger.GetComponentsInChildren<Platform::SkinnedMeshRenderer>();
+  const auto skinned = std::find_if(skins.begin(), skins.end(), [](const auto* skin) { return skin->IsSkinned(); });
+  if (skinned == skins.end()) return;
+  for (auto* own : GetGameObject().GetComponentsInChildren<Platform::SkinnedMeshRenderer>(true))
+    if (own->IsSkinned()) own->FollowSkeleton(**skinned);
 }
 
 std::vector<Platform::Transform*> ScanTarget::FindSockets() {

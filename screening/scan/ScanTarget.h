@@ -36,6 +36,10 @@ class ScanTarget : public Platform::Component {
   // colour, then the animator and the items.
   void Construct(const Settings& settings, ScanTargetItem::Factory& itemFactory, Platform::Random& random);
 
+  // Binds the body's skins to the skeleton of the passenger it stands in for, stretched to that
+  // passenger's build, so the X-ray breathes, turns and stands exactly as the passenger does.
+  void Follow(const Platform::GameObject& passenger);
+
   // The body's animation controller; "Turn" turns it with the passenger.
   Platform::Animator& Animator() const { return *_animator; }
   // Set once, at creation.

@@ -6,6 +6,7 @@
 #include "platform/render/CameraMath.h"
 #include "platform/render/IconCapture.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshAsset.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshBuilder.h"
 #include "platform/scene/Template.h"
@@ -22,6 +23,32 @@ std::shared_ptr<Platform::Material> Hidden() {
   material->SetInt("_StencilOp", 3);
   material->SetSurface(Platform::MaterialSurface::XRay);
   return material;
+}
+
+// Every corner of every drawn box lands inside the picture, between the clip planes, and together
+// they fill most of it.
+void ExpectFramed(const Platform::SpriteCapture& capture) {
+  const glm::vec2 picture(static_cast<float>(capture.width), static_cast<float>(capture.height));
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  for (const Platform::MeshDraw& draw : capture.meshes) {
+    const glm::vec3 half = Platform::PrimitiveMeshBuilder::HalfExtents(draw.primitive);
+    const glm::vec3 low = draw.mesh ? draw.mesh->boundsMin : -half;
+    const glm::vec3 high = draw.mesh ? draw.mesh->boundsMax : half;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 local{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+      const glm::vec3 screen = Platform::CameraMath::WorldToScreenPoint(
+          capture.camera, glm::vec3(draw.world * glm::vec4(local, 1.0f)), picture);
+      EXPECT_GT(screen.z, capture.camera.nearPlane);
+      EXPECT_LT(screen.z, capture.camera.farPlane);
+      lo = glm::min(lo, glm::vec2(screen));
+      hi = glm::max(hi, glm::vec2(screen));
+    }
+  }
+  EXPECT_GE(lo.x, 0.0f);
+  EXPECT_GE(lo.y, 0.0f);
+  EXPECT_LE(hi.x, picture.x);
+  EXPECT_LE(hi.y, picture.y);
+  EXPECT_GT(std::max(hi.x - lo.x, hi.y - lo.y), picture.x * 0.6f) << "the model fills most of the icon";
 }
 
 TEST(IconCaptureTest, TheModelIsSolidWholeAndFramed) {
@@ -52,26 +79,22 @@ TEST(IconCaptureTest, TheModelIsSolidWholeAndFramed) {
   EXPECT_FALSE(blade.material.xray);
   EXPECT_FLOAT_EQ(blade.material.colour.w, 1.0f);
 
-  const glm::vec2 picture(static_cast<float>(capture.width), static_cast<float>(capture.height));
-  glm::vec2 lo(1e9f), hi(-1e9f);
-  for (const Platform::MeshDraw& draw : capture.meshes) {
-    const glm::vec3 half = Platform::PrimitiveMeshBuilder::HalfExtents(draw.primitive);
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
-                            corner & 4 ? half.z : -half.z};
-      const glm::vec3 screen = Platform::CameraMath::WorldToScreenPoint(
-          capture.camera, glm::vec3(draw.world * glm::vec4(local, 1.0f)), picture);
-      EXPECT_GT(screen.z, capture.camera.nearPlane);
-      EXPECT_LT(screen.z, capture.camera.farPlane);
-      lo = glm::min(lo, glm::vec2(screen));
-      hi = glm::max(hi, glm::vec2(screen));
-    }
-  }
-  EXPECT_GE(lo.x, 0.0f);
-  EXPECT_GE(lo.y, 0.0f);
-  EXPECT_LE(hi.x, picture.x);
-  EXPECT_LE(hi.y, picture.y);
-  EXPECT_GT(std::max(hi.x - lo.x, hi.y - lo.y), picture.x * 0.6f) << "the model fills most of the icon";
+  ExpectFramed(capture);
+}
+
+TEST(IconCaptureTest, AModelMeshIsFramedByItsOwnBounds) {
+  // A model's mesh sits wherever its author put it, far from the unit cube a primitive fills.
+  auto mesh = std::make_shared<Platform::MeshAsset>();
+  mesh->positions = {{0.40f, 0.10f, 0.0f}, {0.46f, 0.10f, 0.0f}, {0.40f, 0.30f, 0.01f}};
+  mesh->boundsMin = {0.40f, 0.10f, 0.0f};
+  mesh->boundsMax = {0.46f, 0.30f, 0.01f};
+  mesh->indices = {0, 1, 2};
+  mesh->parts = {{0, 3}};
+  Platform::Template pen;
+  pen.name = "Pen";
+  pen.With<Platform::MeshRenderer>(
+      [mesh](Platform::MeshRenderer& r, const Platform::InstanceContext&) { r.SetModelMesh(mesh); });
+  ExpectFramed(Platform::IconCapture::Build("icon_pen", pen));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Shared materials against per-renderer copies, material properties, and the camera's projection.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/EngineFixture.h"
 #include "platform/render/Camera.h"
@@ -49,6 +53,49 @@ TEST(Renderer, SharedMaterialChangeReachesEveryHolderButNotAnInstance) {
   EXPECT_NE(fresh[0], shared);
   EXPECT_NE(fresh[0], instance) << "new shared materials are copied afresh";
   EXPECT_EQ(fresh[0]->GetInt(StencilOp), 3);
+}
+
+// Bones standing on the vertical axis at the given heights, with the inverse binds of that pose.
+struct Skeleton {
+  Skeleton(EngineFixture& f, const std::vector<std::pair<std::string, float>>& joints) {
+    std::vector<glm::mat4> binds;
+    for (const auto& [name, height] : joints) {
+      Platform::GameObject& bone = f.world.CreateGameObject(name);
+      bone.GetTransform().SetPosition({0.0f, height, 0.0f});
+      bones.emplace_back(&bone);
+      binds.push_back(glm::translate(glm::mat4(1.0f), {0.0f, -height, 0.0f}));
+    }
+    inverseBinds = std::make_shared<const std::vector<glm::mat4>>(binds);
+  }
+  std::vector<Platform::Ref<Platform::GameObject>> bones;
+  std::shared_ptr<const std::vector<glm::mat4>> inverseBinds;
+};
+
+// A skin made on one build follows another skeleton's bones of the same names at that skeleton's
+// build: stretched per axis by the best fit of the two bind poses (an axis on which every joint lies at
+// zero keeps its size); a bone the other skeleton lacks stays the skin's own.
+TEST(Renderer, ASkinFollowsAnotherSkeletonsBonesOfTheSameNamesAtItsBuild) {
+  EngineFixture f;
+  const Skeleton own(f, {{"Hips", 1.0f}, {"Head", 1.5f}, {"Tail", 0.8f}});
+  const Skeleton taller(f, {{"Head", 1.8f}, {"Hips", 1.2f}, {"Hand", 1.0f}});
+  auto& body = f.world.CreateGameObject("body").AddComponent<Platform::SkinnedMeshRenderer>();
+  body.SetBones(own.bones, own.inverseBinds);
+  auto& passenger = f.world.CreateGameObject("passenger").AddComponent<Platform::SkinnedMeshRenderer>();
+  passenger.SetBones(taller.bones, taller.inverseBinds);
+
+  body.FollowSkeleton(passenger);
+  ASSERT_EQ(body.Bones().size(), 3u);
+  EXPECT_EQ(body.Bones()[0], taller.bones[1]);
+  EXPECT_EQ(body.Bones()[1], taller.bones[0]);
+  EXPECT_EQ(body.Bones()[2], own.bones[2]);
+
+  taller.bones[0]->GetTransform().SetPosition({0.3f, 1.9f, 0.0f});
+  const std::vector<glm::mat4> palette = body.BonePalette();
+  // 0.1 beside and above the body's head joint: 1.2 times as high above the passenger's head, as wide.
+  const glm::vec3 nearHead = palette[1] * glm::vec4(0.1f, 1.6f, 0.0f, 1.0f);
+  EXPECT_NEAR(glm::distance(nearHead, glm::vec3(0.4f, 2.02f, 0.0f)), 0.0f, 1e-4f);
+  const glm::vec3 tail = palette[2] * glm::vec4(0.0f, 0.8f, 0.0f, 1.0f);
+  EXPECT_NEAR(glm::distance(tail, glm::vec3(0.0f, 0.8f, 0.0f)), 0.0f, 1e-4f);
 }
 
 TEST(Camera, ProjectsWhatItFacesToTheCentreWithRightAndUpKept) {

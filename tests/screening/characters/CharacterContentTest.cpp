@@ -14,13 +14,16 @@
 #include "app/GameFixture.h"
 #include "platform/TempFolder.h"
 #include "platform/animation/Animator.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/content/ContentError.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
 #include "screening/characters/CharTurnToCopState.h"
 #include "screening/characters/Character.h"
 #include "screening/characters/CopMovingToArrestPointState.h"
 #include "screening/characters/IdleState.h"
+#include "screening/characters/LookupState.h"
 
 namespace {
 
@@ -103,6 +106,47 @@ TEST(CharacterContent, EveryCharacterPlaysClipsThatKeepItsOwnBoneLengths) {
   EXPECT_GE(heights.size(), 5u) << "people of several heights, or this proves nothing";
 }
 
+// Every person blinks while standing and while walking: the lids' bone stretches down over the eyes
+// and back. A point a centimetre below the lids' hinge is carried that far with the eyes open and
+// several times as far mid-blink.
+TEST(CharacterContent, EveryPersonBlinksStandingAndWalking) {
+  Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
+  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
+  std::vector<Platform::TemplateRef> people = pools.prefabs;
+  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
+  people.push_back(pools.copPrefab);
+  for (const Platform::TemplateRef& person : people) {
+    for (const float speed : {0.0f, 1.0f}) {
+      Platform::World world;
+      Platform::HeadlessBackend backend;
+      Platform::Engine engine(world, backend);
+      const Platform::GameObject& copy = world.Instantiate(*person);
+      const auto* skin = copy.GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+      ASSERT_TRUE(skin && skin->IsSkinned()) << person->name;
+      const auto& bones = skin->Bones();
+      const auto lids = std::find_if(bones.begin(), bones.end(), [](const auto& b) { return b->Name() == "Eyelids"; });
+      ASSERT_NE(lids, bones.end()) << person->name;
+      const size_t index = static_cast<size_t>(lids - bones.begin());
+      const glm::vec3 hinge = skin->GetTransform().InverseTransformPoint((*lids)->GetTransform().Position());
+      const glm::vec3 below = hinge - glm::vec3(0.0f, 0.01f, 0.0f);
+      copy.GetComponent<Platform::Animator>()->SetFloat("Speed", speed);
+      float least = 1.0f;
+      float most = 0.0f;
+      for (int frame = 0; frame < 150; ++frame) {
+        engine.Run(1);
+        const glm::mat4 lid = skin->BonePalette()[index];
+        const float reach =
+            glm::distance(glm::vec3(lid * glm::vec4(hinge, 1.0f)), glm::vec3(lid * glm::vec4(below, 1.0f)));
+        least = std::min(least, reach);
+        most = std::max(most, reach);
+      }
+      const char* doing = speed > 0.0f ? " walking" : " standing";
+      EXPECT_NEAR(least, 0.01f, 0.002f) << person->name << doing << ": open lids keep their size";
+      EXPECT_GT(most, 0.05f) << person->name << doing << " never closes the eyes";
+    }
+  }
+}
+
 // Scene 0 as the game composes it, with the shipped templates and settings: what a player would see.
 TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   GameFixture game;
@@ -132,7 +176,15 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
 
   passenger->ChangeState(game.Scene().Resolve<Tarvello::Characters::CharTurnToCopState::Factory>().Create(*passenger));
   cop->ChangeState(game.Scene().Resolve<Tarvello::Characters::CopMovingToArrestPointState::Factory>().Create(*cop));
-  game.Step(120);  // the turn, then 1.5 s of the hands coming up
+  // The turn, then 1.5 s of the hands going up and coming down behind the back.
+  const Platform::Transform& head = *passenger->GetTransform().Find("Hips/Spine/Chest/Neck/Head");
+  const float headHeight = passenger->GetTransform().InverseTransformPoint(head.Position()).y;
+  float highest = 0.0f;
+  for (int frame = 0; frame < 120; ++frame) {
+    game.Step();
+    highest = std::max(highest, handFromRoot().y);
+  }
+  EXPECT_GT(highest, headHeight) << "hands raised when stopped";
   const glm::vec3 held = handFromRoot();
   EXPECT_LT(std::abs(held.x), std::abs(resting.x) - 0.15f) << "hands brought together for the handcuffs";
   ASSERT_EQ(hand.ChildCount(), 1);
@@ -151,6 +203,25 @@ TEST(CharacterContent, ShippedCharactersWalkWithABobAndPlayAWholeArrest) {
   const float heading = cop->GetTransform().EulerAngles().y;
   EXPECT_NEAR(std::fmod(heading - settings.copSpawnPointAngle + 720.0f, 360.0f), 0.0f, 1.0f);
   EXPECT_TRUE(cop->Animator().IsInState("Idle"));
+}
+
+// The inspected passenger's X-ray body is drawn on that passenger's own bones, whoever it is.
+TEST(CharacterContent, TheInspectedPassengersXRayBodyIsDrawnOnThatPassengersBones) {
+  GameFixture game;
+  game.Start();
+  const Tarvello::GameController::Settings& settings = game.content.GameConfig().gameSettings;
+  const Platform::Ref<Character> passenger =
+      game.Scene().Resolve<Character::Factory>().Create(settings.lookupPoint, 0.0f, false, false);
+  const auto lookup = game.Scene().Resolve<Tarvello::Characters::LookupState::Factory>().Create(*passenger);
+  passenger->ChangeState(lookup);
+  ASSERT_TRUE(lookup->ScanTarget());
+  const auto* skin = lookup->ScanTarget()->GetGameObject().GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin && skin->IsSkinned());
+  for (const auto& bone : skin->Bones()) {
+    const Platform::Transform* up = &bone->GetTransform();
+    while (up && up != &passenger->GetTransform()) up = up->Parent();
+    EXPECT_NE(up, nullptr) << bone->Name() << " is not the passenger's";
+  }
 }
 
 // Headless, the officer's model clips move its bones as in the window: what is fastened to the hand

@@ -133,7 +133,11 @@ struct DetectorFlashTest : DetectorTest {
     Settle();
     return knife;
   }
-  bool Flashed() const { return blade->SharedMaterial() == highlight && handle->SharedMaterial() == highlight; }
+  // A renderer of several slots (a model's mesh of metal and plastic parts) flashes in all of them.
+  bool Flashed() const {
+    return blade->SharedMaterials() == Platform::Renderer::MaterialList{highlight} &&
+           handle->SharedMaterials() == Platform::Renderer::MaterialList{highlight, highlight};
+  }
   bool Own() const {
     return blade->SharedMaterials() == Platform::Renderer::MaterialList{steel} &&
            handle->SharedMaterials() == Platform::Renderer::MaterialList{wood, steel};

@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/World.h"
 #include "screening/camera/CameraController.h"
 #include "screening/detector/Detector.h"
@@ -44,12 +45,19 @@ struct ScanContent : ::testing::Test {
 };
 std::unique_ptr<Tarvello::GameContent> ScanContent::content;
 
-// What an item looks like: the shape, size and material of each of its parts.
-std::vector<std::tuple<int, float, float, float, std::string>> Model(const Platform::GameObject& item) {
-  std::vector<std::tuple<int, float, float, float, std::string>> parts;
-  for (const auto* r : item.GetComponentsInChildren<Platform::MeshRenderer>())
-    parts.emplace_back(static_cast<int>(r->Mesh()), r->MeshSize().x, r->MeshSize().y, r->MeshSize().z,
-                       r->SharedMaterial()->Name());
+// What an item looks like: for each of its meshes, the triangles, the size in millimetres and the
+// material of each part.
+using Look = std::vector<std::tuple<size_t, int, int, int, std::string>>;
+Look LookOf(const Platform::GameObject& item) {
+  Look parts;
+  for (const auto* r : item.GetComponentsInChildren<Platform::MeshRenderer>()) {
+    const auto& mesh = r->ModelMesh();
+    if (!mesh) continue;
+    const glm::ivec3 size = glm::round((mesh->boundsMax - mesh->boundsMin) * 1000.0f);
+    std::string materials;
+    for (const auto& material : r->SharedMaterials()) materials += material->Name() + " ";
+    parts.emplace_back(mesh->indices.size() / 3, size.x, size.y, size.z, materials);
+  }
   std::sort(parts.begin(), parts.end());
   return parts;
 }
@@ -61,21 +69,63 @@ TEST_F(ScanContent, TheCatalogueHoldsManyDistinctItemsWithIconsCollidersAndModel
       std::count_if(items.begin(), items.end(), [](const auto& i) { return i.itemType == ScanItemType::Restricted; }),
       7);
   std::set<std::string> icons;
-  std::set<decltype(Model(std::declval<Platform::GameObject&>()))> models;
+  std::set<Look> looks;
   for (const auto& item : items) {
     EXPECT_FALSE(item.itemName.empty()) << item.name;
     icons.insert(item.sprite);
     const Platform::GameObject& copy = world.Instantiate(*item.source);
     EXPECT_NE(copy.GetComponent<Platform::BoxCollider>(), nullptr) << item.name << ": the detector feels colliders";
-    const auto model = Model(copy);
-    EXPECT_GE(model.size(), 2u) << item.name;
-    EXPECT_TRUE(models.insert(model).second) << item.name << " looks like another item";
+    const Look look = LookOf(copy);
+    ASSERT_FALSE(look.empty()) << item.name << " has no model";
+    EXPECT_GT(std::get<0>(look.front()), 12u) << item.name << " is no more than a box";
+    EXPECT_TRUE(looks.insert(look).second) << item.name << " looks like another item";
     // Restricted lists match copies by name containment: no item's name may hide inside another's.
     for (const auto& other : items)
       EXPECT_TRUE(&other == &item || other.name.find(item.name) == std::string::npos)
           << item.name << " in " << other.name;
   }
   EXPECT_EQ(icons.size(), items.size());
+}
+
+// Items show only under the lens, in the X-ray colour of their density, and at the size the detector
+// feels: every part draws with an X-ray item material, and the model fills its collider without
+// reaching past it.
+TEST_F(ScanContent, EveryItemShowsOnlyUnderTheLensAtTheSizeOfItsCollider) {
+  const std::set<std::string> xray = {"XRayMetal", "XRayPlastic", "XRayOrganic", "XRayGlass"};
+  constexpr float Slack = 0.005f;  // a bevel may round a corner a few millimetres past the box
+  for (const auto& item : Config().itemsFactorySettings.prefabs) {
+    const Platform::GameObject& copy = world.Instantiate(*item.source);
+    const auto* collider = copy.GetComponent<Platform::BoxCollider>();
+    ASSERT_NE(collider, nullptr) << item.name;
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const auto* r : copy.GetComponentsInChildren<Platform::MeshRenderer>()) {
+      ASSERT_NE(r->ModelMesh(), nullptr) << item.name;
+      EXPECT_EQ(r->SharedMaterials().size(), r->ModelMesh()->parts.size()) << item.name;
+      for (const auto& material : r->SharedMaterials()) {
+        EXPECT_TRUE(xray.contains(material->Name())) << item.name << " draws with " << material->Name();
+        EXPECT_EQ(material->GetInt(ScanTargetItem::StencilOp), 3) << item.name << " shows outside the lens";
+      }
+      const glm::mat4 toItem = r->GetTransform().LocalToWorldMatrix();  // the copy stands at the origin
+      const glm::vec3 a = r->ModelMesh()->boundsMin, b = r->ModelMesh()->boundsMax;
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p(toItem *
+                          glm::vec4(corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z, 1));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+    }
+    const glm::vec3 boxLo = collider->Center() - collider->Size() * 0.5f;
+    const glm::vec3 boxHi = collider->Center() + collider->Size() * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_GE(lo[axis], boxLo[axis] - Slack) << item.name << " reaches past its collider on axis " << axis;
+      EXPECT_LE(hi[axis], boxHi[axis] + Slack) << item.name << " reaches past its collider on axis " << axis;
+    }
+    int longest = 0;
+    for (int axis = 1; axis < 3; ++axis)
+      if (collider->Size()[axis] > collider->Size()[longest]) longest = axis;
+    EXPECT_GT(hi[longest] - lo[longest], collider->Size()[longest] * 0.75f)
+        << item.name << " is much smaller than what the detector feels";
+  }
 }
 
 TEST_F(ScanContent, EveryBodyHasSocketsAndTurnsOnTurn) {
@@ -96,6 +146,60 @@ TEST_F(ScanContent, EveryBodyHasSocketsAndTurnsOnTurn) {
     copy.GetComponent<Platform::Animator>()->SetFloat("Turn", 1.0f);
     engine.Run(60);
     EXPECT_GT(std::abs(copy.GetTransform().Rotation().y), 0.3f) << body->name << " did not turn";
+  }
+}
+
+// Each body, bound to each passenger, moves with that passenger's bones at that passenger's build:
+// every joint of the body, carried by its parent bone, lands on the passenger's joint of that name
+// while the passenger breathes and turns.
+TEST_F(ScanContent, EveryBodyLinesUpWithEveryPassengersJointsAsTheyTurn) {
+  const auto& bodies = Config().scanTargetServiceSettings;
+  const auto& pools = Config().characterFactorySettings;
+  std::vector<Platform::TemplateRef> people = pools.prefabs;
+  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
+  Platform::HeadlessBackend backend;
+  Platform::Engine engine(world, backend);
+  for (const auto& body : {bodies.malePrefab, bodies.femalePrefab, bodies.skeleton}) {
+    for (const auto& person : people) {
+      Platform::GameObject& passenger = world.Instantiate(*person);
+      Platform::GameObject& copy = world.Instantiate(*body);
+      for (Platform::GameObject* standing : {&passenger, &copy}) {
+        standing->GetTransform().SetPosition({0.4f, 0.0f, 2.0f});
+        standing->GetTransform().SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+      }
+      const auto* skin = copy.GetComponentInChildren<Platform::SkinnedMeshRenderer>();
+      ASSERT_TRUE(skin && skin->IsSkinned()) << body->name;
+      // At rest the body's own bones stand at its bind pose: where each joint is, in the mesh's space,
+      // and which bone carries it.
+      const auto& own = skin->Bones();
+      std::vector<glm::vec3> joints;
+      std::vector<int> parents;
+      for (const auto& bone : own) {
+        joints.push_back(skin->GetTransform().InverseTransformPoint(bone->GetTransform().Position()));
+        const auto parent = std::find_if(own.begin(), own.end(), [&](const auto& other) {
+          return &other->GetTransform() == bone->GetTransform().Parent();
+        });
+        parents.push_back(parent == own.end() ? -1 : static_cast<int>(parent - own.begin()));
+      }
+      copy.GetComponent<ScanTarget>()->Follow(passenger);
+      for (Platform::GameObject* standing : {&passenger, &copy})
+        standing->GetComponent<Platform::Animator>()->SetFloat("Turn", 1.0f);
+      engine.Run(50);
+      const glm::mat4 drawn = skin->GetTransform().LocalToWorldMatrix();
+      const auto palette = skin->BonePalette();
+      int carried = 0;
+      for (size_t i = 0; i < joints.size(); ++i) {
+        if (parents[i] < 0) continue;
+        const glm::vec3 at = drawn * palette[static_cast<size_t>(parents[i])] * glm::vec4(joints[i], 1.0f);
+        const Platform::GameObject& target = *skin->Bones()[i];
+        EXPECT_LT(glm::distance(at, target.GetTransform().Position()), 0.003f)
+            << body->name << " on " << person->name << ": " << target.Name();
+        ++carried;
+      }
+      EXPECT_GE(carried, 16) << body->name;
+      world.Destroy(copy);
+      world.Destroy(passenger);
+    }
   }
 }
 
