@@ -217,7 +217,8 @@ def greenhouse(style, parent):
   frame = finish(bm, "Frame", paint("CarPaint"), parent=parent)
   roof_profile = [(style.screen_top + 0.02, style.roof - 0.02), (style.roof_end - 0.02, style.roof - 0.02),
                   (style.roof_end - 0.06, style.roof + 0.05), (style.screen_top + 0.08, style.roof + 0.05)]
-  roof = prism("Roof", roof_profile, -half - 0.03, half + 0.03, paint("CarPaint"), parent=parent, bevel=0.03)
+  roof = prism("Roof", roof_profile, -half - 0.03, half + 0.03, paint("CarPaint"), parent=parent, bevel=0.03,
+               segments=1)
   return [glass, frame, roof]
 
 
@@ -229,7 +230,8 @@ def bonnet(style, parent):
   width = style.width - 0.16
   drop = (style.nose + 0.12) - style.belt
   profile = [(-length, drop - 0.01), (0, -0.01), (0, 0.04), (-length, drop + 0.04)]
-  return prism("Hood", profile, -width / 2, width / 2, paint("CarPaint"), origin=hinge, parent=parent, bevel=0.02)
+  return prism("Hood", profile, -width / 2, width / 2, paint("CarPaint"), origin=hinge, parent=parent, bevel=0.02,
+               segments=1)
 
 
 def boot(style, parent):
@@ -243,14 +245,14 @@ def boot(style, parent):
     rise = style.tail - style.belt
     profile = [(0, -0.01), (length, rise - 0.01), (length, rise + 0.04), (0, 0.04)]
     return [prism("TrunkLid", profile, -width / 2, width / 2, paint("CarPaint"), origin=hinge, parent=parent,
-                  bevel=0.02)]
+                  bevel=0.02, segments=1)]
   hinge = (0, style.roof, style.roof_end)
   bottom = style.ride + 0.28 - style.roof
   back = r - style.roof_end + 0.01
   belt = style.belt - style.roof
   profile = [(back - 0.05, belt), (back, bottom), (back + 0.04, bottom), (back + 0.04, belt + 0.02)]
   lid = prism("TrunkLid", profile, -width / 2, width / 2, paint("CarPaint"), origin=hinge, parent=parent,
-              bevel=0.02)
+              bevel=0.02, segments=1)
   window = [(0.0, 0.0), (back - 0.05, belt + 0.02), (back - 0.01, belt + 0.02), (0.04, 0.0)]
   prism("TrunkWindow", window, -width / 2 + 0.06, width / 2 - 0.06, paint("CarGlass"), origin=(0, 0, 0),
         parent=lid)
@@ -263,9 +265,9 @@ def driver_door(style, parent):
   hinge = (-half - 0.005, 0, style.screen_base + 0.1)
   length = 1.05 if style.rear_seats else 1.0
   profile = [(0, style.ride + 0.1), (length, style.ride + 0.1), (length, style.belt - 0.02), (0, style.belt - 0.02)]
-  door = prism("DoorFL", profile, -0.05, 0.0, paint("CarPaint"), origin=hinge, parent=parent, bevel=0.015)
-  box("DoorHandle", (-0.015, style.belt - 0.14, length - 0.22), (0.03, 0.05, 0.16), paint("CarRim"),
-      parent=door, bevel=0.01)
+  door = prism("DoorFL", profile, -0.05, 0.0, paint("CarPaint"), origin=hinge, parent=parent, bevel=0.015,
+               segments=1)
+  box("DoorHandle", (-0.015, style.belt - 0.14, length - 0.22), (0.03, 0.05, 0.16), paint("CarRim"), parent=door)
   return door
 
 

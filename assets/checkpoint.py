@@ -45,11 +45,11 @@ def ground(root):
   grass = boxes("Ground", [flat((0, -0.02, -10), (140, 0.02, 140), "Grass")], root)
   road = boxes("Road", [flat((0, 0.0, -10), (7.4, 0.01, 110), "Asphalt"),
                         flat((21.5, 0.001, -1.7), (35.5, 0.01, 6.6), "Asphalt")], root)
-  kerbs = boxes("Kerbs", [round_box((-3.75, 0.07, -10), (0.3, 0.14, 110), "Kerb", 0.03),
-                          round_box((3.75, 0.07, 23.3), (0.3, 0.14, 43.4), "Kerb", 0.03),
-                          round_box((3.75, 0.07, -35.05), (0.3, 0.14, 59.9), "Kerb", 0.03),
-                          round_box((21.5, 0.07, 1.75), (35.5, 0.14, 0.3), "Kerb", 0.03),
-                          round_box((21.5, 0.07, -5.15), (35.5, 0.14, 0.3), "Kerb", 0.03)], root)
+  kerbs = boxes("Kerbs", [flat((-3.75, 0.07, -10), (0.3, 0.14, 110), "Kerb"),
+                          flat((3.75, 0.07, 23.3), (0.3, 0.14, 43.4), "Kerb"),
+                          flat((3.75, 0.07, -35.05), (0.3, 0.14, 59.9), "Kerb"),
+                          flat((21.5, 0.07, 1.75), (35.5, 0.14, 0.3), "Kerb"),
+                          flat((21.5, 0.07, -5.15), (35.5, 0.14, 0.3), "Kerb")], root)
   return [grass, road, kerbs]
 
 
@@ -99,9 +99,9 @@ def booth(root):
 
 def canopy(root):
   """The steel canopy over the lane, its striped fascia facing arriving cars, and its lights."""
-  parts = [round_box((x, 2.4, z), (0.35, 4.8, 0.35), "CanopySteel", 0.05)
+  parts = [flat((x, 2.4, z), (0.35, 4.8, 0.35), "CanopySteel")
            for x in (-4.0, 4.0) for z in (-5.4, -11.0)]
-  parts += [round_box((x, 0.12, z), (0.6, 0.24, 0.6), "Concrete", 0.04) for x in (-4.0, 4.0) for z in (-5.4, -11.0)]
+  parts += [flat((x, 0.12, z), (0.6, 0.24, 0.6), "Concrete") for x in (-4.0, 4.0) for z in (-5.4, -11.0)]
   parts += [round_box((0, 4.95, -8.2), (9.4, 0.3, 6.6), "CanopySteel", 0.06),
             round_box((0, 4.75, -4.95), (9.5, 0.45, 0.12), "BoothRoof", 0.03)]
   parts += [flat((-4.4 + 0.8 * i, 4.75, -4.88), (0.4, 0.42, 0.02), "HazardYellow" if i % 2 == 0 else "HazardBlack")
@@ -120,7 +120,7 @@ def cones(root):
     band = Matrix.Translation(C.B(x, 0.42, z))
     bmesh.ops.create_cone(bm_bands, cap_ends=True, segments=8, radius1=0.125, radius2=0.105, depth=0.09,
                           matrix=band)
-    bases.append(round_box((x, 0.025, z), (0.46, 0.05, 0.46), "ConeOrange", 0.015))
+    bases.append(flat((x, 0.025, z), (0.46, 0.05, 0.46), "ConeOrange"))
   body = C.finish(bm_cones, "ConeBodies", paint("ConeOrange"))
   bands = C.finish(bm_bands, "ConeBands", paint("BarrierWhite"))
   feet = boxes("ConeFeet", bases)
@@ -136,7 +136,7 @@ def lamps(root):
     parts += [flat((x, 2.6, z), (0.16, 5.2, 0.16), "LampPole"),
               flat((x, 0.15, z), (0.36, 0.3, 0.36), "LampPole"),
               flat((x + side * 0.5, 5.15, z), (1.1, 0.08, 0.12), "LampPole"),
-              round_box((x + side * 0.95, 5.06, z), (0.5, 0.12, 0.28), "LampPole", 0.03),
+              flat((x + side * 0.95, 5.06, z), (0.5, 0.12, 0.28), "LampPole"),
               flat((x + side * 0.95, 4.995, z), (0.42, 0.02, 0.22), "LampGlow")]
   return [boxes("Lamps", parts, root)]
 
@@ -160,20 +160,22 @@ def tree_spots():
 def trees(root):
   """Round broadleaf trees and a few stacked pines, merged into one mesh per colour."""
   trunks, leaves, light = bmesh.new(), bmesh.new(), bmesh.new()
-  for x, z, size, pine in tree_spots():
+  for index, (x, z, size, pine) in enumerate(tree_spots()):
     height = 1.1 * size if pine else 2.0 * size
     bmesh.ops.create_cone(trunks, cap_ends=True, segments=6, radius1=0.16 * size, radius2=0.12 * size,
                           depth=height, matrix=Matrix.Translation(C.B(x, height / 2, z)))
     if pine:
       for level, (radius, depth) in enumerate(((1.3, 1.8), (1.0, 1.5), (0.65, 1.2))):
         y = height + 0.6 * size + level * 0.95 * size
-        bmesh.ops.create_cone((leaves if level != 1 else light), cap_ends=True, segments=7,
+        bmesh.ops.create_cone((leaves if level != 1 else light), cap_ends=True, segments=6,
                               radius1=radius * size, radius2=0.05, depth=depth * size,
                               matrix=Matrix.Translation(C.B(x, y, z)))
     else:
       crown = Matrix.Translation(C.B(x, height + 0.9 * size, z)) @ Matrix.Diagonal((1.2 * size, 1.2 * size,
                                                                                      1.05 * size, 1))
       bmesh.ops.create_icosphere(leaves, subdivisions=1, radius=1.0, matrix=crown)
+      if index % 2:
+        continue
       top = Matrix.Translation(C.B(x + 0.3 * size, height + 1.75 * size, z - 0.2 * size)) @ Matrix.Diagonal(
         (0.7 * size, 0.7 * size, 0.62 * size, 1))
       bmesh.ops.create_icosphere(light, subdivisions=1, radius=1.0, matrix=top)
@@ -199,9 +201,9 @@ def barrier():
   bpy.context.scene.collection.objects.link(pivot)
   pivot.parent = root
   pivot.location = C.B(0, 1.0, 0)
-  stripes = [round_box((-0.35 - 0.6 * i, 0, 0), (0.6, 0.12, 0.08), "BarrierRed" if i % 2 == 0 else "BarrierWhite",
-                       0.015) for i in range(8)]
-  stripes.append(round_box((-5.03, 0, 0), (0.06, 0.14, 0.1), "BarrierRed", 0.015))
+  stripes = [flat((-0.35 - 0.6 * i, 0, 0), (0.6, 0.12, 0.08), "BarrierRed" if i % 2 == 0 else "BarrierWhite")
+             for i in range(8)]
+  stripes.append(flat((-5.03, 0, 0), (0.06, 0.14, 0.1), "BarrierRed"))
   arm = boxes("Arm", stripes, pivot)
   rest = boxes("Rest", [round_box((-5.0, 0.45, 0), (0.12, 0.9, 0.12), "HazardBlack", 0.02),
                         round_box((-5.0, 0.92, 0), (0.22, 0.05, 0.14), "BarrierPost", 0.015)], root)
