@@ -89,6 +89,7 @@ Platform::Sequence CarController::IntroAnimation() {
   Platform::Transform& t = GetTransform();
   t.SetPosition(IntroStart);
   t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  _lastPosition = IntroStart;  // the jump back to the start of the road is no roll of the wheels
   float progress = 0.0f;
   while (progress <= 1.0f) {
     t.SetPosition(IntroStart + (glm::vec3(0.0f) - IntroStart) * std::clamp(progress, 0.0f, 1.0f));

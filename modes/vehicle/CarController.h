@@ -50,10 +50,9 @@ class CarController : public Platform::Component {
   // The car's own clips call this when they end.
   void OnAnimCompleted();
 
-  enum class Part { None, Trunk, Door, Hood };
-  Part OpenPart() const { return _open; }
-
  private:
+  enum class Part { None, Trunk, Door, Hood };
+
   Platform::Sequence IntroAnimation();
   void Repaint(size_t paint);
   void ShowBody(size_t body);
