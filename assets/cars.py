@@ -59,8 +59,11 @@ def new_object(name, mesh_data, location=(0, 0, 0), parent=None):
   return obj
 
 
-def finish(bm, name, material, location=(0, 0, 0), parent=None, bevel=0.0, segments=2):
-  """A bmesh made an object of one material, its edges rounded by `bevel` metres."""
+def finish(bm, name, material, location=(0, 0, 0), parent=None, bevel=0.0, segments=2, outward=True):
+  """A bmesh made an object of one material, its edges rounded by `bevel` metres. Closed pieces get
+  their faces turned outward first: the game culls back faces."""
+  if outward:
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
   mesh = bpy.data.meshes.new(name)
   bm.to_mesh(mesh)
   bm.free()
@@ -87,7 +90,6 @@ def prism(name, profile, x0, x1, material, origin=(0, 0, 0), parent=None, bevel=
   for i in range(count):
     j = (i + 1) % count
     bm.faces.new((left[i], left[j], right[j], right[i]))
-  bmesh.ops.recalc_face_normals(bm, faces=bm.faces)
   return finish(bm, name, material, origin, parent, bevel, segments)
 
 

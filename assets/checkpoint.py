@@ -67,11 +67,11 @@ def markings(root):
       outline = [(x - 0.12, z + 1.0), (x + 0.12, z + 1.0), (x + 0.12, z - 0.2), (x + 0.4, z - 0.2), (x, z - 0.9),
                  (x - 0.4, z - 0.2), (x - 0.12, z - 0.2)]
       arrows.faces.new([arrows.verts.new(C.B(px, 0.014, pz)) for px, pz in outline])
-  bmesh.ops.recalc_face_normals(arrows, faces=arrows.faces)
   for face in arrows.faces:
+    face.normal_update()
     if face.normal.z < 0:
       face.normal_flip()
-  arrow = C.finish(arrows, "Arrows", paint("RoadPaint"), parent=root)
+  arrow = C.finish(arrows, "Arrows", paint("RoadPaint"), parent=root, outward=False)
   return [lines, arrow]
 
 
