@@ -20,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Sky.h"
 
 namespace Tarvello {
 
@@ -295,6 +296,13 @@ void PlatformComponents::Register(Platform::ComponentRegistry& registry) {
                       if (entry.Float("far", defaults.FarClipPlane()) <= entry.Float("near", defaults.NearClipPlane()))
                         entry.Fail("expected near < far");
                     }));
+  // {"type": "Sky", "top": colour, "bottom": colour, "sun": colour, "ambient": colour}, each optional (daylight).
+  using Platform::Sky;
+  registry.Register<Sky>("Sky", Platform::FieldTable<Sky>()
+                                    .Field("top", &Sky::SetTop, Platform::Optional{})
+                                    .Field("bottom", &Sky::SetBottom, Platform::Optional{})
+                                    .Field("sun", &Sky::SetSunColour, Platform::Optional{})
+                                    .Field("ambient", &Sky::SetAmbient, Platform::Optional{}));
   RegisterRenderer<Platform::MeshRenderer>(registry, "MeshRenderer");
   RegisterRenderer<Platform::SkinnedMeshRenderer>(registry, "SkinnedMeshRenderer");
   RegisterColliders(registry);

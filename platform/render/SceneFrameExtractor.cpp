@@ -1,4 +1,4 @@
-// Turns the live scene into the frame a renderer draws: the active camera, every drawn renderer, every canvas.
+// Turns the live scene into the frame a renderer draws: the active camera and sky, every drawn renderer, every canvas.
 #include "platform/render/SceneFrameExtractor.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Sky.h"
 #include "platform/scene/World.h"
 
 namespace Platform {
@@ -115,6 +116,11 @@ RenderFrame SceneFrameExtractor::Extract(World& world, glm::vec2 windowSize) {
   for (const Camera* camera : world.FindObjectsOfType<Camera>())
     if (camera->IsActiveAndEnabled()) {
       frame.camera = CameraOf(*camera);
+      break;
+    }
+  for (const Sky* sky : world.FindObjectsOfType<Sky>())
+    if (sky->IsActiveAndEnabled()) {
+      sky->ApplyTo(frame);
       break;
     }
   for (const Renderer* renderer : world.FindObjectsOfType<Renderer>()) AppendMeshes(*renderer, frame.meshes);

@@ -1,4 +1,4 @@
-// Turns the live scene into the frame a renderer draws: the active camera, every drawn renderer, every canvas.
+// Turns the live scene into the frame a renderer draws: the active camera and sky, every drawn renderer, every canvas.
 #pragma once
 
 #include <glm/vec2.hpp>

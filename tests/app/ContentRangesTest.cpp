@@ -66,9 +66,9 @@ TEST(ContentRanges, ValuesThatWouldStallOrBreakALevelAreContentErrors) {
       {"assets/characters.json", "\"degreesPerSecond\": 90", "\"degreesPerSecond\": 1e9",
        "content/assets/characters.json: /animatorController/"},
       // An object placed past what a float holds.
-      {"templates/environments/AirportEnvironment.json", "\"position\": [0, 2.25, 12.5]",
-       "\"position\": [0, 2.25, 1e300]",
-       "content/templates/environments/AirportEnvironment.json: /children/1/position/2: "},
+      {"templates/checkpoint/InspectionPoint.json", "\"position\": [0, 0.004, -0.45]",
+       "\"position\": [0, 0.004, 1e300]",
+       "content/templates/checkpoint/InspectionPoint.json: /children/0/position/2: "},
   };
   for (const Case& c : cases) {
     PlatformTests::TempFolder folder;

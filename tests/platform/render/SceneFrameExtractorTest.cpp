@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneFrameExtractor.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Sky.h"
 #include "platform/render/UiScaler.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIScene.h"
@@ -126,6 +127,34 @@ TEST(SceneFrameExtractorTest, TheFirstActiveCameraGivesTheView) {
   EXPECT_FLOAT_EQ(view.farPlane, 80.0f);
   const glm::vec3 forward = view.rotation * glm::vec3(0, 0, 1);
   EXPECT_NEAR(forward.y, -0.5f, 1e-4f) << "pitched 30 degrees down";
+}
+
+// The place on show lights the scene: the sky of the first active place, daylight when none is active.
+TEST(SceneFrameExtractorTest, TheFirstActiveSkyGivesTheSkyAndTheLightsColours) {
+  EngineFixture f;
+  const Platform::RenderFrame daylight;
+  EXPECT_EQ(Platform::SceneFrameExtractor::Extract(f.world, {1080, 1920}).skyTop, daylight.skyTop);
+
+  auto add = [&](const char* name, glm::vec4 top) -> Platform::GameObject& {
+    auto& place = f.world.CreateGameObject(name);
+    auto& sky = place.AddComponent<Platform::Sky>();
+    sky.SetTop(top);
+    sky.SetBottom(top * 0.5f);
+    sky.SetSunColour({0.3f, 0.2f, 0.5f, 1.0f});
+    sky.SetAmbient({0.1f, 0.1f, 0.2f, 1.0f});
+    return place;
+  };
+  auto& hidden = add("hidden", {1, 0, 0, 1});
+  hidden.SetActive(false);
+  add("night", {0, 0, 0.2f, 1});
+  add("later", {0, 1, 0, 1});
+
+  const Platform::RenderFrame frame = Platform::SceneFrameExtractor::Extract(f.world, {1080, 1920});
+  EXPECT_EQ(frame.skyTop, glm::vec4(0, 0, 0.2f, 1));
+  EXPECT_EQ(frame.skyBottom, glm::vec4(0, 0, 0.1f, 0.5f));
+  EXPECT_EQ(frame.light.colour, glm::vec3(0.3f, 0.2f, 0.5f));
+  EXPECT_EQ(frame.light.ambient, glm::vec3(0.1f, 0.1f, 0.2f));
+  EXPECT_EQ(frame.light.direction, daylight.light.direction) << "the sun keeps its way";
 }
 
 // Where a button is drawn, the pointer finds that button: for a portrait phone, a landscape window
