@@ -31,7 +31,8 @@ struct BenchBotGame {
     session->Start();
     bot = std::make_unique<Tarvello::Bot::Bot>(
         *session,
-        Tarvello::Bot::Bot::Options{.attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 1},
+        Tarvello::Bot::Bot::Options{
+            .attempts = 1 << 30, .policy = Tarvello::Bot::BotPolicy::Perfect, .seed = 1, .watchCamera = false},
         lines);
     backend.Input().SetDriver([this](int64_t, std::vector<Platform::InputEvent>& events) { bot->Drive(events); });
   }

@@ -108,7 +108,8 @@ BalanceReport::Result BalanceReport::Play(const Level& level, Bot::BotPolicy pol
                        .remote = _remote});
   session.Start();
   std::ostream quiet(nullptr);  // the attempt lines; the table says it all
-  Bot::Bot bot(session, {.attempts = 1, .policy = policy, .seed = seed, .takeRewards = false}, quiet);
+  Bot::Bot bot(session, {.attempts = 1, .policy = policy, .seed = seed, .takeRewards = false, .watchCamera = false},
+               quiet);
   backend.Input().SetDriver([&bot](int64_t, std::vector<Platform::InputEvent>& events) { bot.Drive(events); });
   session.Run(static_cast<int64_t>(LevelTimeLimit / backend.FrameSeconds()));
 

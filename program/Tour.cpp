@@ -7,14 +7,18 @@
 
 #include "core/GameProgress.h"
 #include "core/SceneList.h"
+#include "modes/dogs/DogsController.h"
 #include "platform/render/AdOverlay.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/SceneFrameExtractor.h"
 #include "platform/render/UiScaler.h"
 #include "platform/scene/World.h"
 #include "screening/GameController.h"
+#include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/Character.h"
+#include "screening/characters/CopMoveOutState.h"
 #include "screening/characters/CopMovingToArrestPointState.h"
+#include "screening/characters/CopPutHandcuffsState.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -117,10 +121,10 @@ void Tour::Frame() {
     Capture("start");
   // Once a win has been seen, the level is played again from its start with wrong verdicts, which
   // bring up the fail screen as a player would see it, with no win screen left behind it.
-  if (Captured("win") && !_arresting && !_holdBot) {
+  if (Captured("win") && !_failing && !_holdBot) {
     _bot.reset();
     LoadSlot();
-    UseBot(Bot::BotPolicy::AlwaysArrest);
+    UseBot(Bot::BotPolicy::AlwaysPass);
   }
 }
 
@@ -134,6 +138,13 @@ bool Tour::MomentUp(const Moment& moment) const {
   if (name == "ad") return _session.Ads().CurrentShownAd().has_value();
   if (name == "reveal") return Revealing();
   if (name == "arrest") return OfficerWalkingToArrest();
+  if (name == "exit") return PassengerLeaving(false);
+  if (name == "led-away") return PassengerLeaving(true);
+  if (name == "find") return DogFindShown();
+  if (name == "missed") {
+    const auto* camera = _session.GetWorld().FindObjectOfType<Components::CameraController>();
+    return camera && camera->Flying();
+  }
   const UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) return false;
   if (name == "clipboard") return Shown(ui->clipboardPanel);
@@ -145,6 +156,26 @@ bool Tour::OfficerWalkingToArrest() const {
   for (const Characters::Character* character : _session.GetWorld().FindObjectsOfType<Characters::Character>())
     if (dynamic_cast<const Characters::CopMovingToArrestPointState*>(character->CurrentState().get())) return true;
   return false;
+}
+
+bool Tour::PassengerLeaving(bool arrested) const {
+  bool walkingOut = false;
+  bool leading = false;
+  bool officerBusy = false;
+  for (const Characters::Character* character : _session.GetWorld().FindObjectsOfType<Characters::Character>()) {
+    const StateMachine::IState* state = character->CurrentState().get();
+    walkingOut = walkingOut || dynamic_cast<const Characters::CharMoveOutState*>(state);
+    leading = leading || dynamic_cast<const Characters::CopMoveOutState*>(state);
+    officerBusy = officerBusy || dynamic_cast<const Characters::CopMovingToArrestPointState*>(state) ||
+                  dynamic_cast<const Characters::CopPutHandcuffsState*>(state) || leading;
+  }
+  // An arrested passenger sets off a moment before the officer: the picture waits for both.
+  return walkingOut && (arrested ? leading : !officerBusy);
+}
+
+bool Tour::DogFindShown() const {
+  const auto* level = _session.GetWorld().FindObjectOfType<DogsController>();
+  return level && level->ItemFoundPopup && Shown(*level->ItemFoundPopup);
 }
 
 bool Tour::Watch() {
@@ -183,7 +214,7 @@ void Tour::UseBot(Bot::BotPolicy policy) {
   // Attempts without end: the bot asks the game to quit once it has played them all.
   _bot = std::make_unique<Bot::Bot>(_session, Bot::Bot::Options{.attempts = 1 << 30, .policy = policy, .seed = _seed},
                                     _botReports);
-  _arresting = policy == Bot::BotPolicy::AlwaysArrest;
+  _failing = policy == Bot::BotPolicy::AlwaysPass;
 }
 
 // A picture of a state play did not reach would show the player something the game never does.

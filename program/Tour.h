@@ -58,6 +58,9 @@ class Tour {
   bool Captured(const std::string& moment) const { return _captured.contains(_scenePrefix + moment); }
   bool Revealing() const;
   bool OfficerWalkingToArrest() const;
+  // A judged passenger walking off, let through or led away by the officer.
+  bool PassengerLeaving(bool arrested) const;
+  bool DogFindShown() const;
 
   GameSession& _session;
   Platform::IWindowBackend& _window;
@@ -68,14 +71,17 @@ class Tour {
   std::unique_ptr<Bot::Bot> _bot;
   std::ostringstream _botReports;  // the bot's attempt lines; the tour logs its own
   bool _holdBot = false;
-  bool _arresting = false;  // the bot now arrests everyone, to reach the fail screen
+  bool _failing = false;  // the bot now lets everyone through, to reach the fail screen
   std::set<std::string> _captured;
   std::string _scenePrefix;
   int _slot = 0;  // the level slot the scene is played from
   double _sceneStartedAt = 0.0;
   int64_t _adTapDoneAt = 0;  // the tap on an ad's close button is under way until this frame
-  // "arrest": the officer on his way to the passenger, half a second into the walk.
-  Moment _moments[6] = {{"clipboard", 1.2}, {"win", 3.5}, {"fail", 1.2}, {"ad", 1.2}, {"reveal", 0.3}, {"arrest", 0.5}};
+  // "arrest": the officer on his way to the passenger, half a second into the walk; "exit" and "led-away":
+  // a passenger let through, or arrested, a second into the walk out; "find": the dog's find on show;
+  // "missed": the camera's flight to the item a wrong Pass let through.
+  Moment _moments[10] = {{"clipboard", 1.2}, {"win", 3.5},  {"fail", 1.2},     {"ad", 1.2},   {"reveal", 0.3},
+                         {"arrest", 0.5},    {"exit", 1.0}, {"led-away", 1.0}, {"find", 0.6}, {"missed", 0.7}};
 };
 
 }  // namespace Tarvello

@@ -191,6 +191,8 @@ Platform::Ref<Character> GameController::CreatePassenger() {
 }
 
 void GameController::CreateCharacter(Platform::Ref<Character> character) {
+  // The last passenger has walked off: the camera turns back to the lane while this one comes up it.
+  _cameraController.Watch(nullptr);
   _currentCharacter = character;
   _gameState.SetSex(character->male);
   character->EnableShadows(false);
@@ -206,6 +208,8 @@ void GameController::OnCharacterStateChanged(const std::shared_ptr<StateMachine:
     _inputSource.SetEnabled(false);
     _detector.Show(false);
     _cameraController.ResetToInitialPos();
+    // The player sees the judged passenger turn and go, or be taken away.
+    _cameraController.Watch(_currentCharacter->GetGameObject());
   }
   if (As<Characters::CharRemoveState>(newState)) OnPassengerRemoved();
   if (As<Characters::MovingToLookupPointState>(newState)) OnPassengerApproaching();

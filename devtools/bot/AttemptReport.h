@@ -19,9 +19,12 @@ struct AttemptReport {
   int failures = 0;       // times the fail screen came up
   int wrongVerdicts = 0;  // of those, for a missed restricted object or an arrested innocent
   bool claimed = false;   // the win screen's claim reward is taken after the report
+  // What the camera showed.
+  double unseen = 0.0;  // longest game time a judged subject spent out of view before it left the scene
+  int inside = 0;       // frames the camera stood inside a character, bag or car
 
   // "level=3 mode=passenger env=club outcome=won money=1500 time=41.2 start=750 verdicts=3 auto=0 fails=0
-  // wrong=0 claimed=0"
+  // wrong=0 claimed=0 unseen=0.4 inside=0"
   std::string Line() const;
 };
 

@@ -49,4 +49,15 @@ void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
   _inspection.Step(view, rig, listed, pointer);
 }
 
+std::vector<Platform::GameObject*> BaggageBot::Bodies(const BotView& view) const {
+  const auto* carousel = view.World().FindObjectOfType<CarouselController>();
+  if (!carousel) return {};
+  return {carousel->CurrentBag(), carousel->LeavingBag()};
+}
+
+Platform::GameObject* BaggageBot::Subject(const BotView& view) const {
+  const auto* carousel = view.World().FindObjectOfType<CarouselController>();
+  return carousel ? carousel->CurrentBag() : nullptr;
+}
+
 }  // namespace Tarvello::Bot

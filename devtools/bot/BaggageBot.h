@@ -25,6 +25,9 @@ class BaggageBot : public IModeBot {
   std::string Environment(const BotView&) const override { return "-"; }
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
+  std::vector<Platform::GameObject*> Bodies(const BotView& view) const override;
+  // The bag in place on the belt.
+  Platform::GameObject* Subject(const BotView& view) const override;
 
  private:
   // The pieces of the inspection, looked up once per level attempt. The bag's contents are found under

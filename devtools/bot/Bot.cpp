@@ -55,6 +55,7 @@ Bot::~Bot() = default;
 void Bot::Drive(std::vector<Platform::InputEvent>& events) {
   if (_finished) return;
   FollowScenes();
+  if (_options.watchCamera && _attempt && !_attempt->ended) WatchCamera();
   if (_attempt) Act();
   _pointer.Collect(events);
   _money = FromProject<GameProgress>(_session).Data.Score;
@@ -138,12 +139,26 @@ void Bot::Act() {
   _attempt->mode->Play(_view, _pointer);
 }
 
+void Bot::WatchCamera() {
+  IModeBot& mode = *_attempt->mode;
+  CameraWatch& camera = _attempt->camera;
+  _attempt->judging = mode.Subject(_view);
+  if (mode.SelfJudged() > _attempt->selfJudged) {
+    _attempt->selfJudged = mode.SelfJudged();
+    camera.Judged(_view, _attempt->judging.Get());
+  }
+  const Platform::GameObject* subject = camera.Subject();
+  camera.Frame(_view, mode.Bodies(_view), subject && mode.Left(*subject));
+}
+
 void Bot::TallyVerdicts(UI::UIController& ui) {
   if (_attempt->tallying || !ui.mainControlsPanel) return;
   _attempt->tallying = true;
   // The panel goes with the scene, and the attempt with it: the subscription never outlives either.
   ui.mainControlsPanel->Pass.Subscribe([this](bool) {
-    if (_attempt) ++_attempt->report.verdicts;
+    if (!_attempt) return;
+    ++_attempt->report.verdicts;
+    _attempt->camera.Judged(_view, _attempt->judging.Get());
   });
 }
 
@@ -276,6 +291,9 @@ void Bot::End(const char* outcome) {
   if (_attempt->mode) report.selfJudged = _attempt->mode->SelfJudged();
   report.money = FromProject<GameProgress>(_session).Data.Score;
   report.seconds = _view.Now() - _attempt->startedAt;
+  _attempt->camera.Stop(_view);
+  report.unseen = _attempt->camera.LongestUnseen();
+  report.inside = _attempt->camera.InsideFrames();
   _attempt->endedAt = _view.Now();
   if (!report.claimed) Publish();
 }

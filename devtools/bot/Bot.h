@@ -14,6 +14,7 @@
 #include "devtools/bot/AttemptReport.h"
 #include "devtools/bot/BotPointer.h"
 #include "devtools/bot/BotView.h"
+#include "devtools/bot/CameraWatch.h"
 #include "devtools/bot/IModeBot.h"
 #include "platform/input/InputEvent.h"
 
@@ -39,6 +40,9 @@ class Bot {
     BotPolicy policy = BotPolicy::Perfect;
     uint32_t seed = 0;
     bool takeRewards = false;  // watch the rewarded ads for extra time or a skip instead of restarting, and to claim
+    // Look at what the camera shows each frame for the report's unseen= and inside=; off where only the
+    // game's own pace is measured, as those looks cost more than the rest of the bot.
+    bool watchCamera = true;
   };
 
   // Game time an attempt may take, from its scene's load to its report.
@@ -71,11 +75,16 @@ class Bot {
     bool rewarded = false;           // one reward per attempt: a second failure restarts
     bool failUp = false;             // the fail screen was up last frame
     bool tallying = false;           // the level's verdict presses are being counted
+    CameraWatch camera;
+    Platform::Ref<Platform::GameObject> judging;  // what a verdict pressed now would be about
+    int selfJudged = 0;                           // the level's own verdicts followed so far
   };
 
   void FollowScenes();
   void StartAttempt();
   void Act();
+  // The camera's checks of this frame: inside a body, and the judged subject in view.
+  void WatchCamera();
   // Counts the Pass and Arrest presses of the attempt's scene, once its controls are there.
   void TallyVerdicts(UI::UIController& ui);
   // With rewards taken, the claim is taken too while the total it triples is small: the next level

@@ -5,7 +5,9 @@
 
 #include "core/scan/ScanTargetItem.h"
 #include "modes/baggage/DogsCameraController.h"
+#include "modes/dogs/Bags.h"
 #include "modes/dogs/DogDetector.h"
+#include "modes/dogs/DogsController.h"
 #include "modes/dogs/ItemPreview.h"
 #include "platform/ui/Image.h"
 #include "ui/UIController.h"
@@ -88,6 +90,19 @@ std::string DogsBot::ShownSprite(const Scene& scene) {
     if (model && BotView::Visible(*model))
       if (const auto* item = model->GetComponent<Characters::ScanTargetItem>()) return item->sprite;
   return {};
+}
+
+std::vector<Platform::GameObject*> DogsBot::Bodies(const BotView& view) const {
+  std::vector<Platform::GameObject*> bodies{Subject(view)};
+  if (const auto* level = view.World().FindObjectOfType<DogsController>(); level && level->DogAnimator)
+    bodies.push_back(&level->DogAnimator->GetGameObject());
+  return bodies;
+}
+
+Platform::GameObject* DogsBot::Subject(const BotView& view) const {
+  const auto* bags = view.World().FindObjectOfType<Bags>();
+  if (!bags || bags->BagObjs.empty()) return nullptr;
+  return bags->BagObjs[static_cast<size_t>(bags->CurrentBag())].Get();
 }
 
 }  // namespace Tarvello::Bot

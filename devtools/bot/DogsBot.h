@@ -36,6 +36,9 @@ class DogsBot : public IModeBot {
   std::string Environment(const BotView&) const override { return "-"; }
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
+  // The dog and the bag on show.
+  std::vector<Platform::GameObject*> Bodies(const BotView& view) const override;
+  Platform::GameObject* Subject(const BotView& view) const override;
   int SelfJudged() const override { return _selfJudged; }
 
  private:

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "devtools/bot/BotPointer.h"
 #include "devtools/bot/BotView.h"
+#include "platform/scene/GameObject.h"
 
 namespace Tarvello::Bot {
 
@@ -23,6 +25,12 @@ class IModeBot {
   virtual void Play(const BotView& view, BotPointer& pointer) = 0;
   // Verdicts the level gave by itself since BeginAttempt, without a press.
   virtual int SelfJudged() const { return 0; }
+  // The characters, bags and cars on the floor this frame.
+  virtual std::vector<Platform::GameObject*> Bodies(const BotView& view) const = 0;
+  // The passenger, bag or car a verdict given now would be about; none while nothing is judged.
+  virtual Platform::GameObject* Subject(const BotView& view) const = 0;
+  // A judged subject whose object stays in the scene (a car rig that brings the next car) has left.
+  virtual bool Left(const Platform::GameObject&) const { return false; }
 };
 
 }  // namespace Tarvello::Bot

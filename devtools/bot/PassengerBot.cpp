@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "screening/characters/CharRemoveState.h"
+#include "screening/characters/Character.h"
+#include "screening/characters/LookupState.h"
 #include "screening/environments/EnvironmentController.h"
 
 namespace Tarvello::Bot {
@@ -52,6 +55,25 @@ void PassengerBot::Play(const BotView& view, BotPointer& pointer) {
     if (item && item->GetGameObject().ActiveInHierarchy()) _inspection.Note(rig, *item);
   if (pointer.Busy() || !buttonsUp || !view.CanPress(passButton)) return;
   _inspection.Step(view, rig, view.RestrictedSprites(), pointer);
+}
+
+std::vector<Platform::GameObject*> PassengerBot::Bodies(const BotView& view) const {
+  std::vector<Platform::GameObject*> bodies;
+  for (Characters::Character* character : view.World().FindObjectsOfType<Characters::Character>())
+    bodies.push_back(&character->GetGameObject());
+  return bodies;
+}
+
+Platform::GameObject* PassengerBot::Subject(const BotView& view) const {
+  for (Characters::Character* character : view.World().FindObjectsOfType<Characters::Character>())
+    if (std::dynamic_pointer_cast<Characters::LookupState>(character->CurrentState()))
+      return &character->GetGameObject();
+  return nullptr;
+}
+
+bool PassengerBot::Left(const Platform::GameObject& passenger) const {
+  const auto* character = passenger.GetComponent<Characters::Character>();
+  return character && std::dynamic_pointer_cast<Characters::CharRemoveState>(character->CurrentState());
 }
 
 }  // namespace Tarvello::Bot

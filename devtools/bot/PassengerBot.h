@@ -25,6 +25,11 @@ class PassengerBot : public IModeBot {
   std::string Environment(const BotView& view) const override;
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
+  std::vector<Platform::GameObject*> Bodies(const BotView& view) const override;
+  // The passenger standing for inspection.
+  Platform::GameObject* Subject(const BotView& view) const override;
+  // A judged passenger has left once they have walked off: the game removes them a little later.
+  bool Left(const Platform::GameObject& passenger) const override;
 
  private:
   // The pieces of the inspection on screen, looked up once per level attempt (and the body once per

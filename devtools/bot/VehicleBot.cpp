@@ -222,4 +222,16 @@ void VehicleBot::Press(const BotView& view, Platform::GameObject* button, BotPoi
   if (button) pointer.Tap(view.CentreOf(*button));
 }
 
+std::vector<Platform::GameObject*> VehicleBot::Bodies(const BotView& view) const { return {Subject(view)}; }
+
+Platform::GameObject* VehicleBot::Subject(const BotView& view) const {
+  auto* car = view.World().FindObjectOfType<CarController>();
+  return car ? &car->GetGameObject() : nullptr;
+}
+
+bool VehicleBot::Left(const Platform::GameObject& car) const {
+  // The next car's drive in starts 10 m behind the bay; a judged car never goes there.
+  return car.GetTransform().Position().z > NextCarStart;
+}
+
 }  // namespace Tarvello::Bot

@@ -35,12 +35,18 @@ class VehicleBot : public IModeBot {
   static constexpr float LongestStroke = 700.0f;
   // Window pixels a stroke moves up or down when its press would land on a control.
   static constexpr float NudgeStep = 160.0f;
+  // Beyond this z the car rig is bringing the next car in.
+  static constexpr float NextCarStart = 5.0f;
 
   VehicleBot(BotPolicy policy, uint32_t seed) : _policy(policy), _coin(seed) {}
 
   std::string Environment(const BotView&) const override { return "-"; }
   void BeginAttempt() override;
   void Play(const BotView& view, BotPointer& pointer) override;
+  std::vector<Platform::GameObject*> Bodies(const BotView& view) const override;
+  // The car in the bay; the rig stays and brings the next car, which starts far behind the bay.
+  Platform::GameObject* Subject(const BotView& view) const override;
+  bool Left(const Platform::GameObject& car) const override;
 
  private:
   using Place = CarLookupCameraController::LookupCameraPlace;

@@ -35,6 +35,10 @@ class CarouselController : public Platform::Component {
 
   void Update() override;
 
+  // The bag coming in or standing in place, and the judged one on its way out; none when there is none.
+  Platform::GameObject* CurrentBag() const { return _currentBag.Get(); }
+  Platform::GameObject* LeavingBag() const { return _moveOutBag.Get(); }
+
  private:
   // Moves `bag` straight towards `point`, never past it; true once it stands there.
   bool Travel(Platform::GameObject& bag, const Platform::GameObject& point, float speed) const;

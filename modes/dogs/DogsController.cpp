@@ -107,6 +107,7 @@ void DogsController::PresentFind() {
   _cameraController->SetEnabled(false);
   ItemFoundPopup->SetActive(true);
   ItemFoundLabel->SetText(std::string(FoundPrefix) + _item->name);
+  ItemPreview->StandClearOf(DogAnimator->GetTransform());
   ItemPreview->ShowItem(_item->name);
   if (IsRestricted(*_item)) {
     DogAnimator->SetTrigger(FoundRestrictedTrigger);

@@ -1,6 +1,8 @@
 // Matching a find to its preview model, and the models' own always-drawn materials.
 #include "modes/dogs/ItemPreview.h"
 
+#include <cmath>
+
 #include "core/scan/ScanTargetItem.h"
 #include "platform/render/Renderer.h"
 
@@ -18,7 +20,18 @@ void ItemPreview::HideItems() {
   for (const auto& item : Items) item->SetActive(false);
 }
 
+void ItemPreview::StandClearOf(const Platform::Transform& body) {
+  Platform::Transform& stand = GetTransform();
+  const Platform::Transform* view = stand.Parent();
+  if (!view) return;
+  const float bodyAcross = view->InverseTransformPoint(body.Position()).x;
+  glm::vec3 local = stand.LocalPosition();
+  local.x = bodyAcross > 0.0f ? -_sideOffset : _sideOffset;
+  stand.SetLocalPosition(local);
+}
+
 void ItemPreview::Awake() {
+  _sideOffset = std::abs(GetTransform().LocalPosition().x);
   // The scanned items' shared materials carry the hiding stencil value; changing them would reveal every
   // item of the scene, so each preview renderer changes its own copy only.
   for (const auto& item : Items)

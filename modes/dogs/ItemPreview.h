@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace Tarvello {
 
@@ -21,9 +22,15 @@ class ItemPreview : public Platform::Component {
   // stops there; a name that matches none changes nothing. Models already shown stay shown.
   void ShowItem(std::string_view itemName);
   void HideItems();
+  // Moves the stand to the side of its parent's view away from `body` (the dog), as far from the middle
+  // as the scene placed it, so a find is shown beside the body and never over it.
+  void StandClearOf(const Platform::Transform& body);
 
   // Frees every model's active renderers from the X-ray stencil, then hides every model.
   void Awake() override;
+
+ private:
+  float _sideOffset = 0.0f;  // the stand's distance from the middle of the view, across it
 };
 
 }  // namespace Tarvello

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/utils/TransformExtensions.h"
+#include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -21,10 +23,20 @@ void CarLookupCameraController::Awake() { _animator = GetGameObject().GetCompone
 
 void CarLookupCameraController::Update() {
   _animator->SetEnabled(!_inputSource->Enabled());
-  if (_inputSource->Enabled()) Drag();
+  if (_inputSource->Enabled()) {
+    Drag();
+  } else if (_watched) {
+    // Before the animators: the pass clip keys the camera's position only.
+    Platform::Transform& t = GetTransform();
+    const glm::vec3 aim = _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f);
+    Utils::TransformExtensions::TurnTowards(t,
+                                            Utils::TransformExtensions::LookRotation(t.Position(), aim, t.Rotation()),
+                                            WatchTurnRate, GameTime().deltaTime);
+  }
 }
 
 void CarLookupCameraController::PlayIntro() {
+  _watched = nullptr;
   _currentPlace = LookupCameraPlace::Door;
   _animator->SetTrigger(Intro);
 }

@@ -8,7 +8,9 @@
 #include "core/services/IInputSource.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Tarvello {
 
@@ -33,6 +35,9 @@ class CarLookupCameraController : public Platform::Component {
 
   // World units of camera travel per screen pixel of drag.
   static constexpr float Sensitivity = 0.001f;
+  // How fast the camera turns to a watched car (per second, exponential), and the height it aims at.
+  static constexpr float WatchTurnRate = 6.0f;
+  static constexpr float WatchHeight = 0.8f;
 
   // Drag bounds: offsets from the place's centre, per world axis (scene values).
   glm::vec3 min{0.0f};
@@ -50,6 +55,9 @@ class CarLookupCameraController : public Platform::Component {
   void PlayIntro();
   // The clip that watches a car leave; the places stay as they were.
   void PlayPass() { _animator->SetTrigger(Pass); }
+  // While the drag is off the camera turns to keep `car` in view (the pass clip moves it only), until
+  // the next car's intro takes the camera over.
+  void Watch(Platform::Ref<Platform::GameObject> car) { _watched = std::move(car); }
   // Around the ring trunk -> door -> hood -> trunk, and back.
   void MoveNext();
   void MovePrev();
@@ -85,6 +93,7 @@ class CarLookupCameraController : public Platform::Component {
   Services::IInputSource* _inputSource = nullptr;
   SoundController* _soundController = nullptr;
   glm::vec3 _lastPosition{0.0f};
+  Platform::Ref<Platform::GameObject> _watched;
 };
 
 }  // namespace Tarvello

@@ -201,6 +201,7 @@ void CarsLookupController::Arrest() {
 
 Platform::Sequence CarsLookupController::PassAnimation() {
   cameraController->PlayPass();
+  cameraController->Watch(carController->GetGameObject());
   LockCamera();
   barrierAnimator->SetTrigger(Open);
   co_await Platform::Seconds{BarrierOpenWait};
@@ -212,6 +213,7 @@ Platform::Sequence CarsLookupController::PassAnimation() {
 Platform::Sequence CarsLookupController::ArrestAnimation() {
   // The barrier stays closed: the car turns aside before it.
   cameraController->PlayPass();
+  cameraController->Watch(carController->GetGameObject());
   LockCamera();
   StartSequence(TurnAnim());
   co_await DriveCar(ArrestTarget, ArrestPace);

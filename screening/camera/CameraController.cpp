@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/utils/TransformExtensions.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/scene/World.h"
+#include "screening/characters/Character.h"
+
 #include "platform/engine/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -40,7 +45,24 @@ void CameraController::Awake() {
 
 void CameraController::Update() {
   _animator->SetEnabled(!_inputSource->Enabled());
-  if (_inputSource->Enabled()) Drag();
+  if (_inputSource->Enabled()) {
+    Drag();
+  } else if (!_flying) {
+    TurnToWatched();
+  }
+}
+
+// Runs before the animators: a clip that keys the camera's rotation overrides this; the passenger
+// camera's clips after the intro key its position only.
+void CameraController::TurnToWatched() {
+  if (!_restRotation) return;
+  Platform::Transform& t = GetTransform();
+  const glm::quat goal =
+      _watched
+          ? Utils::TransformExtensions::LookRotation(
+                t.Position(), _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f), t.Rotation())
+          : *_restRotation;
+  Utils::TransformExtensions::TurnTowards(t, goal, WatchTurnRate, GameTime().deltaTime);
 }
 
 void CameraController::Drag() {
@@ -62,6 +84,7 @@ void CameraController::Drag() {
 }
 
 void CameraController::OnIntroFinished() {
+  _restRotation = GetTransform().Rotation();
   if (IntroFinished.HasSubscribers()) IntroFinished.Raise();
 }
 
@@ -70,6 +93,7 @@ void CameraController::ResetToInitialPos() { _asyncService->StartAsync(MoveTo(_s
 void CameraController::FlyThroughPoints(std::vector<Platform::Ref<Characters::ScanTargetItem>> items,
                                         std::function<void()> onDone) {
   _animator->SetEnabled(false);
+  _flying = true;
   _asyncService->StartAsync(FlyAnim(std::move(items), std::move(onDone)));
 }
 
@@ -100,6 +124,23 @@ glm::vec3 CameraController::Viewpoint(const Characters::ScanTargetItem& item) co
   return {p.x - FlightDistance * n.x, p.y, p.z - FlightDistance * n.z};
 }
 
+glm::vec3 CameraController::AboveCharacters(glm::vec3 position) const {
+  const glm::vec2 ground(position.x, position.z);
+  for (const Characters::Character* character : GetWorld().FindObjectsOfType<Characters::Character>()) {
+    const auto box = Platform::DrawnBox::Of(character->GetGameObject());
+    if (!box) continue;
+    // How far outside the character's footprint the camera is; nearer than the ramp it climbs, so it
+    // is over the head by the time it is above the character.
+    const glm::vec2 outside =
+        glm::max(glm::max(glm::vec2(box->min.x, box->min.z) - ground, ground - glm::vec2(box->max.x, box->max.z)),
+                 glm::vec2(0.0f));
+    const float away = glm::length(outside);
+    if (away >= ClearanceRamp) continue;
+    position.y = std::max(position.y, glm::mix(box->max.y + HeadClearance, position.y, away / ClearanceRamp));
+  }
+  return position;
+}
+
 // The sequences below run on the scene's async object, which may outlive this camera: each wait is
 // followed by a check that the camera is still there.
 
@@ -119,7 +160,7 @@ Platform::Sequence CameraController::MoveWithLook(glm::vec3 target, glm::vec3 lo
   Platform::Transform& t = GetTransform();
   float progress = 0.0f;
   do {
-    t.SetPosition(EaseInOutCubic(t.Position(), target, progress));
+    t.SetPosition(AboveCharacters(EaseInOutCubic(t.Position(), target, progress)));
     t.LookAt(lookTarget);
     co_await Platform::EndOfFrame{};
     progress += GameTime().deltaTime;
@@ -136,6 +177,7 @@ Platform::Sequence CameraController::FlyAnim(std::vector<Platform::Ref<Character
     if (!self) co_return;
   }
   _animator->SetEnabled(true);
+  _flying = false;
   if (onDone) onDone();
 }
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,13 @@ class CameraController : public Platform::Component {
   static constexpr float Sensitivity = 0.001f;  // world units per pixel of drag
   static constexpr float FovSpeed = 5.0f;       // a change of field of view takes 1 / 5 s
   static constexpr float FlightDistance = 10.0f;
+  // While not dragged, the camera turns towards what it watches at this rate (per second, exponential).
+  static constexpr float WatchTurnRate = 4.0f;
+  // Height above a watched character's feet the camera aims at: the chest.
+  static constexpr float WatchHeight = 1.0f;
+  // The flight passes over people, this far above their heads, climbing over this distance before them.
+  static constexpr float HeadClearance = 0.35f;
+  static constexpr float ClearanceRamp = 1.0f;
 
   // The intro clips end by calling OnIntroFinished; the level starts on this.
   Platform::Event<> IntroFinished;
@@ -61,14 +70,23 @@ class CameraController : public Platform::Component {
   void FlyThroughPoints(std::vector<Platform::Ref<Characters::ScanTargetItem>> items, std::function<void()> onDone);
   // Blends the field of view to `fov` degrees over 0.2 s.
   void SetFov(float fov);
+  // Keeps `subject` in view while the player does not drag: the camera turns to it wherever the clips
+  // and the reset carry the camera, and turns back to its heading at the intro's end once the subject has
+  // gone. The flight past items aims on its own.
+  void Watch(Platform::Ref<Platform::GameObject> subject) { _watched = std::move(subject); }
+  // The flight past items is under way.
+  bool Flying() const { return _flying; }
 
   static float EaseInOutCubic(float start, float end, float value);
   static glm::vec3 EaseInOutCubic(const glm::vec3& start, const glm::vec3& end, float t);
 
  private:
   void Drag();
+  void TurnToWatched();
   // A point FlightDistance from the item, away from its body's centre, at the item's height.
   glm::vec3 Viewpoint(const Characters::ScanTargetItem& item) const;
+  // `position`, raised where it would be inside or just before a character.
+  glm::vec3 AboveCharacters(glm::vec3 position) const;
 
   Platform::Sequence MoveTo(glm::vec3 target);
   Platform::Sequence MoveWithLook(glm::vec3 target, glm::vec3 lookTarget);
@@ -83,6 +101,9 @@ class CameraController : public Platform::Component {
   glm::vec3 _lastPosition{0.0f};  // pointer at the previous drag frame, screen pixels
   Services::AsyncService* _asyncService = nullptr;
   SoundController* _soundController = nullptr;
+  Platform::Ref<Platform::GameObject> _watched;
+  std::optional<glm::quat> _restRotation;  // the heading the inspection drags with, from the intro's end
+  bool _flying = false;
 };
 
 }  // namespace Tarvello::Components

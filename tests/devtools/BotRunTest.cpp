@@ -48,11 +48,12 @@ struct BotRun : ::testing::Test {
 };
 
 const std::regex AttemptLine(
-    R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]))");
+    R"(level=(\d+) mode=(passenger|baggage|vehicle|dogs) env=(\S+) outcome=(won|failed) money=(\d+) time=[\d.]+ start=(\d+) verdicts=(\d+) auto=(\d+) fails=(\d+) wrong=(\d+) claimed=([01]) unseen=([\d.]+) inside=(\d+))");
 const std::regex SummaryLine(R"(summary: played=(\d+) won=(\d+) failed=(\d+) money=(\d+))");
 
 // Every mode is played. Passenger, baggage and vehicle levels earn 250 for each of their three subjects,
-// a dog level 250 for each item of its preset (three in the first one, four in the second).
+// a dog level 250 for each item of its preset (three in the first one, four in the second). Through
+// every frame of them the camera never stands inside a character, bag or car.
 TEST_F(BotRun, ThePerfectPolicyWinsEveryPlayedLevelAndTheStoreHoldsWhatTheSummarySays) {
   Play(20, "perfect");
   ASSERT_EQ(lines.size(), 21u);
@@ -65,6 +66,7 @@ TEST_F(BotRun, ThePerfectPolicyWinsEveryPlayedLevelAndTheStoreHoldsWhatTheSummar
     EXPECT_EQ(std::stoi(m[1]), ++level) << "every attempt completes its level";
     EXPECT_EQ(m[4], "won") << "every mode has a bot now: " << lines[i];
     EXPECT_EQ(m[3] == "-", m[2] != "passenger") << lines[i];
+    EXPECT_EQ(m[13], "0") << "frames with the camera inside a body: " << lines[i];
     const int earned = std::stoi(m[5]) - money;
     money = std::stoi(m[5]);
     if (m[2] == "dogs")

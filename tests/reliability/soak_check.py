@@ -24,7 +24,8 @@ ENVIRONMENT_OF_KIND = {0: "airport", 1: "club", 2: "prison"}
 ATTEMPT = re.compile(
     r"level=(?P<level>\d+) mode=(?P<mode>\w+) env=(?P<env>\S+) outcome=(?P<outcome>won|failed) "
     r"money=(?P<money>-?\d+) time=(?P<time>[\d.]+) start=(?P<start>-?\d+) verdicts=(?P<verdicts>\d+) "
-    r"auto=(?P<auto>\d+) fails=(?P<fails>\d+) wrong=(?P<wrong>\d+) claimed=(?P<claimed>[01])$")
+    r"auto=(?P<auto>\d+) fails=(?P<fails>\d+) wrong=(?P<wrong>\d+) claimed=(?P<claimed>[01]) "
+    r"unseen=(?P<unseen>[\d.]+) inside=(?P<inside>\d+)$")
 SUMMARY = re.compile(r"summary: played=(\d+) won=(\d+) failed=(\d+) money=(-?\d+)$")
 
 
@@ -73,10 +74,11 @@ def read_attempts(check, stdout_text):
     for line in stdout_text.splitlines():
         if m := ATTEMPT.match(line):
             a = m.groupdict()
-            for key in ("level", "money", "start", "verdicts", "auto", "fails", "wrong"):
+            for key in ("level", "money", "start", "verdicts", "auto", "fails", "wrong", "inside"):
                 a[key] = int(a[key])
             a["claimed"] = a["claimed"] == "1"
             a["time"] = float(a["time"])
+            a["unseen"] = float(a["unseen"])
             attempts.append(a)
         elif m := SUMMARY.match(line):
             summary = [int(x) for x in m.groups()]
@@ -119,6 +121,7 @@ def replay(check, attempts, settings):
         check.expect(earned == VERDICT_REWARD * right,
                      f"{where}: earned {earned}, {right} verdicts judged right pay {VERDICT_REWARD * right}")
         check.expect(a["wrong"] <= a["fails"], f"{where}: {a['wrong']} wrong verdicts but {a['fails']} fail screens")
+        check.expect(a["inside"] == 0, f"{where}: the camera stood inside a character, bag or car for {a['inside']} frames")
         if a["outcome"] == "failed":
             check.expect(a["fails"] >= 1, f"{where}: failed without a fail screen")
             check.expect(not a["claimed"], f"{where}: a claim on a lost level")

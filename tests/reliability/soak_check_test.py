@@ -18,9 +18,9 @@ CONTENT = Path(__file__).resolve().parents[2] / "content"
 # Level 2 (airport again) is lost on a wrong verdict, then won with the skip after one: two right
 # verdicts, 2750. The full bar crosses the threshold: the rank moves twice more and the bar empties.
 ATTEMPTS = [
-    "level=1 mode=passenger env=airport outcome=won money=750 time=40.0 start=0 verdicts=3 auto=0 fails=0 wrong=0 claimed=1",
-    "level=2 mode=passenger env=airport outcome=failed money=2250 time=20.0 start=2250 verdicts=1 auto=0 fails=1 wrong=1 claimed=0",
-    "level=2 mode=passenger env=airport outcome=won money=2750 time=30.0 start=2250 verdicts=3 auto=0 fails=1 wrong=1 claimed=0",
+    "level=1 mode=passenger env=airport outcome=won money=750 time=40.0 start=0 verdicts=3 auto=0 fails=0 wrong=0 claimed=1 unseen=0.4 inside=0",
+    "level=2 mode=passenger env=airport outcome=failed money=2250 time=20.0 start=2250 verdicts=1 auto=0 fails=1 wrong=1 claimed=0 unseen=0.4 inside=0",
+    "level=2 mode=passenger env=airport outcome=won money=2750 time=30.0 start=2250 verdicts=3 auto=0 fails=1 wrong=1 claimed=0 unseen=0.4 inside=0",
     "summary: played=3 won=2 failed=1 money=2750",
 ]
 PROGRESS = {"Level": 2, "Env": 2, "PrevScore": 2250, "Score": 2750, "PrevRank": 2, "Rank": 3, "BaggageClaimItems": 0,
@@ -75,6 +75,7 @@ class SoakCheckTest(unittest.TestCase):
             ("a rank past the ladder", dict(progress={**PROGRESS, "Rank": 9}), "Rank 9 outside the 9 ranks"),
             ("the bar not emptied", dict(progress={**PROGRESS, "RankProgress": 0.33}), "store: RankProgress is 0.33"),
             ("a level of the wrong mode", dict(attempts=attempt(0, mode="baggage")), "slot 0 is kind 0"),
+            ("the camera inside a body", dict(attempts=attempt(1, inside=12)), "inside a character, bag or car for 12 frames"),
             ("the wrong dressing", dict(attempts=attempt(0, env="club")), "the airport"),
             ("a fail screen without its event", dict(events=EVENTS[:3] + EVENTS[4:]), "analytics: 3 outcomes, 4 expected"),
             ("a win reported twice", dict(events=EVENTS + [("Complete", "Level_2")]), "analytics: 5 outcomes"),

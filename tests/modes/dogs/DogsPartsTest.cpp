@@ -137,6 +137,28 @@ TEST(ItemPreview, EarlierModelsStayUntilHiddenAndTheStandLeavesTheSharedMaterial
   }
 }
 
+// The stand hangs under a camera turned half round, so its right is the world's -x: the dog's side is
+// judged in the view, not in the world. The stand keeps its height and depth, and its distance across.
+TEST(ItemPreview, AFindStandsOnTheSideOfTheViewAwayFromTheDog) {
+  struct Case {
+    float dogX;
+    float standX;  // in the view, + is right
+  };
+  for (const Case& c : {Case{-2.0f, -0.2f}, Case{2.0f, 0.2f}, Case{-0.1f, -0.2f}}) {
+    EngineFixture scene;
+    GameObject& view = scene.world.CreateGameObject("View");
+    view.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    GameObject& stand = scene.world.CreateGameObject("Stand", &view.GetTransform());
+    stand.GetTransform().SetLocalPosition({0.2f, -0.1f, 0.95f});
+    auto& preview = stand.AddComponent<Tarvello::ItemPreview>();
+    GameObject& dog = scene.world.CreateGameObject("Dog");
+    dog.GetTransform().SetPosition({c.dogX, 0.0f, -3.0f});
+
+    preview.StandClearOf(dog.GetTransform());
+    EXPECT_EQ(stand.GetTransform().LocalPosition(), glm::vec3(c.standX, -0.1f, 0.95f)) << c.dogX;
+  }
+}
+
 // A ring of bags whose animator plays no clips: the test calls the clip ends itself.
 struct Ring : EngineFixture {
   explicit Ring(int count) {

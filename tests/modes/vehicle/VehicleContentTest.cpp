@@ -102,8 +102,12 @@ TEST_F(VehicleContent, EachTriggerPlaysItsClipAndTheMovesMeetAtTheThreePlaces) {
     EXPECT_TRUE(Same(PoseAt(clip, 0.0f), places.at(name.substr(0, to)))) << name << " starts elsewhere";
     EXPECT_TRUE(Same(PoseAt(clip, clip.duration), places.at(name.substr(to + 2)))) << name << " ends elsewhere";
   }
-  // A new car is met from where the camera watched the last one leave.
-  EXPECT_TRUE(Same(PoseAt(State("Pass").clip, State("Pass").clip.duration), PoseAt(State("Intro").clip, 0.0f)));
+  // A new car is met from where the camera watched the last one leave. On the way there the camera turns to
+  // the leaving car by itself, so the clip keys its position only.
+  const AnimationClip& pass = State("Pass").clip;
+  EXPECT_LT(glm::distance(PoseAt(pass, pass.duration).position, PoseAt(State("Intro").clip, 0.0f).position), 1e-4f);
+  for (const AnimationClip::Curve& curve : pass.curves)
+    EXPECT_EQ(curve.property, AnimationClip::Property::LocalPosition);
 }
 
 TEST_F(VehicleContent, TheLoadsMixCleanAndRestrictedCarsWithHidingPlacesAllRoundTheCar) {

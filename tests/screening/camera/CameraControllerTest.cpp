@@ -9,8 +9,11 @@
 #include "core/scan/ScanTargetItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/render/MeshRenderer.h"
 #include "screening/ScreeningScene.h"
 #include "screening/camera/CameraController.h"
+#include "screening/characters/Character.h"
 
 namespace {
 
@@ -228,6 +231,35 @@ TEST_F(CameraTest, AnItemStraightAboveTheBodysCentreIsViewedFromTheCamerasSide) 
   EXPECT_NEAR(Position().y, item.y, 0.01f);
 }
 
+// A wrong Pass on a passenger turned round flies to a viewpoint behind them: on the way the camera climbs
+// over the passenger and anyone standing there, and never enters one of them.
+TEST_F(CameraTest, TheFlightClimbsOverPeopleInItsWay) {
+  std::vector<Platform::GameObject*> people;
+  for (float z : {3.0f, 4.3f}) {
+    Platform::GameObject& person = scene.world.CreateGameObject("Person");
+    person.GetTransform().SetPosition({0.1f, 0.0f, z});
+    auto& shape = person.AddComponent<Platform::MeshRenderer>();
+    shape.SetMeshSize({0.8f, 1.9f, 0.5f});
+    shape.SetMeshOffset({0.0f, 0.95f, 0.0f});
+    person.AddComponent<Tarvello::Characters::Character>();
+    people.push_back(&person);
+  }
+  Platform::GameObject& item = scene.world.CreateGameObject("Item", &people[0]->GetTransform());
+  item.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.2f});
+  const glm::vec3 p = item.GetTransform().Position();
+  const glm::vec3 n = glm::normalize(people[0]->GetTransform().Position() - p);
+  const glm::vec2 viewpoint(p.x - 10.0f * n.x, p.z - 10.0f * n.z);
+  ASSERT_GT(viewpoint.y, 4.3f) << "the viewpoint lies beyond both";
+
+  controller->FlyThroughPoints({&item.AddComponent<ScanTargetItem>()}, nullptr);
+  for (int frame = 0; frame < 90; ++frame) {
+    scene.Step();
+    for (const Platform::GameObject* person : people)
+      EXPECT_FALSE(Platform::DrawnBox::Of(*person)->Contains(Position())) << person->Name() << " at frame " << frame;
+  }
+  EXPECT_LT(glm::distance(glm::vec2(Position().x, Position().z), viewpoint), 0.1f);
+}
+
 TEST_F(CameraTest, TheClipTriggersAndTheIntroEvent) {
   int finished = 0;
   controller->IntroFinished.Subscribe([&] { ++finished; });
@@ -250,6 +282,35 @@ TEST_F(CameraTest, TheClipTriggersAndTheIntroEvent) {
     scene.Step(60);
     EXPECT_EQ(finished - before, c.finishes) << c.state;
   }
+}
+
+// Before the intro has ended there is no heading to come back to, and the intro's clip turns the camera.
+// After it, a watched body is kept in front of the camera while the player does not drag, and once the
+// body has gone the camera turns back to the intro's heading, exactly as the drag expects it.
+TEST_F(CameraTest, AWatchedBodyIsTurnedToUntilItGoesThenTheIntrosHeadingComesBack) {
+  Platform::GameObject& walker = scene.Object("Walker");
+  walker.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
+  scene.Activate(walker);
+  controller->Watch(walker);
+  scene.Step(30);
+  EXPECT_EQ(controller->GetTransform().Forward(), glm::vec3(0.0f, 0.0f, 1.0f)) << "turned before the intro";
+
+  controller->GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+  controller->OnIntroFinished();
+  scene.Step(180);
+  const glm::vec3 towards = glm::normalize(walker.GetTransform().Position() +
+                                           glm::vec3(0.0f, CameraController::WatchHeight, 0.0f) - Position());
+  EXPECT_GT(glm::dot(controller->GetTransform().Forward(), towards), 0.9999f);
+
+  pointer.enabled = true;
+  const glm::quat dragged = controller->GetTransform().Rotation();
+  scene.Step(30);
+  EXPECT_EQ(controller->GetTransform().Rotation(), dragged) << "the drag keeps the heading it is given";
+
+  pointer.enabled = false;
+  scene.world.Destroy(walker);
+  scene.Step(180);
+  EXPECT_GT(glm::dot(controller->GetTransform().Forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.9999f);
 }
 
 }  // namespace

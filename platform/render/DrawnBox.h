@@ -1,0 +1,31 @@
+// The world-space box around what an object tree draws, and whether a camera shows it.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+
+#include "platform/render/RenderFrame.h"
+#include "platform/scene/GameObject.h"
+
+namespace Platform {
+
+struct DrawnBox {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+
+  // Every active, enabled renderer under `root`, a model mesh by its bounds, a primitive by its unit
+  // cube sized and shifted as it draws. A skinned mesh counts in its bind pose. None when nothing draws.
+  static std::optional<DrawnBox> Of(const GameObject& root);
+
+  glm::vec3 Centre() const { return (min + max) * 0.5f; }
+  bool Contains(const glm::vec3& point) const {
+    return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+  }
+  // The camera shows the body: the box's centre is inside its picture of `aspect` (width / height), or
+  // the body fills the middle of the picture (a car seen close up, say).
+  bool InView(const FrameCamera& camera, float aspect) const;
+  // The ray from `origin` along `direction` meets the box in front of the origin.
+  bool Hit(const glm::vec3& origin, const glm::vec3& direction) const;
+};
+
+}  // namespace Platform
