@@ -1,7 +1,7 @@
 # The vehicle checkpoint as one model: the road with its markings and the turn-off bay, the booth, the
 # canopy over the lane, cones, lamps and a tree line on both sides; and the barrier, whose arm turns on
 # its "Pivot" node in the barrier's clips.
-#   blender -b --factory-startup -P assets/checkpoint.py -- content/models
+#   blender -b --factory-startup -P assets/vehicle_checkpoint.py -- content/models
 #
 # Coordinates are the game's (y up, cars arrive along -z from +z and stop at the origin); the static
 # pieces are merged by kind, so the whole place draws in a handful of meshes.
