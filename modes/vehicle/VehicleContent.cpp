@@ -56,12 +56,17 @@ void VehicleContent::Register(Platform::ComponentRegistry& registry) {
           .Field("levelIcon", &CarsLookupController::levelIcon, Platform::NonEmpty{})
           .Field("clipboardLine", &CarsLookupController::clipboardLine, Platform::NonEmpty{})
           .Check(CheckCarLoads));
-  // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours]}; both optional.
-  registry.Register<CarController>("CarController",
-                                   Platform::FieldTable<CarController>()
-                                       .Field("paintedParts", &CarController::paintedParts, Platform::Optional{})
-                                       .Field("paints", &CarController::paints, Platform::Optional{})
-                                       .Check(CheckPaints));
+  // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours], "bodies": [paths],
+  //  "wheels": [paths], "wheelRadius": metres}; all optional.
+  registry.Register<CarController>(
+      "CarController", Platform::FieldTable<CarController>()
+                           .Field("paintedParts", &CarController::paintedParts, Platform::Optional{})
+                           .Field("paints", &CarController::paints, Platform::Optional{})
+                           .Field("bodies", &CarController::bodies, Platform::Optional{})
+                           .Field("wheels", &CarController::wheels, Platform::Optional{})
+                           .Field("wheelRadius", &CarController::wheelRadius, Platform::Optional{},
+                                  Platform::Within<float>{0.05f, 2.0f, "a wheel radius in metres"})
+                           .Check(CheckPaints));
   // {"type": "CarLookupCameraController", "min": [x, y, z], "max": [x, y, z]}: drag bounds around a place.
   registry.Register<CarLookupCameraController>(
       "CarLookupCameraController", Platform::FieldTable<CarLookupCameraController>()
