@@ -122,9 +122,26 @@ void PaintRank(Platform::SpriteCanvas& c, int rank) {
   }
 }
 
+// Hints that flash white over any floor: white inside a dark rim, so a white floor still shows their edge.
+constexpr glm::vec4 HintRim{0.12f, 0.16f, 0.27f, 1.0f};
+constexpr float HintRimWidth = 8.0f;
+
+void PaintRimmedRoundedRect(Platform::SpriteCanvas& c) {
+  c.FillRoundedRect({1.0f, 1.0f}, c.Size() - 1.0f, 28.0f, HintRim);
+  c.FillRoundedRect(glm::vec2(1.0f + HintRimWidth), c.Size() - 1.0f - HintRimWidth, 28.0f - HintRimWidth, White);
+}
+
+void PaintRimmedCircle(Platform::SpriteCanvas& c) {
+  c.FillCircle(c.Size() * 0.5f, 63.0f, HintRim);
+  c.FillCircle(c.Size() * 0.5f, 63.0f - HintRimWidth * 0.75f, White);
+}
+
 }  // namespace
 
 void GameSprites::RegisterAll(Platform::SpriteRegistry& sprites) {
+  // Sliced like the built-in rounded rectangle: the corners keep their size however it is stretched.
+  sprites.Register("rimmed-rounded-rect", 128, 128, PaintRimmedRoundedRect, 32);
+  sprites.Register("rimmed-circle", 128, 128, PaintRimmedCircle);
   sprites.Register("level_airport", IconSize, IconSize, PaintAirport);
   sprites.Register("level_club", IconSize, IconSize, PaintClub);
   sprites.Register("level_prison", IconSize, IconSize, PaintPrison);

@@ -1,7 +1,8 @@
 # Renders a model of an asset script from four sides, posed at a moment of one of its clips, so an
 # author can look at it without opening Blender's window:
 #   blender -b --factory-startup -P assets/preview.py -- <family> <model> <clip> <seconds> <out.png>
-# e.g. `-- people Officer Walk 0.2 /tmp/officer.png`. Cycles on the CPU, so no display is needed.
+# e.g. `-- people Officer Walk 0.2 /tmp/officer.png`, or `-- bags Suitcase - 0 /tmp/suitcase.png` for a
+# model without a skeleton. Cycles on the CPU, so no display is needed.
 import importlib
 import math
 import os
@@ -46,20 +47,27 @@ def camera_around(scene, angle_degrees, target, distance):
   return camera
 
 
-def render_sides(scene, out, height):
+def render_sides(scene, out, low, high):
   scene.render.engine = "CYCLES"
   scene.cycles.device = "CPU"
   scene.cycles.samples = 24
   scene.cycles.use_denoising = False
   scene.render.resolution_x, scene.render.resolution_y = 320, 480
-  target = Vector((0, 0, height / 2))
+  target = Vector((0, 0, (low + high) / 2))
   parts = []
   for index, angle in enumerate((0, 45, 90, 180)):
-    camera_around(scene, angle, target, height * 2.4)
+    camera_around(scene, angle, target, (high - low) * 2.4)
     scene.render.filepath = f"{out}.{index}.png"
     bpy.ops.render.render(write_still=True)
     parts.append(scene.render.filepath)
   return parts
+
+
+def heights(scene):
+  """The lowest and highest points of the scene's meshes, so a bag fills the picture as a person does."""
+  points = [(obj.matrix_world @ Vector(corner)).z for obj in scene.objects if obj.type == "MESH"
+            for corner in obj.bound_box]
+  return min(points), max(points)
 
 
 def main():
@@ -73,7 +81,7 @@ def main():
   if clip != "-":
     pose_at(armature, clip, seconds)
   light_and_world(scene)
-  print("\n".join(render_sides(scene, out, 1.9)))
+  print("\n".join(render_sides(scene, out, *heights(scene))))
 
 
 main()

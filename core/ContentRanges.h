@@ -27,6 +27,7 @@ struct ContentRanges {
   // Canvas pixels: the portrait reference screen is 1080 wide.
   static constexpr Platform::Within<float> ScreenPosition{-10000.0f, 10000.0f, "a position in canvas pixels"};
   static constexpr Platform::Within<float> FontSize{1.0f, 1000.0f, "a line height in canvas pixels"};
+  static constexpr Platform::Within<float> TextOutline{0.0f, 12.0f, "a rim round the glyphs in canvas pixels"};
   static constexpr Platform::Within<int> SortOrder{-1000, 1000, "a draw order"};
   // Animation: clip lengths and the times of keys and events, how fast a state plays its clip, and the
   // turns a float parameter drives.

@@ -25,9 +25,18 @@ class SoundController : public Platform::Component {
 
   // The clips the game's code plays by name; the settings must list each of them (besides the
   // environments' ambient sounds).
-  static constexpr std::array<std::string_view, 10> GameClips{
-      "scanner",           "alert",       "pass_male",     "pass_female",       "pass_male_wrong",
-      "pass_female_wrong", "arrest_male", "arrest_female", "arrest_male_wrong", "arrest_female_wrong"};
+  static constexpr std::array<std::string_view, 12> GameClips{"scanner",
+                                                              "alert",
+                                                              "pass_male",
+                                                              "pass_female",
+                                                              "pass_male_wrong",
+                                                              "pass_female_wrong",
+                                                              "arrest_male",
+                                                              "arrest_female",
+                                                              "arrest_male_wrong",
+                                                              "arrest_female_wrong",
+                                                              "coin",
+                                                              "tick"};
 
   void Construct(const Settings& settings, Services::AsyncService& asyncService, GameDataStorageService& gameData,
                  Platform::IHaptics& haptics);

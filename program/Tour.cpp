@@ -19,6 +19,7 @@
 #include "screening/characters/CopMoveOutState.h"
 #include "screening/characters/CopMovingToArrestPointState.h"
 #include "screening/characters/CopPutHandcuffsState.h"
+#include "ui/BlinkHint.h"
 #include "ui/UIController.h"
 
 namespace Tarvello {
@@ -106,8 +107,11 @@ bool Tour::Finished() const {
   const double elapsed = world.GetTime().time - _sceneStartedAt;
   if (_session.GetEngine().QuitRequested() || elapsed > SecondsPerScene) return true;
   if (!UiRoot(world) && elapsed > NoUiSeconds) return true;  // nothing to play in this scene yet
-  return Captured("reveal") && Captured("win") && Captured("fail") && Captured("clipboard");
+  const bool played = Captured("reveal") && Captured("win") && Captured("fail") && Captured("clipboard");
+  return played && (!WaitsOutThePassengers() || Captured("warning"));
 }
+
+bool Tour::WaitsOutThePassengers() const { return _scenePrefix == "passenger-"; }
 
 void Tour::Frame() {
   // The opening picture shows the level itself, so it waits for the briefing clipboard to go; the bot
@@ -121,10 +125,16 @@ void Tour::Frame() {
     Capture("start");
   // Once a win has been seen, the level is played again from its start with wrong verdicts, which
   // bring up the fail screen as a player would see it, with no win screen left behind it.
-  if (Captured("win") && !_failing && !_holdBot) {
+  if (Captured("win") && !_failing && !_idling && !_holdBot) {
     _bot.reset();
     LoadSlot();
     UseBot(Bot::BotPolicy::AlwaysPass);
+  }
+  // Then, where a passenger's own time is short enough, once more without verdicts.
+  if (Captured("fail") && WaitsOutThePassengers() && !_idling && !_holdBot) {
+    _bot.reset();
+    LoadSlot();
+    UseBot(Bot::BotPolicy::Idle);
   }
 }
 
@@ -148,6 +158,16 @@ bool Tour::MomentUp(const Moment& moment) const {
   const UI::UIController* ui = UiRoot(_session.GetWorld());
   if (!ui) return false;
   if (name == "clipboard") return Shown(ui->clipboardPanel);
+  if (name == "pay") return Shown(ui->earningsPopup);
+  if (name == "alert") return Shown(ui->alert) && ui->alert->image->Color().w > 0.9f;
+  if (name == "warning") {
+    const UI::MainControlsPanel& controls = *ui->mainControlsPanel;
+    return controls.Timer && Shown(*controls.Timer) && controls.TimeWarningShown();
+  }
+  if (name == "hint") {
+    const BlinkHint* hint = _session.GetWorld().FindObjectOfType<BlinkHint>();
+    return hint && !hint->images.empty() && hint->images.front()->Color().w > 0.9f;
+  }
   if (name == "win") return Shown(ui->winPanel);
   return Shown(ui->failPanel);
 }
@@ -215,6 +235,7 @@ void Tour::UseBot(Bot::BotPolicy policy) {
   _bot = std::make_unique<Bot::Bot>(_session, Bot::Bot::Options{.attempts = 1 << 30, .policy = policy, .seed = _seed},
                                     _botReports);
   _failing = policy == Bot::BotPolicy::AlwaysPass;
+  _idling = policy == Bot::BotPolicy::Idle;
 }
 
 // A picture of a state play did not reach would show the player something the game never does.

@@ -57,6 +57,7 @@ class Tour {
   bool Capture(const std::string& moment);
   bool Captured(const std::string& moment) const { return _captured.contains(_scenePrefix + moment); }
   bool Revealing() const;
+  bool WaitsOutThePassengers() const;
   bool OfficerWalkingToArrest() const;
   // A judged passenger walking off, let through or led away by the officer.
   bool PassengerLeaving(bool arrested) const;
@@ -72,6 +73,7 @@ class Tour {
   std::ostringstream _botReports;  // the bot's attempt lines; the tour logs its own
   bool _holdBot = false;
   bool _failing = false;  // the bot now lets everyone through, to reach the fail screen
+  bool _idling = false;   // the bot now gives no verdict, to reach the idle hint and the last seconds
   std::set<std::string> _captured;
   std::string _scenePrefix;
   int _slot = 0;  // the level slot the scene is played from
@@ -79,9 +81,13 @@ class Tour {
   int64_t _adTapDoneAt = 0;  // the tap on an ad's close button is under way until this frame
   // "arrest": the officer on his way to the passenger, half a second into the walk; "exit" and "led-away":
   // a passenger let through, or arrested, a second into the walk out; "find": the dog's find on show;
-  // "missed": the camera's flight to the item a wrong Pass let through.
-  Moment _moments[10] = {{"clipboard", 1.2}, {"win", 3.5},  {"fail", 1.2},     {"ad", 1.2},   {"reveal", 0.3},
-                         {"arrest", 0.5},    {"exit", 1.0}, {"led-away", 1.0}, {"find", 0.6}, {"missed", 0.7}};
+  // "missed": the camera's flight to the item a wrong Pass let through; "pay": a right verdict's money rising
+  // over the play, with the level's count beside it; "alert": the mark at its brightest as a passenger walks
+  // up. Only the passengers are waited out ("idle"): "hint", the idle hint's first white flash, and
+  // "warning", the clock in its last seconds.
+  Moment _moments[14] = {{"clipboard", 1.2}, {"win", 3.5},      {"fail", 1.2},   {"ad", 1.2},     {"reveal", 0.3},
+                         {"arrest", 0.5},    {"exit", 1.0},     {"led-away", 1.0}, {"find", 0.6}, {"missed", 0.7},
+                         {"pay", 0.3},       {"alert", 0.0},    {"hint", 0.0},   {"warning", 1.1}};
 };
 
 }  // namespace Tarvello

@@ -141,6 +141,7 @@ void GameController::Initialize() {
   const Levels::Level& level = _environment.CurrentEnvironment();
   _soundController.PlaySound(level.ambientSound, level.ambientVolume, true);
   _uiController.SetLevelIcon(_environment.LevelIcon());
+  ShowProgress();
   SpawnQueueChars();
 
   _cameraController.IntroFinished.Subscribe([this] { InitGame(); });
@@ -242,12 +243,18 @@ void GameController::OnPassengerRemoved() {
   } else if (_wrongArrest) {
     FailWith(UI::FailPanel::ArrestedInnocent);
   } else {
-    _progress.Data.EarnScore(LevelRules::VerdictReward);
+    LevelRules::PayVerdict(_progress, _uiController);
+    ShowProgress();
     if (_queue == _settings.charactersPerLevel)
       CompleteLevel();
     else
       CreateCharacter(CreatePassenger());
   }
+}
+
+// The passengers judged right so far: a failure's extra time starts the count over, as the level does.
+void GameController::ShowProgress() {
+  _uiController.mainControlsPanel->SetProgress(_queue, _settings.charactersPerLevel);
 }
 
 void GameController::OnPassengerApproaching() {
@@ -400,6 +407,7 @@ void GameController::FailPanelOnTimeAdded() {
   _startLookupTime += Now() - _countdownStoppedAt;
   _additionalTime += LevelRules::ExtraTime;
   _timeIsUp = false;
+  ShowProgress();
   _inputSource.SetEnabled(true);
   _detector.Show(true);
   _uiController.mainControlsPanel->Show(true);

@@ -136,6 +136,7 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   void CreateCharacter(Platform::Ref<Characters::Character> character);
   void OnLookup(const std::shared_ptr<Characters::LookupState>& lookup);
   void OnPassengerRemoved();
+  void ShowProgress();
   void OnPassengerApproaching();
   void StartLookup();
   void FindRestrictedItems();

@@ -5,8 +5,14 @@
 
 #include "core/GameProgress.h"
 #include "ui/FailPanel.h"
+#include "ui/UIController.h"
 
 namespace Tarvello {
+
+void LevelRules::PayVerdict(GameProgress& progress, UI::UIController& ui) {
+  progress.Data.EarnScore(VerdictReward);
+  if (ui.earningsPopup) ui.earningsPopup->Show(VerdictReward);
+}
 
 void LevelRules::BeginLevel(GameProgress& progress, UI::FailPanel& failPanel, std::function<void()> onSkipEarned,
                             std::function<void()> onExtraTimeEarned) {

@@ -8,7 +8,8 @@ namespace Tarvello {
 class GameProgress;
 namespace UI {
 class FailPanel;
-}
+class UIController;
+}  // namespace UI
 
 class LevelRules {
  public:
@@ -21,6 +22,9 @@ class LevelRules {
   // rewards reach the level, and the win screen will count the level's earnings up from the money held
   // now. The bonus seconds left for the level (GameState::TakeAdditionalTime) are taken before this, by
   // every level start, also one that leaves for another mode's scene at once.
+  // A right verdict's pay, at the moment each mode earns it: into the progress record, and on screen.
+  static void PayVerdict(GameProgress& progress, UI::UIController& ui);
+
   static void BeginLevel(GameProgress& progress, UI::FailPanel& failPanel, std::function<void()> onSkipEarned,
                          std::function<void()> onExtraTimeEarned);
 };

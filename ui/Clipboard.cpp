@@ -2,6 +2,7 @@
 #include "ui/Clipboard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/AdBanner.h"
 #include "platform/scene/World.h"
@@ -38,6 +39,10 @@ void Clipboard::AddEntry(const Characters::ScanTargetItemPrefab& item, Platform:
   Platform::GameObject& entry = GetWorld().Instantiate(*itemPrefab, &placeholder.GetTransform());
   if (auto* clipboardItem = entry.GetComponentInChildren<ClipboardItem>(true))
     clipboardItem->Init(item.sprite, item.itemName);
+}
+
+void Clipboard::SetLine(std::string text) {
+  if (line) line->SetText(std::move(text));
 }
 
 void Clipboard::Hide() {

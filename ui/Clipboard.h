@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/scan/ScanTargetItemPrefab.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvello {
 
@@ -23,10 +25,13 @@ class Clipboard : public Platform::Component {
   Platform::TemplateRef itemPrefab;                                   // a ClipboardItem
   std::vector<Platform::Ref<Platform::GameObject>> itemPlaceholders;  // the first three take the entries
   Platform::Ref<Platform::Button> closeButton;                        // bound to Hide
+  Platform::Ref<Platform::Text> line;  // under the title: what the player is to do with what carries these
 
   // Adds one entry per restricted item (its icon and display name), cycling through the placeholders 0, 1, 2, 0, 1,
   // ..., and shows the clipboard. Entries of an earlier call stay where they are.
   void Show(std::span<const Characters::ScanTargetItemPrefab> items);
+  // A mode's own words for the line under the title; the content's stand until a mode sets its own.
+  void SetLine(std::string text);
   // The close button's click handler.
   void Hide();
 

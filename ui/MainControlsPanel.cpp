@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -45,6 +46,52 @@ void MainControlsPanel::SetTime(float time) {
   char text[16];
   std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, seconds);
   timerLabel->SetText(text);
+  ShowTimeWarning(milliseconds);
+}
+
+// The warning follows what the clock reads, so the red and the ticks come with the digits changing; the last
+// fraction of a second reads 00:00 and stays red without a tick of its own. More time (an extra-time reward,
+// the next passenger's own time) turns it off again.
+void MainControlsPanel::ShowTimeWarning(long long milliseconds) {
+  Platform::Image* back = TimerBack();
+  const long long wholeSeconds = milliseconds / 1000;
+  if (milliseconds <= 0 || wholeSeconds > WarningSeconds) {
+    if (_warnedSecond >= 0 && back) back->SetColor(_timerColor);
+    _warnedSecond = -1;
+    return;
+  }
+  if (wholeSeconds == _warnedSecond) return;
+  if (_warnedSecond < 0 && back) {
+    _timerColor = back->Color();
+    back->SetColor(WarningColor);
+  }
+  _warnedSecond = wholeSeconds;
+  if (wholeSeconds == 0) return;
+  if (_soundController) _soundController->PlaySound(TickClip);
+  if (!Timer) return;
+  Platform::Transform& clock = Timer->GetTransform();
+  if (_warningPulse.IsActive()) _warningPulse.Kill();
+  clock.SetLocalScale({1.0f, 1.0f, 1.0f});
+  _warningPulse = GetWorld()
+                      .Tweens()
+                      .Scale(clock, {WarningPulseScale, WarningPulseScale, 1.0f}, WarningPulseSeconds)
+                      .SetLoops(2, Platform::LoopType::Yoyo);
+}
+
+Platform::Image* MainControlsPanel::TimerBack() const {
+  return Timer ? Timer->GetComponent<Platform::Image>() : nullptr;
+}
+
+void MainControlsPanel::SetProgress(int done, int total) {
+  if (progressLabel) progressLabel->SetText(std::to_string(done) + "/" + std::to_string(total));
+}
+
+void MainControlsPanel::UseRotateButtons(bool used) {
+  _rotateButtonsUsed = used;
+  if (!used) {
+    SetActive(RotateLeftBtn, false);
+    SetActive(RotateRightBtn, false);
+  }
 }
 
 void MainControlsPanel::SetRestrictedItemnIcons(const std::vector<std::string>& sprites) {
@@ -61,8 +108,8 @@ void MainControlsPanel::SetRestrictedItemnIcons(const std::vector<std::string>& 
 void MainControlsPanel::ShowActionButtons(bool show) {
   SetActive(PassBtn, show);
   SetActive(ArrrestBtn, show);
-  SetActive(RotateLeftBtn, show);
-  SetActive(RotateRightBtn, show);
+  SetActive(RotateLeftBtn, show && _rotateButtonsUsed);
+  SetActive(RotateRightBtn, show && _rotateButtonsUsed);
   SetActive(Timer, show);
 }
 

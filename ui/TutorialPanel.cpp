@@ -3,6 +3,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/ui/Canvas.h"
+
 namespace Tarvello::UI {
 
 void TutorialPanel::Update() {
@@ -11,15 +13,33 @@ void TutorialPanel::Update() {
     _touch = true;
     _touchPos = _pointer->Position();
   }
-  if (_pointer->Released())
+  if (_pointer->Released()) {
     _touch = false;
-  else if (_touch && glm::distance(_touchPos, _pointer->Position()) > DismissDistance)
+    RestHand();
+  } else if (_touch && glm::distance(_touchPos, _pointer->Position()) > DismissDistance) {
     Hide();
+  } else if (_touch) {
+    FollowFinger();
+  }
+}
+
+// The drag so far, from window pixels (y down) to the canvas's reference pixels (y up).
+void TutorialPanel::FollowFinger() {
+  if (!hand) return;
+  if (!_handRest) _handRest = hand->AnchoredPosition();
+  const glm::vec2 drag = _pointer->Position() - _touchPos;
+  const float scale = Platform::Canvas::ScaleFactor(_pointer->WindowSize());
+  hand->SetAnchoredPosition(*_handRest + glm::vec2(drag.x, -drag.y) / scale);
+}
+
+void TutorialPanel::RestHand() {
+  if (hand && _handRest) hand->SetAnchoredPosition(*_handRest);
 }
 
 void TutorialPanel::Hide() {
   // Ends the press: the panel may be shown again later and must not count this drag twice.
   _touch = false;
+  RestHand();
   Hidden.Raise();
   Show(false);
 }

@@ -24,6 +24,7 @@ Platform::Sequence UIAlert::BlinkAnimation() {
     }
   }
   image->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+  SetMarkAlpha(0.0f);
   _blinkAnimation = {};
   GetGameObject().SetActive(false);
 }
@@ -32,6 +33,14 @@ void UIAlert::SetAlpha(float alpha) {
   glm::vec4 color = image->Color();
   color.w = alpha;
   image->SetColor(color);
+  SetMarkAlpha(alpha);
+}
+
+void UIAlert::SetMarkAlpha(float alpha) {
+  if (!mark) return;
+  glm::vec4 color = mark->Color();
+  color.w = alpha;
+  mark->SetColor(color);
 }
 
 }  // namespace Tarvello::UI

@@ -5,12 +5,14 @@
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvello::UI {
 
 class UIAlert : public Platform::Component {
  public:
   Platform::Ref<Platform::Image> image;
+  Platform::Ref<Platform::Text> mark;  // the "!" over the image: it fades with it
 
   // Shows the alert and starts three blinks; a blink under way starts over from the first one.
   void Blink();
@@ -21,6 +23,7 @@ class UIAlert : public Platform::Component {
 
   Platform::Sequence BlinkAnimation();
   void SetAlpha(float alpha);
+  void SetMarkAlpha(float alpha);
 
   Platform::SequenceHandle _blinkAnimation;
 };

@@ -10,9 +10,11 @@
 #include "ui/ClaimButton.h"
 #include "ui/Clipboard.h"
 #include "ui/ClipboardItem.h"
+#include "ui/EarningsPopup.h"
 #include "ui/FailPanel.h"
 #include "ui/HUDPanel.h"
 #include "ui/MainControlsPanel.h"
+#include "ui/ScreenCover.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SkipButton.h"
 #include "ui/TutorialPanel.h"
@@ -37,7 +39,7 @@ using UI::WinPanel;
 void RegisterRoot(Platform::ComponentRegistry& registry) {
   registry.Register<UIController>(
       "UIController", PLATFORM_CONTENT_FIELDS(UIController, hudPanel, mainControlsPanel, settingsPanel, winPanel,
-                                              failPanel, alert, tutorialPanel, clipboardPanel));
+                                              failPanel, alert, tutorialPanel, clipboardPanel, earningsPopup));
 }
 
 void RegisterHudAndSettings(Platform::ComponentRegistry& registry) {
@@ -50,16 +52,19 @@ void RegisterHudAndSettings(Platform::ComponentRegistry& registry) {
 
 void RegisterMainControls(Platform::ComponentRegistry& registry) {
   registry.Register<MainControlsPanel>(
-      "MainControlsPanel", PLATFORM_CONTENT_FIELDS(MainControlsPanel, timerLabel, levelImg, PassBtn, ArrrestBtn,
-                                                   RotateLeftBtn, RotateRightBtn, Timer, restrictedItemIcons));
+      "MainControlsPanel",
+      PLATFORM_CONTENT_FIELDS(MainControlsPanel, timerLabel, levelImg, PassBtn, ArrrestBtn, RotateLeftBtn,
+                              RotateRightBtn, Timer, restrictedItemIcons, progressLabel));
+  registry.Register<UI::EarningsPopup>("EarningsPopup", PLATFORM_CONTENT_FIELDS(UI::EarningsPopup, label));
 }
 
 void RegisterEndScreens(Platform::ComponentRegistry& registry) {
   registry.Register<WinPanel>(
       "WinPanel", PLATFORM_CONTENT_FIELDS(WinPanel, nextLevelButton, scoreLabel, totalScoreLabel, rankIcon, rankLabel,
-                                          rankProgress, rankProgressLabel));
+                                          rankProgress, rankProgressLabel, nextLevelHint, nextLevelHintBar));
   registry.Register<FailPanel>(
       "FailPanel", PLATFORM_CONTENT_FIELDS(FailPanel, messageLabel, _addTimeButton, _skipButton, restartButton));
+  registry.Register<UI::ScreenCover>("ScreenCover", PLATFORM_CONTENT_FIELDS(UI::ScreenCover, hideWhileUp, hideForGood));
   registry.Register<AddTimeButton>("AddTimeButton", PLATFORM_CONTENT_FIELDS(AddTimeButton, restartBtn));
   registry.Register<SkipButton>("SkipButton", PLATFORM_CONTENT_FIELDS(SkipButton, restartBtn));
   registry.Register<ClaimButton>("ClaimButton", PLATFORM_CONTENT_FIELDS(ClaimButton, nextLevelBtn));
@@ -72,11 +77,12 @@ void RegisterGuides(Platform::ComponentRegistry& registry) {
           .Field("itemPrefab", &Clipboard::itemPrefab)
           .Field("itemPlaceholders", &Clipboard::itemPlaceholders,
                  Platform::AtLeast{Clipboard::PlaceholdersUsed, "the clipboard cycles its entries through them"})
-          .Field("closeButton", &Clipboard::closeButton));
+          .Field("closeButton", &Clipboard::closeButton)
+          .Field("line", &Clipboard::line));
   registry.Register<ClipboardItem>("ClipboardItem", PLATFORM_CONTENT_FIELDS(ClipboardItem, picture, label));
-  registry.Register<UIAlert>("UIAlert", PLATFORM_CONTENT_FIELDS(UIAlert, image));
+  registry.Register<UIAlert>("UIAlert", PLATFORM_CONTENT_FIELDS(UIAlert, image, mark));
   registry.Register<BlinkHint>("BlinkHint", PLATFORM_CONTENT_FIELDS(BlinkHint, images, normalColor, touchButtons));
-  registry.Register<UI::TutorialPanel>("TutorialPanel");
+  registry.Register<UI::TutorialPanel>("TutorialPanel", PLATFORM_CONTENT_FIELDS(UI::TutorialPanel, hand));
 }
 
 }  // namespace

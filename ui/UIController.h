@@ -10,6 +10,7 @@
 #include "platform/di/IInitializable.h"
 #include "platform/scene/Component.h"
 #include "ui/Clipboard.h"
+#include "ui/EarningsPopup.h"
 #include "ui/FailPanel.h"
 #include "ui/HUDPanel.h"
 #include "ui/MainControlsPanel.h"
@@ -39,6 +40,7 @@ class UIController : public Platform::Component, public Platform::IInitializable
   Platform::Ref<UIAlert> alert;
   Platform::Ref<TutorialPanel> tutorialPanel;
   Platform::Ref<Clipboard> clipboardPanel;
+  Platform::Ref<EarningsPopup> earningsPopup;  // optional: "+250" as each right verdict is paid
 
   // The level-completion rule is optional: a scene without it has no developer skip.
   void Construct(GameDataStorageService& gameData, GameProgress& progress, const GameControllerSettings& settings,

@@ -108,13 +108,17 @@ void RegisterGraphics(Platform::ComponentRegistry& registry) {
                    .Field("fillAmount", &Image::SetFillAmount, Platform::Optional{}, ContentRanges::Fill)
                    .Field("fillMethod", &Image::SetFillMethod, Platform::Optional{}, Platform::Named{FillMethods})
                    .Field("preserveAspect", &Image::SetPreserveAspect, Platform::Optional{}));
-  // {"text", "fontSize", "color", "alignment", "raycastTarget"}, each optional.
+  // {"text", "fontSize", "color", "alignment", "shrinkToFit", "outline", "outlineColor", "raycastTarget"}, each
+  // optional.
   using Platform::Text;
   registry.Register<Text>(
       "Text", GraphicFields<Text>()
                   .Field("text", &Text::SetText, Platform::Optional{})
                   .Field("fontSize", &Text::SetFontSize, Platform::Optional{}, ContentRanges::FontSize)
-                  .Field("alignment", &Text::SetAlignment, Platform::Optional{}, Platform::Named{Alignments}));
+                  .Field("alignment", &Text::SetAlignment, Platform::Optional{}, Platform::Named{Alignments})
+                  .Field("shrinkToFit", &Text::SetShrinkToFit, Platform::Optional{})
+                  .Field("outline", &Text::SetOutline, Platform::Optional{}, ContentRanges::TextOutline)
+                  .Field("outlineColor", &Text::SetOutlineColor, Platform::Optional{}));
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ void WinPanel::ShowWin(int prevScore, int score, float from, float to, const std
                        bool autoStartNextLevel) {
   // Shown first: a hidden panel cannot run the sequences below.
   Show(true);
+  // Counted before StartNextLvl first looks, so the bar this call fills is waited for too.
+  ++_barsFilling;
   if (autoStartNextLevel) StartSequence(StartNextLvl());
   if (_soundController) _soundController->Vibrate(Platform::HapticKind::Success);
   StartSequence(ScoreCountAnimation(prevScore, score));
@@ -65,10 +67,24 @@ void WinPanel::ShowWin(int prevScore, int score, float from, float to, const std
   StartSequence(FillProgress(from, to, nextRankName, nextRankImg));
 }
 
+// A claim's bar may still be filling when the first animations are long done: the new rank it announces is
+// held on screen for the whole wait, and the hint below says the next level is on its way.
 Platform::Sequence WinPanel::StartNextLvl() {
-  while (!(_completeProgressAnim && _completeScoreAnim)) co_await Platform::NextFrame{};
+  if (nextLevelHint) nextLevelHint->SetActive(true);
+  if (nextLevelHintBar) nextLevelHintBar->SetFillAmount(0.0f);
+  while (!(_completeProgressAnim && _completeScoreAnim) || _barsFilling > 0) co_await Platform::NextFrame{};
+  StartSequence(FillNextLevelHint());
   co_await Platform::Seconds{AutoStartDelay};
   NextLevelClicked.Raise();
+}
+
+Platform::Sequence WinPanel::FillNextLevelHint() {
+  if (!nextLevelHintBar) co_return;
+  for (float waited = 0.0f; waited < AutoStartDelay; waited += GameTime().deltaTime) {
+    nextLevelHintBar->SetFillAmount(waited / AutoStartDelay);
+    co_await Platform::EndOfFrame{};
+  }
+  nextLevelHintBar->SetFillAmount(1.0f);
 }
 
 Platform::Sequence WinPanel::ScoreCountAnimation(int prevScore, int score) {
@@ -102,6 +118,7 @@ Platform::Sequence WinPanel::FillProgress(float from, float to, std::string next
     rankLabel->SetText("NEW RANK! " + nextRankName);
   }
   _completeProgressAnim = true;
+  --_barsFilling;
 }
 
 void WinPanel::ShowProgress(float value) {

@@ -29,12 +29,16 @@ class WinPanel : public UIPanel {
   Platform::Ref<Platform::Text> rankLabel;
   Platform::Ref<Platform::Image> rankProgress;      // fill bar, 0..1
   Platform::Ref<Platform::Text> rankProgressLabel;  // "{0}%"
+  // Shown once the next level starts by itself: a line saying so over a bar that fills through the wait.
+  Platform::Ref<Platform::GameObject> nextLevelHint;
+  Platform::Ref<Platform::Image> nextLevelHintBar;
 
   void Construct(GameProgress& progress, const GameControllerSettings& settings, SoundController& soundController);
 
   // `prevScore` / `score`: money totals before and after; `from` / `to`: the bar before and after;
   // the rank shown as current, the one announced if the bar completes; with `autoStartNextLevel` the
-  // next level starts by itself 3 seconds after both animations are done, without an interstitial.
+  // next level starts by itself, without an interstitial, 3 seconds after both animations are done and
+  // every bar started so far is full and shown.
   void ShowWin(int prevScore, int score, float from, float to, const std::string& rankName, const std::string& rankImg,
                const std::string& nextRankName, const std::string& nextRankImg, bool autoStartNextLevel);
   // Shows the interstitial; the next level is asked for when it has closed, once however often pressed.
@@ -58,6 +62,7 @@ class WinPanel : public UIPanel {
   Platform::Sequence StartNextLvl();
   Platform::Sequence ScoreCountAnimation(int prevScore, int score);
   Platform::Sequence FillProgress(float from, float to, std::string nextRankName, std::string nextRankImg);
+  Platform::Sequence FillNextLevelHint();
   void ShowProgress(float value);
   void ScaleScoreLabel(float scale);
 
@@ -67,6 +72,7 @@ class WinPanel : public UIPanel {
   SoundController* _soundController = nullptr;
   bool _completeProgressAnim = false;
   bool _completeScoreAnim = false;
+  int _barsFilling = 0;  // FillProgress sequences under way, counted from the ShowWin that starts each
 };
 
 }  // namespace Tarvello::UI

@@ -43,6 +43,9 @@ void BaggageClaimMode::Awake() {
 void BaggageClaimMode::Start() {
   uIController->SetLevelIcon(levelIcon);
   uIController->mainControlsPanel->Show(false);
+  // A bag has nothing to turn.
+  uIController->mainControlsPanel->UseRotateButtons(false);
+  uIController->mainControlsPanel->SetProgress(0, BagsPerLevel);
   _time = static_cast<float>(_additionalTime) + GameState::InitialTime;
 
   // A record saved when the table was longer would point past its end.
@@ -54,6 +57,7 @@ void BaggageClaimMode::Start() {
   std::vector<std::string> icons;
   for (size_t i = 0; i < std::min(RestrictedIconCount, restricted.size()); ++i) icons.push_back(restricted[i].sprite);
   uIController->mainControlsPanel->SetRestrictedItemnIcons(icons);
+  uIController->clipboardPanel->SetLine(clipboardLine);
   uIController->clipboardPanel->Show(restricted);
 
   uIController->ClipboardHidden.Subscribe([this] { UIControllerOnClipboardHidden(); });
@@ -137,7 +141,9 @@ void BaggageClaimMode::OnPass(bool pass) {
 }
 
 void BaggageClaimMode::CorrectVerdict(bool bagLeavesNow) {
-  _progress->Data.EarnScore(LevelRules::VerdictReward);
+  LevelRules::PayVerdict(*_progress, *uIController);
+  // The bag judged is the last one brought.
+  uIController->mainControlsPanel->SetProgress(_itemSetIndex, BagsPerLevel);
   if (bagLeavesNow) Next(_itemSetIndex < BagsPerLevel);
   if (_itemSetIndex == BagsPerLevel) StartSequence(CompletionSequence());
 }

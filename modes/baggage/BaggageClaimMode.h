@@ -36,7 +36,8 @@ class BaggageClaimMode : public Platform::Component {
 
   Platform::Ref<CarouselController> carouselController;
   Platform::Ref<UI::UIController> uIController;
-  std::string levelIcon;  // sprite name for the control panel's level badge
+  std::string levelIcon;      // sprite name for the control panel's level badge
+  std::string clipboardLine;  // the clipboard's line under its title, in this mode's words
   // One entry per baggage level; the progress record's BaggageClaimItems picks the current one.
   std::vector<ItemSets> itemSets;
   // Switched on while a bag can be inspected.

@@ -66,10 +66,11 @@ std::vector<ItemSets> ReadItemSetTable(TemplateScope& scope, const ContentNode& 
 }
 
 // {"type": "BaggageClaimMode", "carouselController": path, "uIController": path, "detector": path,
-//  "itemSets": name of the record that holds the bag table, "levelIcon": sprite}
+//  "itemSets": name of the record that holds the bag table, "levelIcon": sprite, "clipboardLine": text}
 void RegisterMode(Platform::ComponentRegistry& registry) {
   static const auto fields = PLATFORM_CONTENT_FIELDS(BaggageClaimMode, carouselController, uIController)
-                                 .Field("levelIcon", &BaggageClaimMode::levelIcon, Platform::NonEmpty{});
+                                 .Field("levelIcon", &BaggageClaimMode::levelIcon, Platform::NonEmpty{})
+                                 .Field("clipboardLine", &BaggageClaimMode::clipboardLine, Platform::NonEmpty{});
   // The mode keeps the detector's object, but content must name one that carries a Detector; the bag
   // table is a record of its own, named by the entry.
   registry.Register<BaggageClaimMode>("BaggageClaimMode", [](const ContentNode& entry, TemplateScope& scope) {

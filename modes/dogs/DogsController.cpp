@@ -49,8 +49,9 @@ void DogsController::Awake() {
   // The timer and the restricted items stay up all level; the dog has nothing to turn, and a verdict
   // needs a find.
   controls.Show(true);
-  controls.RotateLeftBtn->SetActive(false);
-  controls.RotateRightBtn->SetActive(false);
+  controls.UseRotateButtons(false);
+  _findsPerLevel = static_cast<int>(_level.Items.size());
+  controls.SetProgress(0, _findsPerLevel);
   ShowControls(false);
   ItemFoundPopup->SetActive(false);
 
@@ -106,7 +107,8 @@ void DogsController::PresentFind() {
   _dogDetector->GetGameObject().SetActive(false);
   _cameraController->SetEnabled(false);
   ItemFoundPopup->SetActive(true);
-  ItemFoundLabel->SetText(std::string(FoundPrefix) + _item->name);
+  // The item's own name, as the clipboard and the restricted list give it, not its object's.
+  ItemFoundLabel->SetText(std::string(FoundPrefix) + _item->itemName);
   ItemPreview->StandClearOf(DogAnimator->GetTransform());
   ItemPreview->ShowItem(_item->name);
   if (IsRestricted(*_item)) {
@@ -160,8 +162,9 @@ void DogsController::JudgedRight() {
       std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == _item->name; });
   items.erase(judged);
   _item.reset();
+  _uiController->mainControlsPanel->SetProgress(_findsPerLevel - static_cast<int>(items.size()), _findsPerLevel);
   if (items.empty()) StartSequence(Complete());
-  _progress->Data.EarnScore(LevelRules::VerdictReward);
+  LevelRules::PayVerdict(*_progress, *_uiController);
   Bag->NextBag();
 }
 

@@ -125,6 +125,7 @@ class DogsController : public Platform::Component {
   bool _findShown = false;  // from a completed scan to its verdict; kept across a fail for the add-time reward
   float _time = 0.0f;
   int _additionalTime = 0;
+  int _findsPerLevel = 0;  // the preset's finds, for the count of those judged
   bool _continue = false;  // the skip reward arrived: the next frame completes the level
   bool _levelFinished = false;
   Platform::SequenceHandle _autoPass;

@@ -36,6 +36,7 @@ void CarsLookupController::Awake() { _additionalTime = _gameState->TakeAdditiona
 
 void CarsLookupController::Start() {
   uiController->SetLevelIcon(levelIcon);
+  mainControlsPanel->SetProgress(0, CarsPerLevel);
   ShowClipboard();
   cameraController->AnimCompleted.Subscribe(
       [this](LookupCameraPlace prev, LookupCameraPlace current) { CameraControllerOnAnimCompleted(prev, current); });
@@ -58,6 +59,7 @@ void CarsLookupController::ShowClipboard() {
   // The first car's load lists what the level looks for; the template is read, not copied into the scene.
   const auto items = Characters::PrefabView::Inspect<ItemSet>(*itemSetPrefabs[static_cast<size_t>(CurrentLoad())],
                                                               [](const ItemSet& set) { return set.restrictedItems; });
+  uiController->clipboardPanel->SetLine(clipboardLine);
   uiController->clipboardPanel->Show(*items);
 }
 
@@ -260,7 +262,8 @@ void CarsLookupController::OnActionCompleted() {
     OnFail();
     return;
   }
-  _progress->Data.EarnScore(LevelRules::VerdictReward);
+  LevelRules::PayVerdict(*_progress, *uiController);
+  mainControlsPanel->SetProgress(_currentCar + 1, CarsPerLevel);
   if (_currentCar == CarsPerLevel - 1) CompleteLevel();
 }
 

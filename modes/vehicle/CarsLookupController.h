@@ -62,7 +62,8 @@ class CarsLookupController : public Platform::Component {
   Platform::Ref<UI::FailPanel> failPanel;
   Platform::Ref<Platform::Animator> barrierAnimator;
   Platform::Ref<UI::UIController> uiController;
-  std::string levelIcon;  // sprite name for the control panel's level badge
+  std::string levelIcon;      // sprite name for the control panel's level badge
+  std::string clipboardLine;  // the clipboard's line under its title, in this mode's words
   // The catalogue of car loads (ItemSet templates): consecutive cars take consecutive entries, wrapping.
   std::vector<Platform::TemplateRef> itemSetPrefabs;
 

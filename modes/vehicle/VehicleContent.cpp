@@ -47,20 +47,26 @@ void CheckBounds(const ContentNode& entry, TemplateScope&) {
 void VehicleContent::Register(Platform::ComponentRegistry& registry) {
   // {"type": "CarsLookupController", "cameraController", "carController", "mainControlsPanel", "winPanel",
   //  "failPanel", "barrierAnimator", "uiController": paths in the scene's tree; "itemSetPrefabs": [load templates],
-  //  "levelIcon": sprite}
+  //  "levelIcon": sprite, "clipboardLine": text}
   registry.Register<CarsLookupController>(
       "CarsLookupController",
       PLATFORM_CONTENT_FIELDS(CarsLookupController, cameraController, carController, mainControlsPanel, winPanel,
                               failPanel, barrierAnimator, uiController)
           .Field("itemSetPrefabs", &CarsLookupController::itemSetPrefabs, Platform::AtLeast{1, "the car loads"})
           .Field("levelIcon", &CarsLookupController::levelIcon, Platform::NonEmpty{})
+          .Field("clipboardLine", &CarsLookupController::clipboardLine, Platform::NonEmpty{})
           .Check(CheckCarLoads));
-  // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours]}; both optional.
-  registry.Register<CarController>("CarController",
-                                   Platform::FieldTable<CarController>()
-                                       .Field("paintedParts", &CarController::paintedParts, Platform::Optional{})
-                                       .Field("paints", &CarController::paints, Platform::Optional{})
-                                       .Check(CheckPaints));
+  // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours], "bodies": [paths],
+  //  "wheels": [paths], "wheelRadius": metres}; all optional.
+  registry.Register<CarController>(
+      "CarController", Platform::FieldTable<CarController>()
+                           .Field("paintedParts", &CarController::paintedParts, Platform::Optional{})
+                           .Field("paints", &CarController::paints, Platform::Optional{})
+                           .Field("bodies", &CarController::bodies, Platform::Optional{})
+                           .Field("wheels", &CarController::wheels, Platform::Optional{})
+                           .Field("wheelRadius", &CarController::wheelRadius, Platform::Optional{},
+                                  Platform::Within<float>{0.05f, 2.0f, "a wheel radius in metres"})
+                           .Check(CheckPaints));
   // {"type": "CarLookupCameraController", "min": [x, y, z], "max": [x, y, z]}: drag bounds around a place.
   registry.Register<CarLookupCameraController>(
       "CarLookupCameraController", Platform::FieldTable<CarLookupCameraController>()

@@ -73,6 +73,10 @@ UiText CanvasFrameExtractor::TextOf(const Text& text, const UiRect& rect) {
   draw.align = placement.align;
   draw.verticalAlign = placement.verticalAlign;
   draw.wrap = true;
+  draw.shrinkToFit = text.ShrinkToFit();
+  draw.outlineWidth = text.Outline();
+  draw.outlineColour = text.OutlineColor();
+  draw.outlineColour.w *= text.Color().w;
   // A soft shadow lifts light text off busy scenery; under dark text it only muddies the panel.
   draw.shadow = Luminance(text.Color()) > 0.5f;
   return draw;

@@ -115,6 +115,7 @@ struct UiText {
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool bold = true;
   bool wrap = false;          // break at spaces to stay inside rect.width
+  bool shrinkToFit = false;   // never break: a line wider than rect.width is drawn smaller until it fits
   float outlineWidth = 0.0f;  // reference pixels, at most about a tenth of `size`
   glm::vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
   bool shadow = true;  // a soft shadow just below the glyphs, for legibility on busy backgrounds

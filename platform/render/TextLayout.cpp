@@ -50,13 +50,23 @@ std::vector<std::u32string> BreakLines(const Font& font, const std::u32string& t
   return lines;
 }
 
+// The size at which the widest line just fits `maxWidth`; widths grow in proportion to the size.
+float FittedSize(const Font& font, const std::u32string& text, float size, float maxWidth) {
+  float widest = 0.0f;
+  for (const std::u32string& line : BreakLines(font, text, size, false, maxWidth))
+    widest = std::max(widest, WidthOf(font, line, size));
+  return widest > maxWidth && widest > 0.0f ? size * maxWidth / widest : size;
+}
+
 }  // namespace
 
 ArrangedText TextLayout::Arrange(const Font& font, const UiText& text) {
   ArrangedText out;
-  const float size = text.size;
+  const std::u32string decoded = Font::DecodeUtf8(text.text);
+  const float size = text.shrinkToFit ? FittedSize(font, decoded, text.size, text.rect.width) : text.size;
+  out.size = size;
   const std::vector<std::u32string> lines =
-      BreakLines(font, Font::DecodeUtf8(text.text), size, text.wrap, text.rect.width);
+      BreakLines(font, decoded, size, text.wrap && !text.shrinkToFit, text.rect.width);
   const float lineHeight = font.LineHeight(size);
   const float ascent = font.Ascent(size);
   const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + ascent - font.Descent(size);

@@ -23,7 +23,8 @@ struct TextLine {
 struct ArrangedText {
   std::vector<PlacedGlyph> glyphs;  // spaces and newlines are left out
   std::vector<TextLine> lines;
-  UiRect bounds;  // the block from the first line's ascent to the last line's descent
+  UiRect bounds;      // the block from the first line's ascent to the last line's descent
+  float size = 0.0f;  // the line height the glyphs were placed at: the text's own, or less when shrunk to fit
 };
 
 class TextLayout {

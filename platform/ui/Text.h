@@ -33,11 +33,22 @@ class Text : public Graphic {
   void SetFontSize(float size) { _fontSize = size; }
   TextAlignment Alignment() const { return _alignment; }
   void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+  // One line always: a text wider than its rectangle is drawn smaller instead of breaking at its spaces.
+  bool ShrinkToFit() const { return _shrinkToFit; }
+  void SetShrinkToFit(bool on) { _shrinkToFit = on; }
+  // A rim round the glyphs in reference pixels (0 = none); it fades with the text's own alpha.
+  float Outline() const { return _outline; }
+  void SetOutline(float width) { _outline = width; }
+  const glm::vec4& OutlineColor() const { return _outlineColor; }
+  void SetOutlineColor(const glm::vec4& color) { _outlineColor = color; }
 
  private:
   std::string _text;
   float _fontSize = 40.0f;
   TextAlignment _alignment = TextAlignment::MiddleCenter;
+  bool _shrinkToFit = false;
+  float _outline = 0.0f;
+  glm::vec4 _outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace Platform

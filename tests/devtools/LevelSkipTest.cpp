@@ -7,6 +7,8 @@
 #include "devtools/DeveloperGame.h"
 #include "platform/backends/IDeveloperWidgets.h"
 #include "platform/ui/Button.h"
+#include "screening/characters/Character.h"
+#include "screening/characters/LookupState.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ struct LevelSkip : ::testing::Test {
     game.PlayIntoTheFirstInspection();
   }
   Tarvello::UI::WinPanel& Win() { return *game.Ui().winPanel; }
+  bool PassengerUnderInspection() {
+    for (const auto* character : game.World().FindObjectsOfType<Tarvello::Characters::Character>())
+      if (std::dynamic_pointer_cast<Tarvello::Characters::LookupState>(character->CurrentState())) return true;
+    return false;
+  }
   Tarvello::GameProgress::ProgressData& Data() { return game.Progress().Data; }
 
   DeveloperGame game;
@@ -59,7 +66,9 @@ TEST_F(LevelSkip, TheOverlaysButtonMidLevelShowsTheNextRankProgressAndAdvancesLe
   EXPECT_TRUE(Win().GetGameObject().ActiveInHierarchy());
   game.Step(120);
   EXPECT_EQ(Win().rankProgressLabel->GetText(), "33%");
-  EXPECT_TRUE(game.Inspecting()) << "the level runs on behind the win screen";
+  // The controls are hidden behind the win screen's dim; the passenger is still being inspected.
+  EXPECT_FALSE(game.Inspecting());
+  EXPECT_TRUE(PassengerUnderInspection()) << "the level runs on behind the win screen";
 
   ClickingWidgets after;
   game.tools->Panel().DrawDeveloperPanel(after);

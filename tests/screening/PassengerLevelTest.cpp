@@ -48,14 +48,21 @@ TEST(PassengerLevel, RightVerdictsEarn250EachAndTheWinScreenCountsFromPrevScore)
   game.CloseClipboard();
 
   std::vector<int> scores;
+  std::vector<std::string> counted;
+  Platform::GameObject& pay = game.Ui().earningsPopup->GetGameObject();
   for (int passenger = 0; passenger < 3; ++passenger) {
     game.AwaitInspection();
+    counted.push_back(game.Ui().mainControlsPanel->progressLabel->GetText());
     game.Judge(true);
-    // Paid when the passenger has walked off, not at the verdict.
+    // Paid, counted and shown when the passenger has walked off, not at the verdict.
     EXPECT_EQ(game.Progress().Data.Score, 1000 + 250 * passenger);
+    EXPECT_FALSE(pay.ActiveSelf());
     ASSERT_TRUE(game.StepUntil([&] { return game.Progress().Data.Score == 1000 + 250 * (passenger + 1); }));
+    EXPECT_TRUE(pay.ActiveSelf());
     scores.push_back(game.Progress().Data.Score);
   }
+  EXPECT_EQ(counted, (std::vector<std::string>{"0/3", "1/3", "2/3"}));
+  EXPECT_EQ(game.Ui().mainControlsPanel->progressLabel->GetText(), "3/3");
   EXPECT_EQ(scores, (std::vector<int>{1250, 1500, 1750}));
   EXPECT_TRUE(game.Showing(*game.Ui().winPanel));
   EXPECT_EQ(game.Progress().Data.Level, 1);

@@ -65,6 +65,26 @@ TEST_F(FailScreen, TimeOutOffersExtraTimeThatResumesTheLevel) {
   EXPECT_EQ(outcomes.continued, 0);
 }
 
+// Nothing of the level's panels shows through the dim: the HUD comes back with the extra time, the controls
+// are the mode's to bring back; the win screen keeps both away for good.
+TEST_F(FailScreen, TheModalScreensHideTheHudAndTheControlsBehindThem) {
+  Platform::GameObject& hud = scene.hud->GetGameObject();
+  Platform::GameObject& controls = scene.controls->GetGameObject();
+  controls.SetActive(true);
+  TimeOut();
+  EXPECT_FALSE(hud.ActiveSelf());
+  EXPECT_FALSE(controls.ActiveSelf());
+  ASSERT_TRUE(UiScene::Click(*scene.addTime));
+  ASSERT_TRUE(scene.StepUntil([&] { return outcomes.timeAdded > 0; }, 10));
+  EXPECT_TRUE(hud.ActiveSelf());
+  EXPECT_FALSE(controls.ActiveSelf());
+
+  controls.SetActive(true);
+  scene.win->ShowWin(0, 250, 0.0f, 0.33f, "Rookie", "rank_a", "Officer", "rank_b", false);
+  EXPECT_FALSE(hud.ActiveSelf());
+  EXPECT_FALSE(controls.ActiveSelf());
+}
+
 TEST_F(FailScreen, WrongArrestOffersASkipThatWinsTheLevel) {
   WrongArrest();
   EXPECT_EQ(scene.fail->messageLabel->GetText(), "You've arrested an innocent person!");

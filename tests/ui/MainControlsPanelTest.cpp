@@ -1,7 +1,9 @@
 // The in-level controls: timer text, restricted-item slots, the slot pulse, and the buttons relayed by the UI root.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/scan/ScanTargetItem.h"
@@ -34,6 +36,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerText,
                                            TimerCase{3725.0f, "02:05"},
                                            // to the nearest millisecond first, then the fraction dropped
                                            TimerCase{59.9996f, "01:00"}, TimerCase{59.9994f, "00:59"}));
+
+// The countdown as the modes send it, frame by frame: the clock turns red when it reads 00:05, ticks once per
+// new second down to 00:01, and takes its own colour back when more time comes.
+TEST(TimerWarning, StartsWhenTheClockReadsFiveAndTicksOncePerSecond) {
+  UiScene scene;
+  Platform::Image& clock = *scene.controls->Timer->GetComponent<Platform::Image>();
+  const glm::vec4 normal = clock.Color();
+  struct Reading {
+    float seconds;
+    bool red;
+    int ticks;  // so far
+  };
+  const Reading readings[] = {
+      {6.5f, false, 0},   {6.0f, false, 0}, {5.9996f, false, 0},  // still reads 00:06
+      {5.999f, true, 1},  {5.5f, true, 1},  {5.0f, true, 1},      // 00:05
+      {4.99f, true, 2},   {1.0f, true, 3},  {0.4f, true, 3},      // 00:04, 00:01, the last fraction
+      {-0.01f, false, 3},                                         // run out
+      {120.0f, false, 3}, {4.5f, true, 4},                        // an extra-time reward, then its own end
+  };
+  for (const Reading& reading : readings) {
+    scene.controls->SetTime(reading.seconds);
+    EXPECT_EQ(clock.Color() != normal, reading.red) << reading.seconds;
+    EXPECT_EQ(scene.Plays("tick"), reading.ticks) << reading.seconds;
+  }
+  scene.controls->SetTime(30.0f);
+  EXPECT_EQ(clock.Color(), normal);
+}
+
+TEST(TimerWarning, EachTickPulsesTheClockBackToItsSize) {
+  UiScene scene;
+  scene.controls->Show(true);
+  Platform::Transform& clock = scene.controls->Timer->GetTransform();
+  scene.controls->SetTime(3.5f);
+  float peak = 1.0f;
+  for (int frame = 0; frame < 40; ++frame) {
+    scene.Step();
+    peak = std::max(peak, clock.LocalScale().x);
+  }
+  EXPECT_GT(peak, 1.1f);
+  EXPECT_FLOAT_EQ(clock.LocalScale().x, 1.0f);
+}
+
+TEST(MainControls, TheProgressCounterShowsDoneOfTotal) {
+  UiScene scene;
+  for (auto [done, total, shown] : {std::tuple{0, 3, "0/3"}, {2, 3, "2/3"}, {4, 5, "4/5"}}) {
+    scene.controls->SetProgress(done, total);
+    EXPECT_EQ(scene.controls->progressLabel->GetText(), shown);
+  }
+}
 
 class RestrictedSlots : public ::testing::Test {
  protected:
@@ -149,6 +200,16 @@ TEST(MainControls, ButtonsReachTheRootsEventsAndShowTogether) {
     EXPECT_FALSE((*object)->ActiveSelf());
   scene.controls->ShowActionButtons(true);
   EXPECT_TRUE(scene.controls->Timer->ActiveSelf());
+  EXPECT_TRUE(scene.controls->RotateLeftBtn->ActiveSelf());
+
+  // A mode with nothing to turn: the verdict buttons come and go, the rotate buttons stay away.
+  scene.controls->UseRotateButtons(false);
+  EXPECT_FALSE(scene.controls->RotateLeftBtn->ActiveSelf());
+  scene.controls->ShowActionButtons(false);
+  scene.controls->ShowActionButtons(true);
+  EXPECT_TRUE(scene.controls->PassBtn->ActiveSelf());
+  EXPECT_FALSE(scene.controls->RotateLeftBtn->ActiveSelf());
+  EXPECT_FALSE(scene.controls->RotateRightBtn->ActiveSelf());
 }
 
 }  // namespace

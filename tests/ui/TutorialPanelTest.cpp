@@ -39,6 +39,25 @@ INSTANTIATE_TEST_SUITE_P(Gestures, TutorialGesture,
                                            Gesture{"Drag101", 101.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A drag too short to dismiss still gets an answer: the hand goes with the finger and back when it lifts.
+TEST(Tutorial, TheHandFollowsAShortDragAndGoesBackOnRelease) {
+  UiScene scene;
+  scene.tutorial->ShowTutorial();
+  scene.Step();
+  Platform::RectTransform& hand = *scene.tutorial->hand;
+  const glm::vec2 rest = hand.AnchoredPosition();
+  auto& input = scene.backend.Input();
+  const int64_t f = scene.Frame();
+  input.PointerDown(f + 1, {500.0f, 900.0f});
+  input.PointerMove(f + 2, {560.0f, 930.0f});  // right and down on the window: right and down on the canvas
+  input.PointerUp(f + 4, {560.0f, 930.0f});
+  scene.Step(2);
+  EXPECT_EQ(hand.AnchoredPosition(), rest + glm::vec2(60.0f, -30.0f));
+  scene.Step(2);
+  EXPECT_TRUE(scene.tutorial->GetGameObject().ActiveSelf());
+  EXPECT_EQ(hand.AnchoredPosition(), rest);
+}
+
 TEST(Tutorial, MovingWithoutAPressDoesNotDismiss) {
   UiScene scene;
   scene.tutorial->ShowTutorial();

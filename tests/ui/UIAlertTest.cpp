@@ -38,12 +38,14 @@ TEST(UIAlert, ASecondBlinkRestartsFromTheFirstAndEndsHidden) {
     counter.Sample(alert.image->Color().w);
     if (alert.GetGameObject().ActiveSelf()) {
       EXPECT_FLOAT_EQ(alert.image->Color().y, 0.3f);  // only the alpha moves
+      EXPECT_FLOAT_EQ(alert.mark->Color().w, alert.image->Color().w) << "the mark fades with its halo";
     }
   }
   EXPECT_EQ(counter.blinks, 3);
   EXPECT_NEAR(scene.Now() - restartedAt, 6.0 / 7.0, 0.1);
   EXPECT_FALSE(alert.GetGameObject().ActiveSelf());
   EXPECT_EQ(alert.image->Color(), glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+  EXPECT_EQ(alert.mark->Color().w, 0.0f);
 }
 
 }  // namespace

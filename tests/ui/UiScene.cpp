@@ -22,6 +22,10 @@ Platform::ContentLibrary& UiContent() {
 
 UiScene::UiScene(UiSceneOptions options) : StoreHolder(options.stored), ads(world.GetTime(), options.ads) {
   world.AddTickable(ads);
+  // Every clip the game plays exists, and what plays is recorded.
+  world.Audio().SetOutput(&audio);
+  for (std::string_view clip : Tarvello::SoundController::GameClips)
+    soundSettings.clips.push_back(std::make_shared<Platform::AudioClip>(std::string(clip), 0.25f));
   if (options.sound) gameData.Data().Sound = *options.sound;
   if (options.vibration) gameData.Data().Vibration = *options.vibration;
   settings.ranks = {{"rank_a", "Rookie"}, {"rank_b", "Officer"}, {"rank_c", "Chief"}};

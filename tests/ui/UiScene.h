@@ -15,6 +15,7 @@
 #include "core/GameProgress.h"
 #include "core/SoundController.h"
 #include "core/services/AsyncService.h"
+#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -74,6 +75,7 @@ class UiScene : public StoreHolder, public EngineFixture {
   // The scene's objects go first: the placements free their ads in the SDK, as at a scene unload.
   ~UiScene() {
     world.Shutdown();
+    world.Audio().SetOutput(nullptr);
     world.RemoveTickable(ads);
   }
 
@@ -96,10 +98,17 @@ class UiScene : public StoreHolder, public EngineFixture {
   }
   static bool Click(Platform::Component& component) { return Click(component.GetGameObject()); }
   bool BannerVisible() const { return ads.VisibleBanner().has_value(); }
+  int Plays(std::string_view clip) const {
+    int plays = 0;
+    for (const auto& call : audio.Calls())
+      if (call.kind == Platform::RecordingAudioOutput::Call::Kind::Play && call.clip == clip) ++plays;
+    return plays;
+  }
 
   Platform::Log log{false};
   Platform::RecordingHaptics haptics;
   Platform::LocalAdsProvider ads;
+  Platform::RecordingAudioOutput audio;
   Tarvello::GameDataStorageService gameData{store, log};
   Tarvello::GameProgress progress{store, log};
   Tarvello::GameController::Settings settings;

@@ -159,15 +159,18 @@ TEST_F(WinScreen, ClaimTriplesTheTotalAndStartsTheNextLevelByItself) {
   EXPECT_EQ(scene.progress.Data.PrevRank, 1);
   EXPECT_EQ(scene.progress.Data.Rank, 2);
   EXPECT_FLOAT_EQ(scene.progress.Data.RankProgress, 1.0f);
-  // The first animations had set both flags already: the 3 seconds count from the claim.
+  // The first animations had set both flags already: the 3 seconds count from the claim's full bar, which
+  // fills from 0.66 in (1.0 - 0.66) / 0.3 s.
   ASSERT_EQ(nextLevelAt.size(), 1u);
-  EXPECT_NEAR(nextLevelAt[0] - *claimedAt, 3.0, Frame + 1e-6);
+  ASSERT_EQ(rank.texts.back(), "NEW RANK! Chief");
+  EXPECT_NEAR(rank.times.back() - *claimedAt, 0.34 / 0.3, 2 * Frame);
+  EXPECT_NEAR(nextLevelAt[0] - rank.times.back(), 3.0, Frame + 1e-6);
   EXPECT_FALSE(interstitialShown);
   EXPECT_FALSE(nextLevelButtonSeen);
   EXPECT_FALSE(scene.claim->GetGameObject().ActiveSelf());
 }
 
-TEST_F(WinScreen, AnEarlyClaimCountsItsThreeSecondsFromTheFirstAnimationsEnd) {
+TEST_F(WinScreen, AnEarlyClaimCountsItsThreeSecondsFromItsOwnFullBar) {
   scene.Step(3);  // the rewarded ad has loaded
   scene.progress.Data = {
       .PrevScore = 0, .Score = 500, .PrevRank = 0, .Rank = 1, .PrevRankProgress = 0.0f, .RankProgress = 0.33f};
@@ -175,11 +178,35 @@ TEST_F(WinScreen, AnEarlyClaimCountsItsThreeSecondsFromTheFirstAnimationsEnd) {
   ShowFromRecord();
   ASSERT_TRUE(UiScene::Click(*scene.claim));  // its ad closes with the reward within two frames
   scene.Step(600);
-  // The first count ends after 0.5 s, the first bar after 0.33 / 0.3 = 1.1 s: the later one sets the
-  // second flag, however long the claim's own animations still run.
+  // The first bar is full after 0.33 / 0.3 = 1.1 s, the claim's, from 0.33, 0.67 / 0.3 s after the claim:
+  // the later one counts.
   ASSERT_EQ(nextLevelAt.size(), 1u);
-  EXPECT_NEAR(nextLevelAt[0] - shownAt, 1.1 + 3.0, 2 * Frame + 1e-6);
+  EXPECT_NEAR(nextLevelAt[0] - shownAt, 0.67 / 0.3 + 3.0, 4 * Frame);
   EXPECT_EQ(scene.progress.Data.Score, 1500);
+}
+
+// A claim whose bar runs longer than the wait: the next level starts only once the bar is full and its new
+// rank has been up for the whole 3 seconds; the hint on the card says the next level is coming meanwhile.
+TEST_F(WinScreen, AClaimStartsTheNextLevelOnlyOnceItsBarIsFullAndTheNewRankShown) {
+  scene.progress.Data = {
+      .PrevScore = 0, .Score = 250, .PrevRank = 0, .Rank = 1, .PrevRankProgress = 0.0f, .RankProgress = 0.0f};
+  scene.Step(3);
+  ShowFromRecord();
+  scene.Step(120);  // the first animations are done
+  Platform::GameObject& hint = *scene.win->nextLevelHint;
+  EXPECT_FALSE(hint.ActiveSelf());
+  ASSERT_TRUE(UiScene::Click(*scene.claim));
+  float hintFill = 0.0f;
+  for (int f = 0; f < 500 && nextLevelAt.empty(); ++f) {
+    scene.Step();
+    SampleLabels();
+    EXPECT_TRUE(hint.ActiveInHierarchy());
+    if (nextLevelAt.empty()) hintFill = scene.win->nextLevelHintBar->FillAmount();
+  }
+  ASSERT_EQ(nextLevelAt.size(), 1u);
+  ASSERT_EQ(rank.texts.back(), "NEW RANK! Chief");
+  EXPECT_NEAR(nextLevelAt[0] - rank.times.back(), 3.0, Frame + 1e-6) << "a whole bar takes 3.3 s";
+  EXPECT_GT(hintFill, 0.95f);
 }
 
 // A claim on a total past a third of what an int holds: tripled in an int it would wrap round into a debt.

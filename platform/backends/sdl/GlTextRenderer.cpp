@@ -102,7 +102,7 @@ void GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) 
   if (!font || text.text.empty() || text.size <= 0.0f) return;
   const bool bold = font == _bold.get();
   const ArrangedText arranged = TextLayout::Arrange(*font, text);
-  const float scale = text.size / BaseSize;
+  const float scale = arranged.size / BaseSize;
 
   std::vector<float> vertices;
   vertices.reserve(arranged.glyphs.size() * 24);
@@ -137,7 +137,7 @@ void GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) 
   if (text.shadow) {
     // A soft shadow a little below and grown out a little, which lifts text off busy backgrounds.
     const glm::vec4 shadow{0.0f, 0.0f, 0.0f, 0.35f * text.colour.w};
-    _program.Set("uOffset", glm::vec2(0.0f, std::max(text.size * 0.05f, 1.5f)));
+    _program.Set("uOffset", glm::vec2(0.0f, std::max(arranged.size * 0.05f, 1.5f)));
     _program.Set("uColour", shadow);
     _program.Set("uOutlineColour", shadow);
     _program.Set("uEdge", outlineEdge - perBasePixel);

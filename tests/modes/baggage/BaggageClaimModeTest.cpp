@@ -74,6 +74,28 @@ TEST(BaggageClaimLevel, ThreeCorrectVerdictsWinWithTheWinScreenOneAndAHalfSecond
   EXPECT_EQ(s.ui.win->scoreLabel->GetText(), "+750");
 }
 
+// Each right verdict is paid on screen and counted among the level's bags; a bag has nothing to turn.
+TEST(BaggageClaimLevel, TheControlsCountTheBagsShowEachPayAndNoTurnArrows) {
+  BaggageScene s;
+  Tarvello::UI::MainControlsPanel& controls = *s.ui.controls;
+  Platform::GameObject& popup = s.ui.root->earningsPopup->GetGameObject();
+  s.StartPlaying();
+  EXPECT_EQ(controls.progressLabel->GetText(), "0/3");
+  EXPECT_FALSE(controls.RotateLeftBtn->ActiveInHierarchy());
+  EXPECT_FALSE(controls.RotateRightBtn->ActiveInHierarchy());
+  EXPECT_FALSE(popup.ActiveSelf());
+
+  ASSERT_TRUE(s.Arrest());
+  EXPECT_TRUE(popup.ActiveSelf()) << "paid at the verdict";
+  EXPECT_EQ(s.ui.root->earningsPopup->label->GetText(), "+250");
+  EXPECT_EQ(controls.progressLabel->GetText(), "1/3");
+  EXPECT_TRUE(s.ui.StepUntil([&] { return !popup.ActiveSelf(); }, 80)) << "the pay rises and goes within 1.1 s";
+  ASSERT_TRUE(s.StepUntilBagInPlace());
+  EXPECT_FALSE(controls.RotateLeftBtn->ActiveInHierarchy()) << "the next bag brings the verdict buttons only";
+  ASSERT_TRUE(s.Pass());
+  EXPECT_EQ(controls.progressLabel->GetText(), "2/3");
+}
+
 TEST(BaggageClaimLevel, AnArrestOverTheKnifeOnTheLastBagStartsTheWinAtOnceAndTheBagLeavesAfterTheFlash) {
   BaggageScene s({.levels = {{Bag::Clean, Bag::Clean, Bag::Packed}}, .detectorOverKnife = true});
   s.StartPlaying();

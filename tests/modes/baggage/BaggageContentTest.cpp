@@ -76,17 +76,16 @@ TEST_F(BaggageContent, TheBagModelsAreASuitcaseADuffelAndABackpackInColoursOfThe
   std::set<std::string> shells;
   for (const char* name : {"Suitcase", "DuffelBag", "Backpack"}) {
     const Platform::GameObject& bag = world.Instantiate(*content->Library().Template(name));
-    const auto parts = bag.GetComponentsInChildren<Platform::MeshRenderer>();
-    EXPECT_GE(parts.size(), 6u) << name;
-    // The biggest part is the shell that shows the bag's colour.
-    const Platform::MeshRenderer* shell = parts.front();
-    for (const auto* part : parts) {
-      const glm::vec3 a = part->MeshSize(), b = shell->MeshSize();
-      if (a.x * a.y * a.z > b.x * b.y * b.z) shell = part;
-    }
-    shells.insert(shell->SharedMaterial()->Name());
+    std::set<std::string> materials;
+    for (const auto* part : bag.GetComponentsInChildren<Platform::MeshRenderer>())
+      for (const auto& material : part->SharedMaterials()) {
+        materials.insert(material->Name());
+        // The shell is the see-through material: the items inside have to show through it.
+        if (material->Surface() == Platform::MaterialSurface::XRay) shells.insert(material->Name());
+      }
+    EXPECT_GE(materials.size(), 3u) << name << ": a shell with trim and fittings, not a plain box";
   }
-  EXPECT_EQ(shells.size(), 3u);
+  EXPECT_EQ(shells.size(), 3u) << "each bag shows a see-through shell of its own colour";
 }
 
 // The clipboard has three places and deals a longer list round them, the fourth over the first, so the

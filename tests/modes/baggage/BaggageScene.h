@@ -104,7 +104,7 @@ class BaggageScene {
     return count;
   }
 
-  // Sound off: the detector's beep is not what these scenes look at, and the UI's sound settings list no clips.
+  // Sound off: the detector's beep is not what these scenes look at.
   UiTests::UiScene ui{UiTests::UiSceneOptions{.sound = 0}};
   RecordingAnalytics analytics;
   Platform::Random random{11};

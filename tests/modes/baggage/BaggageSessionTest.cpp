@@ -89,6 +89,7 @@ TEST(BaggageScene, ALevelWonThroughThePointerPaysAndItsNextLevelLeavesThroughSce
   ASSERT_EQ(game.World().ActiveSceneIndex(), SceneList::BaggageClaim);
   ASSERT_NE(game.Find<Tarvello::BaggageClaimMode>(), nullptr);
   EXPECT_TRUE(game.Shown(*game.Ui().clipboardPanel));
+  EXPECT_EQ(game.Ui().clipboardPanel->line->GetText(), "Stop any bag that holds these!") << "the bags' own words";
 
   game.Play(true);
   ASSERT_TRUE(game.StepUntil([&] { return game.Shown(*game.Ui().winPanel); }));

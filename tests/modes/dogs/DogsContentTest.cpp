@@ -54,6 +54,30 @@ TEST(DogsContent, EveryPresetItemHasAPreviewModelAndTheDogPlaysItsThreeClips) {
   EXPECT_TRUE(dog.IsInState(restricted ? "FoundRestricted" : "FoundAllowed")) << dog.CurrentStateName();
 }
 
+// What a player reads from the dog's clips: the nose goes down to the bag to sniff, and at a restricted find
+// the dog points, a front paw lifted. Each is measured at a point of the model (the nose, a front paw)
+// carried by the bone that moves it.
+TEST(DogsContent, TheDogPutsItsNoseDownToSniffAndLiftsAPawToPointAtARestrictedFind) {
+  DogsGame game;
+  game.Play();
+  Platform::Animator& dog = *game.controller->DogAnimator;
+  const Platform::Transform& root = dog.GetTransform();
+  const Platform::Transform& head = *root.Find("Body/Head");
+  const Platform::Transform& leg = *root.Find("Body/LegFL");
+  // In the dog's own space, facing +z: the tip of the nose and the front of the left front paw.
+  const glm::vec3 nose = head.InverseTransformPoint(root.TransformPoint({0.0f, 0.608f, 0.572f}));
+  const glm::vec3 paw = leg.InverseTransformPoint(root.TransformPoint({-0.075f, 0.03f, 0.29f}));
+  const float noseStanding = head.TransformPoint(nose).y, pawStanding = leg.TransformPoint(paw).y;
+
+  dog.SetTrigger("Sniff");
+  game.Wait(0.5);
+  EXPECT_LT(head.TransformPoint(nose).y, noseStanding - 0.08f) << "sniffing, the nose is down at the bag";
+  dog.SetTrigger("FoundRestricted");
+  game.Wait(1.6);
+  ASSERT_TRUE(dog.IsInState("Alert")) << dog.CurrentStateName();
+  EXPECT_GT(leg.TransformPoint(paw).y, pawStanding + 0.1f) << "pointing, a front paw is lifted";
+}
+
 TEST(DogsContent, ARightVerdictCarriesTheBagOffAndBringsTheNextOneOnTheBelt) {
   DogsGame game;
   game.Play(0, {{{"Apple", "Book"}, {}}});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screening/LevelRules.h"
@@ -81,11 +82,21 @@ TEST(DogsSniffing, PanningDuringAScanEmptiesTheMeterAndDrawsAgain) {
   EXPECT_GT(drawn.size(), 1u) << "each sniff draws from the items anew";
 }
 
+// The pop-up names a find as the clipboard and the restricted list do, not by its object's name.
+TEST(DogsFinds, TheFindIsNamedByTheItemsOwnName) {
+  for (auto [item, shown] : {std::pair{"Glasses", "Found: Sunglasses"}, {"Taser", "Found: Stun gun"}}) {
+    DogsGame game;
+    game.Play(0, {{{item}, {}}});
+    ASSERT_TRUE(game.SniffOut());
+    EXPECT_EQ(game.controller->ItemFoundLabel->GetText(), shown);
+  }
+}
+
 TEST(DogsFinds, AnAllowedFindPassesByItselfAfterTwoSecondsAndScores) {
   DogsGame game;
   game.Play(0, {{{"Apple", "Book"}, {}}});
   ASSERT_TRUE(game.SniffOut());
-  EXPECT_EQ(game.controller->ItemFoundLabel->GetText(), "Found: " + game.controller->Item()->name);
+  EXPECT_EQ(game.controller->ItemFoundLabel->GetText(), "Found: " + game.controller->Item()->itemName);
   EXPECT_TRUE(game.controller->ItemFoundPopup->ActiveSelf());
   EXPECT_FALSE(game.ui->mainControlsPanel->PassBtn->ActiveSelf()) << "no verdict to give";
   EXPECT_FALSE(game.camera->Enabled()) << "panning stops while a find is shown";

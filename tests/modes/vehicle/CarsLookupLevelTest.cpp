@@ -27,6 +27,8 @@ TEST(VehicleLevel, ThreeRightVerdictsWinTheLevel) {
   VehicleGame game;
   game.Launch();
   const int scoreBefore = game.Progress().Data.Score;
+  EXPECT_EQ(game.Ui().clipboardPanel->line->GetText(), "Turn back any car that carries these!")
+      << "the cars' own words";
   game.CloseClipboard();
   ASSERT_TRUE(game.WaitForInspection());
   EXPECT_EQ(game.Camera().CurrentPlace(), Place::Door);

@@ -1,8 +1,11 @@
-// The shipped vehicle scene: camera clips that report their ends and meet at the three places, and a load
-// catalogue that mixes clean and restricted cars with things hidden in the trunk, the door and the engine bay.
+// The shipped vehicle scene: camera clips that report their ends and meet at the three places, a load
+// catalogue that mixes clean and restricted cars with things hidden in the trunk, the door and the engine bay,
+// and car bodies that hold every load and keep clear of the camera with their parts open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vector_relational.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +14,9 @@
 #include "app/GameContent.h"
 #include "modes/baggage/ItemSet.h"
 #include "modes/vehicle/CarsLookupController.h"
+#include "modes/vehicle/CarController.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
@@ -132,6 +137,86 @@ TEST_F(VehicleContent, TheLoadsMixCleanAndRestrictedCarsWithHidingPlacesAllRound
   EXPECT_GT(hidingPlaces["trunk"], 0);
   EXPECT_GT(hidingPlaces["door"], 0);
   EXPECT_GT(hidingPlaces["hood"], 0);
+}
+
+
+// A box in the rig's space: every vertex of the meshes under `root` whose object name passes `keep`.
+struct Box {
+  glm::vec3 low{1e9f};
+  glm::vec3 high{-1e9f};
+  void Add(const glm::vec3& p) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  bool Holds(const glm::vec3& p) const { return glm::all(glm::lessThanEqual(low, p)) && glm::all(glm::lessThanEqual(p, high)); }
+  // How far a point is from the box, 0 inside it.
+  float Gap(const glm::vec3& p) const { return glm::length(glm::max(glm::max(low - p, p - high), glm::vec3(0.0f))); }
+};
+
+template <class Keep>
+Box MeshBox(const Platform::GameObject& root, Keep keep) {
+  Box box;
+  for (auto* renderer : root.GetComponentsInChildren<Platform::MeshRenderer>(true)) {
+    if (!renderer->ModelMesh() || !keep(renderer->GetGameObject().Name())) continue;
+    const glm::mat4 toRig = renderer->GetTransform().LocalToWorldMatrix();
+    for (const glm::vec3& p : renderer->ModelMesh()->positions) box.Add(glm::vec3(toRig * glm::vec4(p, 1.0f)));
+  }
+  return box;
+}
+
+TEST_F(VehicleContent, EveryBodyHoldsEveryLoadAndStaysClearOfTheCameraWithThePartItShowsOpen) {
+  Platform::World world;
+  Platform::Template rigTemplate = *content->Library().Template("CarRig");
+  rigTemplate.active = false;  // the parts are posed by hand here, not by the rig's clips
+  Platform::GameObject& rig = world.Instantiate(rigTemplate);
+  const auto& carClips = *content->Library().Assets().Get<AnimatorController>("Car");
+  const auto stateClip = [&](const char* name) -> const AnimationClip& {
+    return carClips.states[static_cast<size_t>(carClips.FindState(name))].clip;
+  };
+  // Each camera place, the state its arrival opens, and the axes a drag moves the camera along there.
+  struct Place {
+    const char* arrivingMove;
+    const char* openState;
+    glm::vec3 dragAxes;
+  };
+  const std::vector<Place> places{{"DoorToTrunk", "TrunkOpen", {1, 1, 0}},
+                                  {"TrunkToDoor", "DoorOpen", {0, 1, 1}},
+                                  {"DoorToHood", "HoodOpen", {1, 1, 0}}};
+  Platform::Template cameraTemplate = *content->Library().Template("InspectionCamera");
+  cameraTemplate.active = false;
+  const auto& camera = *world.Instantiate(cameraTemplate).GetComponent<Tarvello::CarLookupCameraController>();
+  const std::vector<Platform::TemplateRef> loads = Loads();
+  ASSERT_GE(rig.GetComponent<Tarvello::CarController>()->bodies.size(), 3u);
+
+  for (const auto& body : rig.GetComponent<Tarvello::CarController>()->bodies) {
+    const std::string style = body->Name();
+    // Every item of every load sits inside the closed body (its tub and windows).
+    const Box shell = MeshBox(*body, [](const std::string& name) { return name == "Tub" || name == "Glass"; });
+    for (const Platform::TemplateRef& load : loads)
+      for (const auto& item : load->children)
+        EXPECT_TRUE(shell.Holds(item.position)) << style << ": " << load->name << "/" << item.name << " sticks out";
+
+    for (const Place& place : places) {
+      // The opened part at the end of its clip; the others shut.
+      for (const AnimationClip::Curve& curve : stateClip(place.openState).curves) {
+        if (curve.property != AnimationClip::Property::LocalEulerAngles) continue;
+        if (curve.path.rfind("Body/" + style + "/", 0) != 0) continue;
+        rig.GetTransform().Find(curve.path)->SetLocalEulerAngles(curve.Evaluate(stateClip(place.openState).duration));
+      }
+      const Box car = MeshBox(*body, [](const std::string&) { return true; });
+      const AnimationClip& move = State(place.arrivingMove).clip;
+      const glm::vec3 at = PoseAt(move, move.duration).position;
+      // The corners of the drag range at the place, along the axes the drag moves there.
+      for (int corner = 0; corner < 4; ++corner) {
+        glm::vec3 offset(0.0f);
+        int bit = 0;
+        for (int axis = 0; axis < 3; ++axis)
+          if (place.dragAxes[axis] != 0.0f) offset[axis] = ((corner >> bit++) & 1) ? camera.max[axis] : camera.min[axis];
+        EXPECT_GT(car.Gap(at + offset), 0.5f) << style << " open for " << place.openState << ": the camera comes within "
+                                             << car.Gap(at + offset) << " m of the body";
+      }
+    }
+  }
 }
 
 }  // namespace

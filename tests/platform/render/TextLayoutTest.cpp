@@ -86,6 +86,24 @@ TEST_F(TextLayoutWithFont, WrapsAtSpacesAndHonoursNewlines) {
   EXPECT_GT(longWord.lines[0].width, 200.0f);
 }
 
+// A label that must stay on one line (a rank's name) is drawn smaller instead of breaking; one that fits keeps its
+// size.
+TEST_F(TextLayoutWithFont, ShrinkToFitKeepsOneLineInsideTheRect) {
+  UiText text = Text("NEW RANK! Head of the Checkpoint");
+  text.wrap = true;
+  text.shrinkToFit = true;
+  const ArrangedText shrunk = TextLayout::Arrange(*_font, text);
+  ASSERT_EQ(shrunk.lines.size(), 1u);
+  EXPECT_LT(shrunk.size, 50.0f);
+  EXPECT_NEAR(shrunk.lines[0].width, 600.0f, 1.0f);
+  EXPECT_NEAR(shrunk.lines[0].left, 100.0f, 1.0f);
+
+  text.text = "Bag Checker";
+  const ArrangedText fits = TextLayout::Arrange(*_font, text);
+  EXPECT_EQ(fits.size, 50.0f);
+  EXPECT_EQ(fits.lines.size(), 1u);
+}
+
 TEST_F(TextLayoutWithFont, GlyphsComeOutAsDistanceFields) {
   const GlyphBitmap glyph = _font->RenderSdf(U'O', 48.0f, 8);
   ASSERT_GT(glyph.width, 16);
