@@ -56,6 +56,7 @@ class Person:
   sleeves: str = "long"      # long, short
   extras: tuple = ()         # beard, glasses, tie, jacket, stripe, uniform
   stride: float = 25.0       # the walk's thigh swing in degrees; short skirts ask for a smaller one
+  lean: bool = False         # fewer segments on the round pieces, for an outfit of many pieces
 
 
 PEOPLE = [
@@ -70,12 +71,12 @@ PEOPLE = [
          height=0.96, width=1.04, belly=0.035, head=1.36, extras=("glasses", "tie", "jacket")),
   Person("PassengerWoman1", "CharSkinPale", "ponytail", "CharHairBlonde", "CharTopPurple", "CharSkirtNavy",
          legs="skirt", height=0.95, width=0.9, shoulders=0.88, hips=1.04, head=1.36, sleeves="short",
-         stride=20.0),
+         stride=20.0, lean=True),
   Person("PassengerWoman2", "CharSkinBrown", "bun", "CharHairBlack", "CharTopYellow", "CharJeans",
          height=0.93, width=0.96, shoulders=0.9, hips=1.08, head=1.34, shoes="CharShoesWhite"),
   Person("PassengerWoman3", "CharSkinTan", "long", "CharHairRed", "CharTopTeal", "CharSkirtPink",
          legs="skirt", height=0.97, width=0.86, shoulders=0.86, hips=1.0, head=1.36, shoes="CharShoesBrown",
-         extras=("glasses",), stride=20.0),
+         extras=("glasses",), stride=20.0, lean=True),
   Person("PrisonerMan", "CharSkinTan", "buzz", "CharHairBlack", "CharPrisonOrange", "CharPrisonOrange",
          legs="jumpsuit", height=1.03, width=1.1, shoulders=1.1, shoes="CharShoesWhite", extras=("stripe",)),
   Person("PrisonerWoman", "CharSkinDark", "bun", "CharHairBrown", "CharPrisonOrange", "CharPrisonOrange",
@@ -244,6 +245,16 @@ def small(kind, *args, **options):
   return part(kind, *args, **options)
 
 
+# The segments a lean person's round pieces use instead of the usual ones: still round at phone size.
+LEAN_SPHERE, LEAN_SKULL, LEAN_TORUS = (dict(segments=8, ring_count=5), dict(segments=12, ring_count=8),
+                                       dict(major_segments=10, minor_segments=3))
+
+
+def rounds(person, lean_options, usual_options=None):
+  """The segment options of one round piece for this person."""
+  return lean_options if person.lean else (usual_options or {})
+
+
 def mirrored(kind, name, location, scale, mat, bone, maker=part, **options):
   """The same rigid piece on both sides; `bone` names the left one."""
   x, y, z = location
@@ -334,17 +345,19 @@ HAIR_STYLES = {
 
 def hair(person, head):
   colour = paint(person.hair_colour)
-  pieces = [part("sphere", f"Hair{index}", head.at(*centre), head.by(*radii), colour, "Head")
+  # The crown fits the skull closely, so it keeps its segments: coarser facets would let the skull show.
+  pieces = [part("sphere", f"Hair{index}", head.at(*centre), head.by(*radii), colour, "Head",
+                 **({} if (centre, radii) in CROWN else rounds(person, LEAN_SPHERE)))
             for index, (centre, radii) in enumerate(HAIR_STYLES[person.hair])]
   if "beard" in person.extras:
     pieces.append(part("sphere", "Beard", head.at(0, -0.065, -0.085), head.by(0.104, 0.068, 0.065), colour, "Head"))
   return pieces
 
 
-def glasses(head):
+def glasses(person, head):
   frame = paint("CharGlasses", 0.4)
   pieces = mirrored("torus", "Lens", head.at(-0.047, -0.128, 0.014), (1, 1, 1), frame, "Head", rotation=(90, 0, 0),
-                    major_radius=0.034 * head.size, minor_radius=0.006 * head.size)
+                    major_radius=0.034 * head.size, minor_radius=0.006 * head.size, **rounds(person, LEAN_TORUS))
   pieces.append(small("cube", "Bridge", head.at(0, -0.13, 0.02), head.by(0.014, 0.005, 0.005), frame, "Head"))
   return pieces
 
@@ -359,10 +372,10 @@ def skull(person, build):
   head = head_of(person, build)
   skin = paint(person.skin)
   pieces = [part("sphere", "Skull", head.at(0, 0, 0), head.by(0.118, 0.116, 0.132), skin, "Head",
-                 segments=16, ring_count=10)]
+                 **rounds(person, LEAN_SKULL, dict(segments=16, ring_count=10)))]
   pieces += face(person, head) + eyelids(person, head) + hair(person, head)
   if "glasses" in person.extras:
-    pieces += glasses(head)
+    pieces += glasses(person, head)
   if "uniform" in person.extras:
     pieces += cap(head)
   return pieces
@@ -400,7 +413,7 @@ def neckline(person, build):
   cloth = paint("CharJacketGrey" if "jacket" in person.extras else person.top)
   base = build.at(0, 0, 1.43)
   pieces = [part("torus", "Collar", base, (build.width, build.depth, 1.0), cloth, "Chest",
-                 major_radius=0.066, minor_radius=0.02)]
+                 major_radius=0.066, minor_radius=0.02, **rounds(person, LEAN_TORUS))]
   if person.legs == "jumpsuit":
     front = -(0.118 + person.belly) * build.depth
     pieces.append(part("cube", "Zip", (0, front, build.at(0, 0, 1.2)[2]), (0.01, 0.01, 0.2),
@@ -411,7 +424,7 @@ def neckline(person, build):
 def skirt(person, build):
   """A flared skirt from the waist to the knees, its own mesh so it hangs over the legs; the lower
   it reaches, the more it follows the thigh on its side, so a stride does not push a knee through."""
-  rings, around = 5, 16
+  rings, around = 3, 12
   top_z, hem_z = build.at(0, 0, WAIST + 0.03)[2], build.at(0, 0, HEM)[2]
   top = (0.165 * person.hips * build.width, 0.12 * build.depth)
   hem = (0.25 * person.hips * build.width, 0.2 * build.depth)
@@ -453,7 +466,7 @@ def hands_and_feet(person, build):
   skin, shoes = paint(person.skin), paint(person.shoes, 0.45)
   palm, thumb = build.at(-0.272, -0.014, 0.855), build.at(-0.248, -0.048, 0.88)
   pieces = []
-  pieces += mirrored("sphere", "Palm", palm, (0.058, 0.04, 0.078), skin, "TP L Hand")
+  pieces += mirrored("sphere", "Palm", palm, (0.058, 0.04, 0.078), skin, "TP L Hand", **rounds(person, LEAN_SPHERE))
   pieces += mirrored("sphere", "Thumb", thumb, (0.021, 0.021, 0.04), skin, "TP L Hand", maker=small)
   pieces += mirrored("cube", "Shoe", (-0.1 * build.width, -0.05, 0.05), (0.07, 0.145, 0.05), shoes, "TP L Foot")
   return pieces
