@@ -220,8 +220,6 @@ bool GameApp::AwaitContent() {
   return _content != nullptr;
 }
 
-int GameApp::FailAfterContent(const std::string& message) {
-  return AwaitContent() ? Fail(message) : 2;
-}
+int GameApp::FailAfterContent(const std::string& message) { return AwaitContent() ? Fail(message) : 2; }
 
 }  // namespace Tarvello

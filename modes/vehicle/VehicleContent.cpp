@@ -58,15 +58,15 @@ void VehicleContent::Register(Platform::ComponentRegistry& registry) {
           .Check(CheckCarLoads));
   // {"type": "CarController", "paintedParts": [paths to MeshRenderers], "paints": [colours], "bodies": [paths],
   //  "wheels": [paths], "wheelRadius": metres}; all optional.
-  registry.Register<CarController>(
-      "CarController", Platform::FieldTable<CarController>()
-                           .Field("paintedParts", &CarController::paintedParts, Platform::Optional{})
-                           .Field("paints", &CarController::paints, Platform::Optional{})
-                           .Field("bodies", &CarController::bodies, Platform::Optional{})
-                           .Field("wheels", &CarController::wheels, Platform::Optional{})
-                           .Field("wheelRadius", &CarController::wheelRadius, Platform::Optional{},
-                                  Platform::Within<float>{0.05f, 2.0f, "a wheel radius in metres"})
-                           .Check(CheckPaints));
+  registry.Register<CarController>("CarController",
+                                   Platform::FieldTable<CarController>()
+                                       .Field("paintedParts", &CarController::paintedParts, Platform::Optional{})
+                                       .Field("paints", &CarController::paints, Platform::Optional{})
+                                       .Field("bodies", &CarController::bodies, Platform::Optional{})
+                                       .Field("wheels", &CarController::wheels, Platform::Optional{})
+                                       .Field("wheelRadius", &CarController::wheelRadius, Platform::Optional{},
+                                              Platform::Within<float>{0.05f, 2.0f, "a wheel radius in metres"})
+                                       .Check(CheckPaints));
   // {"type": "CarLookupCameraController", "min": [x, y, z], "max": [x, y, z]}: drag bounds around a place.
   registry.Register<CarLookupCameraController>(
       "CarLookupCameraController", Platform::FieldTable<CarLookupCameraController>()

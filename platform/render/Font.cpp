@@ -5,9 +5,9 @@
 // here would pair stb_truetype with a different rectangle packer than the library's own.
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 
 namespace Platform {

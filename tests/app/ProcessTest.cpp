@@ -152,8 +152,9 @@ TEST_F(Process, CheckContentPassesOnTheGamesContentAndNamesTheFaultOtherwise) {
   // A window start reads the content while the window opens: its fault is still the one reported,
   // ahead of a window that cannot open (no usable video driver here).
   const std::string scratch = (data / "scratch").string();
-  const std::vector<std::vector<std::string>> starts = {
-      {"--check-content"}, {"--headless", "--frames", "1", "--data-dir", scratch}, {"--frames", "1", "--data-dir", scratch}};
+  const std::vector<std::vector<std::string>> starts = {{"--check-content"},
+                                                        {"--headless", "--frames", "1", "--data-dir", scratch},
+                                                        {"--frames", "1", "--data-dir", scratch}};
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const std::string savedDriver = driver ? driver : "";
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

@@ -13,8 +13,8 @@
 
 #include "app/GameContent.h"
 #include "modes/baggage/ItemSet.h"
-#include "modes/vehicle/CarsLookupController.h"
 #include "modes/vehicle/CarController.h"
+#include "modes/vehicle/CarsLookupController.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
@@ -139,7 +139,6 @@ TEST_F(VehicleContent, TheLoadsMixCleanAndRestrictedCarsWithHidingPlacesAllRound
   EXPECT_GT(hidingPlaces["hood"], 0);
 }
 
-
 // A box in the rig's space: every vertex of the meshes under `root` whose object name passes `keep`.
 struct Box {
   glm::vec3 low{1e9f};
@@ -148,7 +147,9 @@ struct Box {
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
-  bool Holds(const glm::vec3& p) const { return glm::all(glm::lessThanEqual(low, p)) && glm::all(glm::lessThanEqual(p, high)); }
+  bool Holds(const glm::vec3& p) const {
+    return glm::all(glm::lessThanEqual(low, p)) && glm::all(glm::lessThanEqual(p, high));
+  }
   // How far a point is from the box, 0 inside it.
   float Gap(const glm::vec3& p) const { return glm::length(glm::max(glm::max(low - p, p - high), glm::vec3(0.0f))); }
 };
@@ -211,9 +212,11 @@ TEST_F(VehicleContent, EveryBodyHoldsEveryLoadAndStaysClearOfTheCameraWithThePar
         glm::vec3 offset(0.0f);
         int bit = 0;
         for (int axis = 0; axis < 3; ++axis)
-          if (place.dragAxes[axis] != 0.0f) offset[axis] = ((corner >> bit++) & 1) ? camera.max[axis] : camera.min[axis];
-        EXPECT_GT(car.Gap(at + offset), 0.5f) << style << " open for " << place.openState << ": the camera comes within "
-                                             << car.Gap(at + offset) << " m of the body";
+          if (place.dragAxes[axis] != 0.0f)
+            offset[axis] = ((corner >> bit++) & 1) ? camera.max[axis] : camera.min[axis];
+        EXPECT_GT(car.Gap(at + offset), 0.5f)
+            << style << " open for " << place.openState << ": the camera comes within " << car.Gap(at + offset)
+            << " m of the body";
       }
     }
   }
