@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/render/CameraMath.h"
+#include "platform/render/PrimitiveMeshBuilder.h"
 #include "platform/render/Renderer.h"
 
 namespace Platform {
@@ -36,7 +37,7 @@ std::optional<DrawnBox> DrawnBox::Of(const GameObject& root) {
     if (const auto& mesh = renderer->ModelMesh()) {
       Grow(box, world, mesh->boundsMin, mesh->boundsMax);
     } else {
-      const glm::vec3 half = renderer->MeshSize() * 0.5f;
+      const glm::vec3 half = renderer->MeshSize() * PrimitiveMeshBuilder::HalfExtents(renderer->Mesh());
       Grow(box, world, renderer->MeshOffset() - half, renderer->MeshOffset() + half);
     }
   }

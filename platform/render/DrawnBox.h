@@ -13,8 +13,9 @@ struct DrawnBox {
   glm::vec3 min{0.0f};
   glm::vec3 max{0.0f};
 
-  // Every active, enabled renderer under `root`, a model mesh by its bounds, a primitive by its unit
-  // cube sized and shifted as it draws. A skinned mesh counts in its bind pose. None when nothing draws.
+  // Every active, enabled renderer under `root`, a model mesh by its bounds, a primitive by its shape's
+  // extents sized and shifted as it draws (a plane is flat). A skinned mesh counts in its bind pose.
+  // None when nothing draws.
   static std::optional<DrawnBox> Of(const GameObject& root);
 
   glm::vec3 Centre() const { return (min + max) * 0.5f; }
