@@ -1,12 +1,14 @@
 # The places the passengers are screened in: the airport, the club at night and the prison. Each is
 # one static model, a body mesh and the copies of its repeated pieces, around the passenger lane, which
-# stays where the game's tuning puts it: the queue beyond the scanner frame (z = 5), the inspection
-# point (z = 3), the officer's post on the right (x = 2.2) and the way out past the camera's left
-# (towards x = -3.5, z = -3), kept clear.
+# is laid out here as the camera sees it: the queue beyond the scanner frame (z = 5), the inspection
+# point (z = 3), the officer's post on the right (x = 2.2, z = 4.4) and the ways out into the hall on
+# the right beyond the frame (towards x = 3.4, z = 6.4), kept clear.
 #   blender -b --factory-startup -P assets/environments.py -- content/models
 #
-# Everything is placed in the game's frame (x right as the camera looks down the lane, y up, z away
-# from the camera) and turned into Blender's here, so the layout reads like the lane's tuning.
+# Everything is placed in the lane's frame (x right as the camera looks down the lane, y up, z away
+# from the camera) and turned into Blender's here. The game's camera looks down the lane along -z, so
+# the places' templates turn each model round about the inspection point (z = 3): a point (x, z) here
+# stands at (-x, 6 - z) in the game, where the lane's tuning is written.
 import json
 import math
 import os

@@ -13,6 +13,8 @@
 #include "core/services/IInputSource.h"
 #include "devtools/bot/PanGesture.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraMath.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/CharRemoveState.h"
@@ -309,6 +311,60 @@ TEST(PassengerLevel, TheTimeLimitShrinksWithEachCompletedLevelDownToTheFloor) {
     EXPECT_EQ(game.Ui().mainControlsPanel->timerLabel->GetText(), c.shown);
     game.Step(60 * 9);
     EXPECT_FALSE(game.Showing(*game.Ui().failPanel)) << "9 seconds are always there to judge in";
+  }
+}
+
+template <class State>
+bool In(const Tarvello::Characters::Character& character) {
+  return dynamic_cast<State*>(character.CurrentState().get()) != nullptr;
+}
+
+// A passenger let through turns once, at the verdict, and walks off straight ahead: the pass turn faces
+// the way out.
+TEST(PassengerLevel, APassengerLetThroughWalksOffTheWayThePassTurnFaces) {
+  PassengerGame game;
+  game.StartLevel();
+  game.CloseClipboard();
+  ASSERT_TRUE(ServeUntil(game, [&] { return !game.Carrier(); }));
+  Tarvello::Characters::Character& passenger = *game.Passenger();
+  game.Pass();
+  const glm::vec3 facing = passenger.GetTransform().Forward();
+  ASSERT_TRUE(game.StepUntil([&] { return In<Tarvello::Characters::CharMoveOutState>(passenger); }));
+  float widest = 0.0f;
+  ASSERT_TRUE(game.StepUntil([&] {
+    const float along = std::clamp(glm::dot(passenger.GetTransform().Forward(), facing), -1.0f, 1.0f);
+    widest = std::max(widest, glm::degrees(std::acos(along)));
+    return In<CharRemoveState>(passenger);
+  }));
+  EXPECT_LT(widest, 1.0f) << "the passenger turned away from the pass turn's heading on the way out";
+}
+
+// Whichever way the finger drags, the lens crosses the passenger the same way on screen: seen from where
+// the camera stood before the drag, the lens ends up on the finger's side.
+TEST(PassengerLevel, TheLensFollowsTheFingerAcrossTheScreenOnBothAxes) {
+  PassengerGame game;
+  game.StartLevel();
+  game.CloseClipboard();
+  game.AwaitInspection();
+  const auto& rig = game.Scene().Resolve<Tarvello::Components::CameraController>();
+  const Platform::Transform& lens = *rig.GetTransform().Find("Detector/Lens");
+  const glm::vec2 window = game.View().WindowSize();
+  const glm::vec2 centre = window * 0.5f;
+  struct Case {
+    const char* finger;
+    glm::vec2 move;  // window pixels, y down
+  };
+  for (const Case& c : {Case{"right", {150, 0}}, Case{"down", {0, 150}}, Case{"left", {-150, 0}}, Case{"up", {0, -150}}}) {
+    const Platform::FrameCamera before{.position = rig.GetTransform().Position(),
+                                       .rotation = rig.GetTransform().Rotation(),
+                                       .verticalFovDegrees = rig.GetGameObject().GetComponent<Platform::Camera>()->FieldOfView()};
+    const glm::vec2 from(Platform::CameraMath::WorldToScreenPoint(before, lens.Position(), window));
+    game.Drag({centre, centre + c.move * 0.5f, centre + c.move});
+    const glm::vec2 to(Platform::CameraMath::WorldToScreenPoint(before, lens.Position(), window));
+    const glm::vec2 moved = to - from;
+    ASSERT_GT(glm::length(moved), 10.0f) << c.finger << ": the drag moved the camera";
+    EXPECT_GT(glm::dot(glm::normalize(moved), glm::normalize(c.move)), 0.95f)
+        << "dragged " << c.finger << ", the lens moved by (" << moved.x << ", " << moved.y << ") px";
   }
 }
 

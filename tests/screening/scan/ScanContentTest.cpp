@@ -238,15 +238,16 @@ TEST_F(ScanContent, EveryLevelMixesCleanAndRestrictedPassengersUnderOneList) {
   }
 }
 
-// Whether the detector, with the camera anywhere in its drag box, can touch the item's collider.
+// Whether the detector, with the camera anywhere in its drag box and looking level along the lane at the
+// inspection point, can touch the item's collider.
 bool Reachable(Platform::GameObject& camera, const Tarvello::Components::CameraController::Settings& box,
-               const ScanTargetItem& item) {
+               glm::vec3 inspectionPoint, const ScanTargetItem& item) {
   const glm::vec3 at = item.GetTransform().Position();
   const glm::vec3 low = box.lookupPos + box.min;
   const glm::vec3 high = box.lookupPos + box.max;
-  camera.GetTransform().SetPosition(
-      {std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y), box.lookupPos.z});
-  camera.GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  const glm::vec3 place(std::clamp(at.x, low.x, high.x), std::clamp(at.y, low.y, high.y), box.lookupPos.z);
+  camera.GetTransform().SetPosition(place);
+  camera.GetTransform().LookAt({place.x, place.y, inspectionPoint.z});
   const auto* detector = camera.GetComponentInChildren<Tarvello::Characters::Detector>(true);
   const auto* volume = detector->GetGameObject().GetComponent<Platform::BoxCollider>();
   return volume->WorldShape().Overlaps(item.GetGameObject().GetComponent<Platform::BoxCollider>()->WorldShape());
@@ -269,7 +270,7 @@ TEST_F(ScanContent, RestrictedItemsLieWhereTheDetectorCanReachThemHoweverThePass
             for (float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
               copy.GetTransform().SetLocalEulerAngles({0.0f, heading, 0.0f});
               for (const auto& item : set.GetComponent<CharItemSet>()->ActiveItems()) {
-                EXPECT_TRUE(Reachable(camera, Config().cameraSettings, *item))
+                EXPECT_TRUE(Reachable(camera, Config().cameraSettings, Config().gameSettings.lookupPoint, *item))
                     << item->GetGameObject().Name() << " of " << set.Name() << " on " << body->name << " at "
                     << heading;
                 ++checked;
