@@ -354,10 +354,12 @@ TEST(PassengerLevel, TheLensFollowsTheFingerAcrossTheScreenOnBothAxes) {
     const char* finger;
     glm::vec2 move;  // window pixels, y down
   };
-  for (const Case& c : {Case{"right", {150, 0}}, Case{"down", {0, 150}}, Case{"left", {-150, 0}}, Case{"up", {0, -150}}}) {
-    const Platform::FrameCamera before{.position = rig.GetTransform().Position(),
-                                       .rotation = rig.GetTransform().Rotation(),
-                                       .verticalFovDegrees = rig.GetGameObject().GetComponent<Platform::Camera>()->FieldOfView()};
+  for (const Case& c :
+       {Case{"right", {150, 0}}, Case{"down", {0, 150}}, Case{"left", {-150, 0}}, Case{"up", {0, -150}}}) {
+    const Platform::FrameCamera before{
+        .position = rig.GetTransform().Position(),
+        .rotation = rig.GetTransform().Rotation(),
+        .verticalFovDegrees = rig.GetGameObject().GetComponent<Platform::Camera>()->FieldOfView()};
     const glm::vec2 from(Platform::CameraMath::WorldToScreenPoint(before, lens.Position(), window));
     game.Drag({centre, centre + c.move * 0.5f, centre + c.move});
     const glm::vec2 to(Platform::CameraMath::WorldToScreenPoint(before, lens.Position(), window));
