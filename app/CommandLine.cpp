@@ -82,6 +82,9 @@ const std::map<std::string, Flag>& Flags() {
       {"--tour",
        {"play each scene briefly and save PNGs of its key moments in DIR", "DIR",
         [](CommandLine& c, const std::string& v) { return !(c.tourDir = v).empty(); }}},
+      {"--tour-place",
+       {"with --tour: play only the passenger scene, in the place NAME (airport, club or prison)", "NAME",
+        [](CommandLine& c, const std::string& v) { return !(c.tourPlace = v).empty(); }}},
       {"--autoplay",
        {"the bot plays N level attempts through the game's input, reports each, then quits", "N",
         [](CommandLine& c, const std::string& v) { return ParseNumber(v, c.autoplay) && c.autoplay > 0; }}},
@@ -128,7 +131,8 @@ std::string LongForm(const std::string& name) {
 }
 
 // A replay takes the run's settings from its recording, and a balance run is its own many runs: flags
-// that would change what they play are refused rather than silently ignored.
+// that would change what they play are refused rather than silently ignored, as is a tour's place
+// without the tour.
 std::optional<std::string> Clash(const std::vector<std::string>& given) {
   static const std::map<std::string, std::vector<std::string>> excludes = {
       {"--replay",
@@ -138,6 +142,7 @@ std::optional<std::string> Clash(const std::vector<std::string>& given) {
       {"--tour", {"--record", "--replay", "--balance"}},
   };
   const auto has = [&](const std::string& name) { return std::find(given.begin(), given.end(), name) != given.end(); };
+  if (has("--tour-place") && !has("--tour")) return std::string("option '--tour-place' needs '--tour'");
   for (const auto& [flag, others] : excludes)
     for (const std::string& other : others)
       if (has(flag) && has(other)) return "option '" + flag + "' cannot be used with '" + other + "'";

@@ -30,6 +30,7 @@ struct CommandLine {
   std::optional<glm::ivec2> windowSize;  // --window WxH: the window's size in points (default portrait 720 x 1280)
   bool fullscreen = false;
   std::string tourDir;             // --tour DIR: play every scene briefly and save its telling moments as PNGs there
+  std::string tourPlace;           // --tour-place NAME: the tour plays only the passenger scene, in that place
   int autoplay = 0;                // level attempts the bot plays (0: no bot)
   std::string policy = "perfect";  // how the bot judges
   bool takeRewards = false;        // the bot watches rewarded ads instead of restarting

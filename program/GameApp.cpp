@@ -164,7 +164,7 @@ int GameApp::Run() {
 
   session.Start();
   if (touring) {
-    const int pictures = Tour(session, *device, _options.tourDir, log, sessionOptions.seed, [&] {
+    const int pictures = Tour(session, *device, _options.tourDir, _options.tourPlace, log, sessionOptions.seed, [&] {
                            signals.PostQuitIfRequested(session.GetEngine());
                          }).Run();
     session.Quit();

@@ -19,6 +19,7 @@
 #include "screening/characters/CopMoveOutState.h"
 #include "screening/characters/CopMovingToArrestPointState.h"
 #include "screening/characters/CopPutHandcuffsState.h"
+#include "screening/environments/EnvironmentController.h"
 #include "ui/BlinkHint.h"
 #include "ui/UIController.h"
 
@@ -53,11 +54,12 @@ T& FromProject(GameSession& session) {
 
 }  // namespace
 
-Tour::Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
-           uint32_t seed, std::function<void()> betweenFrames)
+Tour::Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, std::string place,
+           Platform::Log& log, uint32_t seed, std::function<void()> betweenFrames)
     : _session(session),
       _window(window),
       _folder(std::move(folder)),
+      _place(std::move(place)),
       _log(log),
       _seed(seed),
       _betweenFrames(std::move(betweenFrames)) {
@@ -71,7 +73,11 @@ Tour::~Tour() { _window.Script().SetDriver({}); }
 int Tour::Run() {
   std::error_code error;
   std::filesystem::create_directories(_folder, error);
-  for (int scene = 0; scene < SceneList::Count && !_session.GetEngine().QuitRequested(); ++scene) PlayScene(scene);
+  if (!_place.empty()) {
+    PlayPlace();
+  } else {
+    for (int scene = 0; scene < SceneList::Count && !_session.GetEngine().QuitRequested(); ++scene) PlayScene(scene);
+  }
   _log.Info("tour", std::to_string(_captured.size()) + " pictures in " + _folder.string());
   return static_cast<int>(_captured.size());
 }
@@ -79,15 +85,53 @@ int Tour::Run() {
 // The scene comes up the way a player reaches it: scene 0 loads and routes the level slot's kind.
 void Tour::PlayScene(int scene) {
   _scenePrefix = Lowercase(SceneList::ContentNames[static_cast<size_t>(scene)]) + "-";
-  const std::vector<int>& sequence = FromProject<GameController::Settings>(_session).levelsSequence;
-  const auto slot = std::find_if(sequence.begin(), sequence.end(),
-                                 [scene](int kind) { return SceneList::SceneForLevelKind(kind) == scene; });
-  if (slot == sequence.end()) {
+  const auto slot = FirstSlot([scene](int kind) { return SceneList::SceneForLevelKind(kind) == scene; });
+  if (!slot) {
     _log.Info("tour", _scenePrefix + "*: no level slot plays this scene");
     return;
   }
-  _slot = static_cast<int>(slot - sequence.begin());
+  _slot = *slot;
   LoadSlot();
+  PlayLoadedSlot();
+}
+
+// A place's number is its index among the passenger scene's environments, which a first passenger level
+// brings up; its first slot is then played like any scene.
+void Tour::PlayPlace() {
+  _scenePrefix = Lowercase(SceneList::ContentNames[SceneList::Passenger]) + "-";
+  const auto anyPassengerLevel =
+      FirstSlot([](int kind) { return SceneList::SceneForLevelKind(kind) == SceneList::Passenger; });
+  if (!anyPassengerLevel) {
+    _log.Error("tour", "no level slot plays the passenger scene");
+    return;
+  }
+  _slot = *anyPassengerLevel;
+  LoadSlot();
+  std::vector<std::string> names;
+  if (const auto* environments = _session.GetWorld().FindObjectOfType<Levels::EnvironmentController>())
+    for (const auto& level : environments->levels) names.push_back(Lowercase(level->GetGameObject().Name()));
+  const auto named = std::find(names.begin(), names.end(), _place);
+  const int kind = static_cast<int>(named - names.begin());
+  const auto slot = named == names.end() ? std::nullopt : FirstSlot([kind](int k) { return k == kind; });
+  if (!slot) {
+    std::string known;
+    for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
+    _log.Error("tour", "no passenger level plays in a place named '" + _place + "' (the places: " + known + ")");
+    return;
+  }
+  _slot = *slot;
+  LoadSlot();
+  PlayLoadedSlot();
+}
+
+std::optional<int> Tour::FirstSlot(const std::function<bool(int kind)>& wanted) const {
+  const std::vector<int>& sequence = FromProject<GameController::Settings>(_session).levelsSequence;
+  const auto slot = std::find_if(sequence.begin(), sequence.end(), wanted);
+  if (slot == sequence.end()) return std::nullopt;
+  return static_cast<int>(slot - sequence.begin());
+}
+
+void Tour::PlayLoadedSlot() {
   UseBot(Bot::BotPolicy::Perfect);
   _sceneStartedAt = _session.GetWorld().GetTime().time;
   for (Moment& moment : _moments) moment.since = -1.0;

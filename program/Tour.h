@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,8 +27,10 @@ class Tour {
   static constexpr double SecondsPerScene = 180.0;  // game time the bot gets in each scene
 
   // `betweenFrames` runs between any two frames, as in ordinary play (a quit signal becomes the quit event there).
-  Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, Platform::Log& log,
-       uint32_t seed, std::function<void()> betweenFrames);
+  // A `place` (the lowercase name of a passenger environment: "club") plays only the passenger scene, dressed
+  // as that place; none plays every scene.
+  Tour(GameSession& session, Platform::IWindowBackend& window, std::filesystem::path folder, std::string place,
+       Platform::Log& log, uint32_t seed, std::function<void()> betweenFrames);
   ~Tour();
 
   // Plays every scene and returns how many pictures were written.
@@ -42,6 +45,11 @@ class Tour {
 
   void Step(int64_t frames) { _session.Run(frames, _betweenFrames); }
   void PlayScene(int scene);
+  void PlayPlace();
+  // Plays the level slot just loaded until its moments are taken or its time is up.
+  void PlayLoadedSlot();
+  // The first level slot whose kind `wanted` picks.
+  std::optional<int> FirstSlot(const std::function<bool(int kind)>& wanted) const;
   bool Finished() const;
   void Frame();
   // Watches each moment; true while one is up and settling, so the bot waits for the picture.
@@ -66,6 +74,7 @@ class Tour {
   GameSession& _session;
   Platform::IWindowBackend& _window;
   std::filesystem::path _folder;
+  std::string _place;  // the passenger environment toured alone, or empty for every scene
   Platform::Log& _log;
   uint32_t _seed;
   std::function<void()> _betweenFrames;

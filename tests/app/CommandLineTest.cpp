@@ -24,11 +24,13 @@ TEST(CommandLine, ReadsTheServiceFlags) {
 
 TEST(CommandLine, ReadsTheWindowFlags) {
   std::string error;
-  const auto options = CommandLine::Parse({"--window", "1280x720", "--fullscreen", "--tour", "shots"}, error);
+  const auto options =
+      CommandLine::Parse({"--window", "1280x720", "--fullscreen", "--tour", "shots", "--tour-place", "club"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->windowSize, glm::ivec2(1280, 720));
   EXPECT_TRUE(options->fullscreen);
   EXPECT_EQ(options->tourDir, "shots");
+  EXPECT_EQ(options->tourPlace, "club");
   EXPECT_FALSE(CommandLine::Parse({}, error)->windowSize) << "no size given: the backend's portrait default";
 }
 

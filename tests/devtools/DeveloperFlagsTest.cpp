@@ -35,6 +35,7 @@ TEST(DeveloperFlags, ClashesAndBadValuesNameBothFlags) {
       {{"--dev", "--replay", "b"}, "option '--replay' cannot be used with '--dev'"},
       {{"--balance", "3", "--record", "a"}, "option '--balance' cannot be used with '--record'"},
       {{"--balance", "0"}, "invalid value '0' for option '--balance'"},
+      {{"--tour-place", "club"}, "option '--tour-place' needs '--tour'"},
   };
   for (const auto& [args, message] : cases) {
     std::string error;
