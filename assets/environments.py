@@ -1,8 +1,8 @@
 # The places the passengers are screened in: the airport, the club at night and the prison. Each is
 # one static model, a body mesh and the copies of its repeated pieces, around the passenger lane, which
 # is laid out here as the camera sees it: the queue beyond the scanner frame (z = 5), the inspection
-# point (z = 3), the officer's post on the right (x = 2.2, z = 4.4) and the ways out into the hall on
-# the right beyond the frame (towards x = 3.4, z = 6.4), kept clear.
+# point (z = 3), the officer's post on the left (x = -2.2, z = 4.4) and the ways out past the camera's
+# left (towards x = -2.8, z = 0.2), kept clear.
 #   blender -b --factory-startup -P assets/environments.py -- content/models
 #
 # Everything is placed in the lane's frame (x right as the camera looks down the lane, y up, z away
@@ -227,7 +227,7 @@ def queue_posts(place, node, mat, top_mat, points, rope_mat, rope_height=0.9, ro
 
 
 # The airport: a bright hall with a glass wall on the apron, check-in counters on the right, the bag
-# X-ray on the left of the frame, signs overhead.
+# X-ray on the right of the frame, signs overhead.
 def Airport():
   place = Place("Airport")
   shell(place, "AirportFloor", "AirportWall", 6.0)
@@ -290,8 +290,8 @@ def apron(place):
 
 
 def bag_scanner(place):
-  """The bag X-ray on the left of the frame: a belt on legs, a tunnel with its curtains, trays."""
-  x, start, end = -1.8, 3.2, 7.6
+  """The bag X-ray on the right of the frame: a belt on legs, a tunnel with its curtains, trays."""
+  x, start, end = 1.8, 3.2, 7.6
   length, middle = end - start, (start + end) / 2
   place.box("BagScanner", (x, 0.74, middle), (0.7, 0.08, length), "Conveyor", bevel=0.02)
   for side in (-0.37, 0.37):
@@ -310,9 +310,9 @@ def bag_scanner(place):
   place.box("Trays", (x - 0.05, 0.93, 3.7), (0.34, 0.1, 0.24), "PlaceRed")
   place.box("Trays", (x + 0.05, 0.93, 7.0), (0.3, 0.22, 0.2), "PlaceYellow")
   # The screen the scanner's operator would watch, on a stand beside the exit of the tunnel.
-  place.box("BagScanner", (x - 0.75, 0.55, 4.3), (0.1, 1.1, 0.1), "Chrome")
-  place.box("BagScanner", (x - 0.75, 1.3, 4.3), (0.12, 0.45, 0.6), "PlaceDark", bevel=0.03)
-  place.box("BagScanner", (x - 0.68, 1.3, 4.3), (0.02, 0.36, 0.5), "DepartureBoard")
+  place.box("BagScanner", (x + 0.75, 0.55, 4.3), (0.1, 1.1, 0.1), "Chrome")
+  place.box("BagScanner", (x + 0.75, 1.3, 4.3), (0.12, 0.45, 0.6), "PlaceDark", bevel=0.03)
+  place.box("BagScanner", (x + 0.68, 1.3, 4.3), (0.02, 0.36, 0.5), "DepartureBoard")
 
 
 def counters(place):
@@ -368,9 +368,9 @@ def signs(place):
   place.box("Signs", (0.62, 4.0, 7.93), (0.44, 0.44, 0.02), "PlaceDark", only="front")
   place.box("Signs", (0.62, 4.06, 7.92), (0.14, 0.22, 0.02), "PlaceYellow", only="front")
   place.box("Signs", (0.62, 3.9, 7.92), (0.26, 0.1, 0.02), "PlaceYellow", only="front")
-  place.box("Signs", (-1.8, 2.6, 5.6), (0.8, 0.36, 0.08), "PlaceBlue", bevel=0.04)
-  place.box("Signs", (-1.8, 2.6, 5.55), (0.3, 0.2, 0.02), "PlaceWhite", only="front")
-  place.box("Signs", (-1.8, 2.24, 5.6), (0.04, 0.4, 0.04), "Chrome")
+  place.box("Signs", (1.8, 2.6, 5.6), (0.8, 0.36, 0.08), "PlaceBlue", bevel=0.04)
+  place.box("Signs", (1.8, 2.6, 5.55), (0.3, 0.2, 0.02), "PlaceWhite", only="front")
+  place.box("Signs", (1.8, 2.24, 5.6), (0.04, 0.4, 0.04), "Chrome")
   # The arrow's head, two strokes meeting at its left end.
   place.rod("Signs", (-0.85, 4.0, 7.91), (-0.6, 4.16, 7.91), 0.05, "PlaceDark", sides=4)
   place.rod("Signs", (-0.85, 4.0, 7.91), (-0.6, 3.84, 7.91), 0.05, "PlaceDark", sides=4)
@@ -651,8 +651,9 @@ def clip_to_panel(a, b, half):
 
 
 def guard_booth(place):
-  """The guards' booth by the way out: a concrete hut with a window band, a door and a lamp."""
-  x, z = -3.4, 1.5
+  """The guards' booth by the way out, at the end of the left fence: a concrete hut with a window
+  band, a door and a lamp."""
+  x, z = -4.8, 3.0
   place.box("Booth", (x, 1.2, z), (1.6, 2.4, 1.6), "PrisonWall", bevel=0.06)
   place.box("Booth", (x, 2.5, z), (1.9, 0.16, 1.9), "PrisonFrame", bevel=0.04)
   place.box("Booth", (x + 0.81, 1.6, z), (0.04, 0.6, 1.2), "AirportWindow")

@@ -215,7 +215,16 @@ void GameController::OnCharacterStateChanged(const std::shared_ptr<StateMachine:
   if (As<Characters::CharRemoveState>(newState)) OnPassengerRemoved();
   if (As<Characters::MovingToLookupPointState>(newState)) OnPassengerApproaching();
   if (As<Characters::CharTurnToCopState>(newState)) _cameraController.MoveOut();
-  if (!_pass && As<Characters::CharMoveOutState>(newState)) _cameraController.MoveIn();
+  if (As<Characters::CharMoveOutState>(newState)) OnPassengerLeaving();
+}
+
+// The camera's clips here start from the inspection place: by the walk out the reset at the verdict has
+// brought it back there, even from the flight past a missed item.
+void GameController::OnPassengerLeaving() {
+  if (_pass)
+    _cameraController.StepAside();
+  else
+    _cameraController.MoveIn();
 }
 
 void GameController::OnLookup(const std::shared_ptr<Characters::LookupState>& lookup) {

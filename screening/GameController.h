@@ -70,7 +70,7 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   // The tuning record every mode reads; declared below the modes so the UI and the routing see it too.
   using Settings = GameControllerSettings;
 
-  static constexpr float PassAngle = 225.0f;  // heading of a passenger let through, towards the way out
+  static constexpr float PassAngle = 45.0f;   // heading of a passenger let through, towards the way out
   static constexpr float ArrestDelay = 2.0f;  // the flash of a found item plays first
 
   // The factories are spelled out: this header cannot see the classes whose nested Factory they are
@@ -138,6 +138,8 @@ class GameController : public Platform::IInitializable, public Platform::ITickab
   void OnPassengerRemoved();
   void ShowProgress();
   void OnPassengerApproaching();
+  // The judged passenger walks off: the camera watches from beside the way out.
+  void OnPassengerLeaving();
   void StartLookup();
   void FindRestrictedItems();
   void Pass();

@@ -35,6 +35,7 @@ class CameraController : public Platform::Component {
   static constexpr int MoveInTriggerHash = Platform::Animator::StringToHash("MoveIn");
   static constexpr int PlayIntroTriggerHash = Platform::Animator::StringToHash("PlayIntro");
   static constexpr int IntroPrisonTriggerHash = Platform::Animator::StringToHash("PlayIntroPrison");
+  static constexpr int StepAsideTriggerHash = Platform::Animator::StringToHash("StepAside");
   static constexpr std::string_view IntroFinishedMessage = "OnIntroFinished";
   static constexpr float MovementSpeed = 3.0f;  // reset, units per second
   static constexpr float Sensitivity = 0.001f;  // world units per pixel of drag
@@ -63,6 +64,8 @@ class CameraController : public Platform::Component {
   void OnIntroFinished();
   void MoveOut() { _animator->SetTrigger(MoveOutTriggerHash); }
   void MoveIn() { _animator->SetTrigger(MoveInTriggerHash); }
+  // Out of the way of a passenger let through, who walks off past the camera, and back: one clip.
+  void StepAside() { _animator->SetTrigger(StepAsideTriggerHash); }
   // Eases back to lookupPos at MovementSpeed.
   void ResetToInitialPos();
   // Eases to a viewpoint of each item in turn, about a second each, looking at it; then switches the

@@ -38,10 +38,10 @@ TEST(ContentRanges, ValuesThatWouldStallOrBreakALevelAreContentErrors) {
       {Settings, "\"characterRotationSpeed\": 240", "\"characterRotationSpeed\": -1", "characterRotationSpeed: "},
       // Points and headings no walk ever reaches.
       {Settings, "\"spawnPoint\": [0, 0, -0.2]", "\"spawnPoint\": [0, 0, 1e300]", "spawnPoint/2: "},
-      {Settings, "\"copTarget\": [-0.9, 0, 3.0]", "\"copTarget\": [-1e300, 0, 3.0]", "copTarget/0: "},
+      {Settings, "\"copTarget\": [0.9, 0, 3.0]", "\"copTarget\": [-1e300, 0, 3.0]", "copTarget/0: "},
       {Settings, "\"lookupPoint\": [0, 0, 3]", "\"lookupPoint\": [0, 0, 30000]", "lookupPoint/2: "},
-      {Settings, "\"arrestCharAngle\": -90", "\"arrestCharAngle\": 1e300", "arrestCharAngle: "},
-      {Settings, "\"copSpawnPointAngle\": 90", "\"copSpawnPointAngle\": -1e300", "copSpawnPointAngle: "},
+      {Settings, "\"arrestCharAngle\": 90", "\"arrestCharAngle\": 1e300", "arrestCharAngle: "},
+      {Settings, "\"copSpawnPointAngle\": -90", "\"copSpawnPointAngle\": -1e300", "copSpawnPointAngle: "},
       // A level with no time, time going up level on level, or more passengers than any level holds.
       {Settings, "\"timePerCharacter\": 30", "\"timePerCharacter\": 0", "timePerCharacter: "},
       {Settings, "\"timeDecreaseAmount\": 0.25", "\"timeDecreaseAmount\": -5", "timeDecreaseAmount: "},

@@ -15,6 +15,8 @@
 #include "platform/json/JsonRecord.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/render/SceneFrameExtractor.h"
 #include "screening/camera/CameraController.h"
 #include "screening/characters/CharMoveOutState.h"
 #include "screening/characters/CharRemoveState.h"
@@ -319,8 +321,8 @@ bool In(const Tarvello::Characters::Character& character) {
   return dynamic_cast<State*>(character.CurrentState().get()) != nullptr;
 }
 
-// A passenger let through turns once, at the verdict, and walks off straight ahead: the pass turn faces
-// the way out.
+// A passenger let through turns once, at the verdict, to heading 45, and walks off straight ahead: the
+// pass turn faces the way out.
 TEST(PassengerLevel, APassengerLetThroughWalksOffTheWayThePassTurnFaces) {
   PassengerGame game;
   game.StartLevel();
@@ -329,6 +331,7 @@ TEST(PassengerLevel, APassengerLetThroughWalksOffTheWayThePassTurnFaces) {
   Tarvello::Characters::Character& passenger = *game.Passenger();
   game.Pass();
   const glm::vec3 facing = passenger.GetTransform().Forward();
+  EXPECT_GT(glm::dot(facing, glm::normalize(glm::vec3(1.0f, 0.0f, 1.0f))), 0.9999f) << "the pass turn is to 45 degrees";
   ASSERT_TRUE(game.StepUntil([&] { return In<Tarvello::Characters::CharMoveOutState>(passenger); }));
   float widest = 0.0f;
   ASSERT_TRUE(game.StepUntil([&] {
@@ -337,6 +340,52 @@ TEST(PassengerLevel, APassengerLetThroughWalksOffTheWayThePassTurnFaces) {
     return In<CharRemoveState>(passenger);
   }));
   EXPECT_LT(widest, 1.0f) << "the passenger turned away from the pass turn's heading on the way out";
+}
+
+// From the moment the judged passenger sets off until they have walked off, whichever way they were
+// judged, the camera keeps them in the picture and nobody comes near the lens.
+TEST(PassengerLevel, TheJudgedPassengerWalksOffInViewAndNobodyComesNearTheLens) {
+  struct Case {
+    const char* name;
+    bool carrier;
+    bool pass;
+  };
+  for (const Case& c : {Case{"let through", false, true}, Case{"let through with an item", true, true},
+                        Case{"arrested", true, false}}) {
+    SCOPED_TRACE(c.name);
+    PassengerGame game;
+    game.StartLevel();
+    game.CloseClipboard();
+    ASSERT_TRUE(ServeUntil(game, [&] { return game.Carrier() == c.carrier; }));
+    Tarvello::Characters::Character& passenger = *game.Passenger();
+    const auto& lens = *game.Scene()
+                            .Resolve<Tarvello::Components::CameraController>()
+                            .GetGameObject()
+                            .GetComponent<Platform::Camera>();
+    const glm::vec2 window = game.View().WindowSize();
+    if (c.pass)
+      game.Pass();
+    else
+      game.Arrest();
+    float nearest = 1e9f;
+    int walkFrames = 0;
+    int unseenFrames = 0;
+    ASSERT_TRUE(game.StepUntil([&] {
+      if (!In<Tarvello::Characters::CharMoveOutState>(passenger)) return In<CharRemoveState>(passenger);
+      const Platform::FrameCamera camera = Platform::SceneFrameExtractor::CameraOf(lens);
+      for (const auto* person : game.World().FindObjectsOfType<Tarvello::Characters::Character>()) {
+        const auto box = Platform::DrawnBox::Of(person->GetGameObject());
+        if (box)
+          nearest = std::min(nearest, glm::distance(glm::clamp(camera.position, box->min, box->max), camera.position));
+      }
+      ++walkFrames;
+      unseenFrames += Platform::DrawnBox::Of(passenger.GetGameObject())->InView(camera, window.x / window.y) ? 0 : 1;
+      return false;
+    }));
+    EXPECT_GT(walkFrames, 60) << "the passenger walked out";
+    EXPECT_EQ(unseenFrames, 0) << "frames of the walk out with the passenger out of the picture";
+    EXPECT_GT(nearest, 1.3f) << "metres from the lens to the nearest person";
+  }
 }
 
 // Whichever way the finger drags, the lens crosses the passenger the same way on screen: seen from where

@@ -38,12 +38,12 @@ std::shared_ptr<const Platform::AnimatorController> Clips() {
   using C = Platform::AnimatorController;
   auto c = std::make_shared<C>();
   c->name = "Camera";
-  for (const char* trigger : {"PlayIntro", "PlayIntroPrison", "MoveOut", "MoveIn"}) {
+  for (const char* trigger : {"PlayIntro", "PlayIntroPrison", "MoveOut", "MoveIn", "StepAside"}) {
     c->parameters.push_back({trigger, C::ParameterType::Trigger, 0.0f});
     c->transitions.push_back({"", std::string(trigger) + "Clip", trigger, {}});
   }
   c->states.push_back({"Idle", {}, 1.0f, ""});
-  for (const char* trigger : {"PlayIntro", "PlayIntroPrison", "MoveOut", "MoveIn"}) {
+  for (const char* trigger : {"PlayIntro", "PlayIntroPrison", "MoveOut", "MoveIn", "StepAside"}) {
     Platform::AnimationClip clip;
     clip.duration = 0.5f;
     if (std::string(trigger).starts_with("PlayIntro")) clip.events.push_back({0.5f, "OnIntroFinished"});
@@ -273,7 +273,8 @@ TEST_F(CameraTest, TheClipTriggersAndTheIntroEvent) {
   const Case cases[] = {{[](CameraController& cc) { cc.PlayIntro(); }, "PlayIntroClip", 1},
                         {[](CameraController& cc) { cc.PlayIntroPrison(); }, "PlayIntroPrisonClip", 1},
                         {[](CameraController& cc) { cc.MoveOut(); }, "MoveOutClip", 0},
-                        {[](CameraController& cc) { cc.MoveIn(); }, "MoveInClip", 0}};
+                        {[](CameraController& cc) { cc.MoveIn(); }, "MoveInClip", 0},
+                        {[](CameraController& cc) { cc.StepAside(); }, "StepAsideClip", 0}};
   for (const Case& c : cases) {
     const int before = finished;
     c.play(*controller);

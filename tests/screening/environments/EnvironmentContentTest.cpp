@@ -110,6 +110,7 @@ TEST(EnvironmentContent, NothingOfAPlaceStandsInTheLaneOrOnTheWaysOut) {
       {"the passenger's way out", lane.lookupPoint, lane.charOutTarget},
       {"the officer's walk to the arrest", lane.copSpawnPoint, lane.copTarget},
       {"the officer's way out", lane.copTarget, lane.copOutTarget},
+      {"the officer's walk back to his post", lane.copOutTarget, lane.copSpawnPoint},
   };
   Platform::World world;
   auto& controller =
