@@ -209,8 +209,10 @@ void GameController::OnCharacterStateChanged(const std::shared_ptr<StateMachine:
     _inputSource.SetEnabled(false);
     _detector.Show(false);
     _cameraController.ResetToInitialPos();
-    // The player sees the judged passenger turn and go, or be taken away.
-    _cameraController.Watch(_currentCharacter->GetGameObject());
+    // The player sees the judged passenger turn and go, or the officer come and take them away.
+    const bool arrested = As<Characters::CharTurnToCopState>(newState);
+    _cameraController.Watch(_currentCharacter->GetGameObject(),
+                            arrested && _cop ? _cop->GetGameObject() : Platform::Ref<Platform::GameObject>());
   }
   if (As<Characters::CharRemoveState>(newState)) OnPassengerRemoved();
   if (As<Characters::MovingToLookupPointState>(newState)) OnPassengerApproaching();

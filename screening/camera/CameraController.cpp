@@ -58,11 +58,14 @@ void CameraController::TurnToWatched() {
   if (!_restRotation) return;
   Platform::Transform& t = GetTransform();
   const glm::quat goal =
-      _watched
-          ? Utils::TransformExtensions::LookRotation(
-                t.Position(), _watched->GetTransform().Position() + glm::vec3(0.0f, WatchHeight, 0.0f), t.Rotation())
-          : *_restRotation;
+      _watched ? Utils::TransformExtensions::LookRotation(t.Position(), WatchedPoint(), t.Rotation()) : *_restRotation;
   Utils::TransformExtensions::TurnTowards(t, goal, WatchTurnRate, GameTime().deltaTime);
+}
+
+glm::vec3 CameraController::WatchedPoint() const {
+  glm::vec3 feet = _watched->GetTransform().Position();
+  if (_companion) feet = glm::mix(feet, _companion->GetTransform().Position(), CompanionShare);
+  return feet + glm::vec3(0.0f, WatchHeight, 0.0f);
 }
 
 void CameraController::Drag() {

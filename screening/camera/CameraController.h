@@ -45,6 +45,9 @@ class CameraController : public Platform::Component {
   static constexpr float WatchTurnRate = 4.0f;
   // Height above a watched character's feet the camera aims at: the chest.
   static constexpr float WatchHeight = 1.0f;
+  // With a companion the camera aims this share of the way from the subject to it: both are in the
+  // picture, the subject nearer its middle.
+  static constexpr float CompanionShare = 1.0f / 3.0f;
   // The flight passes over people, this far above their heads, climbing over this distance before them.
   static constexpr float HeadClearance = 0.35f;
   static constexpr float ClearanceRamp = 1.0f;
@@ -75,8 +78,12 @@ class CameraController : public Platform::Component {
   void SetFov(float fov);
   // Keeps `subject` in view while the player does not drag: the camera turns to it wherever the clips
   // and the reset carry the camera, and turns back to its heading at the intro's end once the subject has
-  // gone. The flight past items aims on its own.
-  void Watch(Platform::Ref<Platform::GameObject> subject) { _watched = std::move(subject); }
+  // gone. With a `companion` (the officer who comes for an arrested passenger) it aims between the two
+  // (CompanionShare), so both are in the picture. The flight past items aims on its own.
+  void Watch(Platform::Ref<Platform::GameObject> subject, Platform::Ref<Platform::GameObject> companion = {}) {
+    _watched = std::move(subject);
+    _companion = std::move(companion);
+  }
   // The flight past items is under way.
   bool Flying() const { return _flying; }
 
@@ -86,6 +93,8 @@ class CameraController : public Platform::Component {
  private:
   void Drag();
   void TurnToWatched();
+  // The chest of the watched subject, or a point between it and its companion.
+  glm::vec3 WatchedPoint() const;
   // A point FlightDistance from the item, away from its body's centre, at the item's height.
   glm::vec3 Viewpoint(const Characters::ScanTargetItem& item) const;
   // `position`, raised where it would be inside or just before a character.
@@ -105,6 +114,7 @@ class CameraController : public Platform::Component {
   Services::AsyncService* _asyncService = nullptr;
   SoundController* _soundController = nullptr;
   Platform::Ref<Platform::GameObject> _watched;
+  Platform::Ref<Platform::GameObject> _companion;
   std::optional<glm::quat> _restRotation;  // the heading the inspection drags with, from the intro's end
   bool _flying = false;
 };

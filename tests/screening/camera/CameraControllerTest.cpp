@@ -314,4 +314,21 @@ TEST_F(CameraTest, AWatchedBodyIsTurnedToUntilItGoesThenTheIntrosHeadingComesBac
   EXPECT_GT(glm::dot(controller->GetTransform().Forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.9999f);
 }
 
+// An arrest is watched as a pair: the camera aims between the passenger and the officer coming for them.
+TEST_F(CameraTest, AWatchedBodyWithACompanionIsWatchedBetweenTheTwo) {
+  Platform::GameObject& passenger = scene.Object("Passenger");
+  passenger.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+  Platform::GameObject& officer = scene.Object("Officer");
+  officer.GetTransform().SetPosition({2.0f, 0.0f, 5.0f});
+  scene.Activate(passenger);
+  scene.Activate(officer);
+  controller->OnIntroFinished();
+  controller->Watch(passenger, officer);
+  scene.Step(180);
+  const glm::vec3 between = glm::mix(passenger.GetTransform().Position(), officer.GetTransform().Position(),
+                                     CameraController::CompanionShare) +
+                            glm::vec3(0.0f, CameraController::WatchHeight, 0.0f);
+  EXPECT_GT(glm::dot(controller->GetTransform().Forward(), glm::normalize(between - Position())), 0.9999f);
+}
+
 }  // namespace
