@@ -86,10 +86,10 @@ class Tour {
   // over the play, with the level's count beside it; "alert": the mark at its brightest as a passenger walks
   // up. Only the passengers are waited out ("idle"): "hint", the idle hint's first white flash, and
   // "warning", the clock in its last seconds.
-  Moment _moments[16] = {{"clipboard", 1.2}, {"win", 3.5},   {"fail", 1.2},     {"ad", 1.2},     {"reveal", 0.3},
-                         {"arrest", 0.5},    {"exit", 1.0},  {"led-away", 1.0}, {"find", 0.6},   {"missed", 0.7},
-                         {"pay", 0.3},       {"alert", 0.0}, {"hint", 0.0},     {"warning", 1.1}, {"search", 0.15},
-                         {"sniff", 1.0}};
+  Moment _moments[16] = {{"clipboard", 1.2}, {"win", 3.5},     {"fail", 1.2},    {"ad", 1.2},
+                         {"reveal", 0.3},    {"arrest", 0.5},  {"exit", 1.0},    {"led-away", 1.0},
+                         {"find", 0.6},      {"missed", 0.7},  {"pay", 0.3},     {"alert", 0.0},
+                         {"hint", 0.0},      {"warning", 1.1}, {"search", 0.15}, {"sniff", 1.0}};
 };
 
 }  // namespace Tarvello

@@ -47,8 +47,8 @@ class DogsController : public Platform::Component {
     std::vector<DogsLevelPreset> Presets;  // never empty (checked at load)
   };
 
-  static constexpr double CheckInterval = 1.0;     // engine seconds between movement checks, exceeded
-  static constexpr float SniffDistance = 0.25f;    // camera travel between two checks that starts a sniff
+  static constexpr double CheckInterval = 1.0;   // engine seconds between movement checks, exceeded
+  static constexpr float SniffDistance = 0.25f;  // camera travel between two checks that starts a sniff
   // Camera travel between two checks that counts as a pan too short to start a sniff; less is a jiggle.
   static constexpr float NoticedPan = 0.05f;
   static constexpr float AllowedPassDelay = 2.0f;  // an allowed find passes by itself after this

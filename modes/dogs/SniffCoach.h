@@ -1,4 +1,5 @@
-// Teaches the dog mode's search: a hand showing the sweep, the dog searching while the player pans, a call for a wider sweep.
+// Teaches the dog mode's search: a hand showing the sweep, the dog searching while the player pans, a call for a wider
+// sweep.
 #pragma once
 
 #include <string>
@@ -31,12 +32,12 @@ namespace Tarvello {
 class SniffCoach : public Platform::Component {
  public:
   static constexpr int SearchParameter = Platform::Animator::StringToHash("Search");
-  static constexpr float SweepWidth = 540.0f;       // reference pixels the hand travels: half the screen
-  static constexpr float SweepSeconds = 0.5f;       // one sweep
-  static constexpr float RestSeconds = 1.2f;        // the hand holds still between sweeps
+  static constexpr float SweepWidth = 540.0f;         // reference pixels the hand travels: half the screen
+  static constexpr float SweepSeconds = 0.5f;         // one sweep
+  static constexpr float RestSeconds = 1.2f;          // the hand holds still between sweeps
   static constexpr float SearchLingerSeconds = 0.3f;  // the dog searches on this long after the camera stops
-  static constexpr float WiderSeconds = 2.0f;       // the call for a wider sweep stays up this long
-  static constexpr float PopSeconds = 0.25f;        // the hint's pop when that call comes
+  static constexpr float WiderSeconds = 2.0f;         // the call for a wider sweep stays up this long
+  static constexpr float PopSeconds = 0.25f;          // the hint's pop when that call comes
   static constexpr float PopScale = 1.15f;
 
   // Scene fields.

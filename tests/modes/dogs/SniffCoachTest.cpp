@@ -1,4 +1,5 @@
-// The dog level's teaching on the real scene: the sweep a window needs, the hand, the dog's search and the hint's words.
+// The dog level's teaching on the real scene: the sweep a window needs, the hand, the dog's search and the hint's
+// words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ struct CoachGame : DogsGame {
   void Drag(float pixels) {
     Send(Platform::InputEvent::Kind::PointerDown, finger);
     const int frames = Frames(0.25);
-    for (int i = 0; i < frames; ++i) Send(Platform::InputEvent::Kind::PointerMove, finger + glm::vec2(pixels / frames, 0.0f));
+    for (int i = 0; i < frames; ++i)
+      Send(Platform::InputEvent::Kind::PointerMove, finger + glm::vec2(pixels / frames, 0.0f));
     Send(Platform::InputEvent::Kind::PointerUp, finger);
   }
   std::string Hint() const { return coach->HintLabel->GetText(); }
