@@ -9,14 +9,14 @@
 #include <glm/geometric.hpp>
 
 #include "level/LevelAnalytics.h"
+#include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/DrawnBox.h"
 #include "platform/render/SceneFrameExtractor.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/engine/Time.h"
-#include "platform/scene/Transform.h"
 #include "screening/LevelRules.h"
 
 namespace Tarvello {

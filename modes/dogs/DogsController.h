@@ -140,7 +140,7 @@ class DogsController : public Platform::Component {
   double _checkTs = 0.0;
   std::optional<Characters::ScanTargetItemPrefab> _item;
   glm::vec2 _findWindow{0.0f};  // the window the find on show was stood in
-  bool _findShown = false;  // from a completed scan to its verdict; kept across a fail for the add-time reward
+  bool _findShown = false;      // from a completed scan to its verdict; kept across a fail for the add-time reward
   float _time = 0.0f;
   int _additionalTime = 0;
   int _findsPerLevel = 0;  // the preset's finds, for the count of those judged

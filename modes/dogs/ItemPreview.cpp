@@ -19,7 +19,7 @@ namespace Tarvello {
 
 namespace {
 
-constexpr int FitSteps = 24;        // halvings of the scale range: far finer than a pixel
+constexpr int FitSteps = 24;  // halvings of the scale range: far finer than a pixel
 constexpr float LargestScale = 64.0f;
 
 std::array<glm::vec3, 8> Corners(glm::vec3 min, glm::vec3 max) {

@@ -2,11 +2,11 @@
 // clear stop on a presets record the level could not play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <algorithm>
 #include <string>
 
 #include "platform/TempFolder.h"
@@ -97,15 +97,15 @@ TEST(DogsContent, AFindIsSeenWholeBesideTheDogBetweenThePopupAndTheButtons) {
   for (const auto& preset : game.content.GameConfig().dogsSettings.Presets)
     for (const auto& item : preset.Items) items.insert(item.name);
 
-  for (const glm::vec2 window : {glm::vec2{720, 1280}, glm::vec2{1080, 1920}, glm::vec2{390, 844}, glm::vec2{1280, 720}})
+  for (const glm::vec2 window :
+       {glm::vec2{720, 1280}, glm::vec2{1080, 1920}, glm::vec2{390, 844}, glm::vec2{1280, 720}})
     for (const float pan : {0.0f, -0.45f, 0.45f}) {
       for (Platform::Canvas* canvas : game.World().FindObjectsOfType<Platform::Canvas>(true))
         canvas->SetWindowSize(window);
       game.camera->GetTransform().SetPosition(game.start + glm::vec3{pan, 0.0f, 0.0f});
       const glm::vec2 screen = Platform::Canvas::SizeFor(window);
       const float popup = WorldRectOf(*level.ItemFoundPopup).min.y;
-      const float buttons =
-          std::max(WorldRectOf(*controls.PassBtn).max.y, WorldRectOf(*controls.ArrrestBtn).max.y);
+      const float buttons = std::max(WorldRectOf(*controls.PassBtn).max.y, WorldRectOf(*controls.ArrrestBtn).max.y);
       const Platform::Rect dog = Picture(level.DogAnimator->GetGameObject(), camera, window);
       for (const std::string& name : items) {
         preview.HideItems();
@@ -120,9 +120,9 @@ TEST(DogsContent, AFindIsSeenWholeBesideTheDogBetweenThePopupAndTheButtons) {
           seen = {glm::min(seen.min, picture.min), glm::max(seen.max, picture.max)};
         }
         std::ostringstream where;
-        where << name << " on " << window.x << "x" << window.y << ", pan " << pan << ": seen x " << seen.min.x
-              << ".." << seen.max.x << ", y " << seen.min.y << ".." << seen.max.y << "; dog x " << dog.min.x
-              << ".." << dog.max.x;
+        where << name << " on " << window.x << "x" << window.y << ", pan " << pan << ": seen x " << seen.min.x << ".."
+              << seen.max.x << ", y " << seen.min.y << ".." << seen.max.y << "; dog x " << dog.min.x << ".."
+              << dog.max.x;
         EXPECT_TRUE(seen.min.x >= 0.0f && seen.max.x <= screen.x) << "on screen: " << where.str();
         EXPECT_LE(seen.max.y, popup) << "below the pop-up: " << where.str();
         EXPECT_GE(seen.min.y, buttons) << "above the buttons: " << where.str();
