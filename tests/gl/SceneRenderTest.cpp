@@ -1,4 +1,5 @@
-// 3D conventions on screen: left-handed axes, outward faces, mirrored meshes, shadows, sprite captures.
+// 3D conventions on screen: left-handed axes, outward faces, mirrored meshes, shadows, sprite captures,
+// programs built after the first frame.
 #include "GlTestContext.h"
 
 #include "platform/render/CameraMath.h"
@@ -243,6 +244,42 @@ TEST_F(SceneRenderTest, ARoundMeshNearTheCameraKeepsARoundOutline) {
   const float angle = glm::radians(15.0f);
   const glm::vec2 rim = centre + glm::vec2(std::cos(angle), std::sin(angle)) * (radius * 0.98f);
   EXPECT_LT(ColourDistance(image.At(rim), {1, 0, 0, 1}), 0.1f) << "the outline is cut short near the rim";
+}
+
+// After the first frame the renderer lets the driver free its shader compiler after each program it
+// builds; a program first needed later must still build and draw.
+TEST_F(SceneRenderTest, ProgramsFirstNeededAfterTheFirstFrameStillBuild) {
+  GlRenderer renderer(GlTestContext::Gl(), GlTestContext::Sprites(), {});
+  std::string error;
+  ASSERT_TRUE(renderer.Initialise(&error)) << error;
+  renderer.SetViewportSize({64, 64});
+  RenderFrame first = Empty();
+  MeshDraw lit = Unlit(PrimitiveMesh::Box, At({0.0f, 0.0f, 4.0f}), {0, 0, 1, 1});
+  lit.material.unlit = false;
+  first.meshes.push_back(lit);
+  renderer.Draw(first);
+
+  // Each of these needs a program the first frame did not: unlit, blended, an outlined UI quad.
+  RenderFrame later = Empty();
+  MeshDraw glass = Unlit(PrimitiveMesh::Box, At({0.6f, 0.0f, 4.0f}), {1, 0, 0, 1});
+  glass.material.unlit = false;
+  glass.material.transparent = true;
+  later.meshes = {Unlit(PrimitiveMesh::Sphere, At({-0.6f, 0.0f, 4.0f}), {0, 1, 0, 1}), glass};
+  UiQuad band;
+  band.rect = {0, 0, 1080, 300};
+  band.colour = {1, 1, 0, 1};
+  band.outlineWidth = 4.0f;
+  later.ui.emplace_back(band);
+  Image image;
+  image.size = FrameSize;
+  image.rgba = renderer.RenderPixels(later, FrameSize);
+  const auto pixelOf = [&](glm::vec3 p) {
+    return image.At(glm::vec2(CameraMath::WorldToScreenPoint(later.camera, p, glm::vec2(FrameSize))));
+  };
+  EXPECT_LT(ColourDistance(pixelOf({-0.6f, 0.0f, 3.5f}), {0, 1, 0, 1}), 0.1f) << "the unlit sphere";
+  const glm::vec4 box = pixelOf({0.6f, 0.0f, 3.5f});
+  EXPECT_GT(box.x, box.y + 0.3f) << "the lit transparent box";
+  EXPECT_LT(ColourDistance(image.At(FrameSize.x / 2, 8), {1, 1, 0, 1}), 0.1f) << "the outlined UI band";
 }
 
 TEST_F(SceneRenderTest, CapturedSpriteIsUprightWithTransparentBackground) {

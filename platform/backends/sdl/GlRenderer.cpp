@@ -228,6 +228,10 @@ bool GlRenderer::Initialise(std::string* error) {
 void GlRenderer::Draw(const RenderFrame& frame) {
   Render(
       frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
+  if (_keepShaderCompiler) {
+    _keepShaderCompiler = false;
+    _gl.ReleaseShaderCompiler();
+  }
 }
 
 void GlRenderer::DrawTo(const RenderFrame& frame, GlRenderTarget& target) {
@@ -288,6 +292,7 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const std::str
     std::string error;
     if (!variant.program->Build(vertex, GlShaderSources::WithDefines(fragment, defines), &error))
       Report(_log, "renderer: shader variant (" + defines + ") failed: " + error);
+    if (!_keepShaderCompiler) _gl.ReleaseShaderCompiler();
   }
   if (!variant.program->IsValid()) return nullptr;
   if (_current != variant.program.get()) {
