@@ -309,8 +309,12 @@ int GlRenderer::MeshVariant(int mode, bool shadowed, int source) {
 }
 
 int GlRenderer::SourceOf(const MeshDraw& draw) {
-  if (!draw.mesh) return static_cast<int>(MeshSource::Primitive);
-  return static_cast<int>(draw.bones ? MeshSource::Skinned : MeshSource::Model);
+  if (draw.bones) return static_cast<int>(MeshSource::Skinned);
+  // A model's mesh without vertex colours is read exactly as a built-in shape is (its colour would be
+  // a constant white), so it shares the shapes' programs: each program a software renderer builds
+  // costs it about a MiB and a compile of its pipelines.
+  if (draw.mesh && !draw.mesh->colours.empty()) return static_cast<int>(MeshSource::Model);
+  return static_cast<int>(MeshSource::Primitive);
 }
 
 GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed, int source) {
