@@ -35,6 +35,7 @@ namespace Platform::Sdl {
   X(void, DeleteProgram, (GLuint))                                                                       \
   X(void, DeleteRenderbuffers, (GLsizei, const GLuint*))                                                 \
   X(void, DeleteShader, (GLuint))                                                                        \
+  X(void, DetachShader, (GLuint, GLuint))                                                                \
   X(void, DeleteTextures, (GLsizei, const GLuint*))                                                      \
   X(void, DeleteVertexArrays, (GLsizei, const GLuint*))                                                  \
   X(void, DepthFunc, (GLenum))                                                                           \
