@@ -296,7 +296,7 @@ TEST_F(SceneRenderTest, AModelMeshWithoutVertexColoursDrawsAsOneColouredWhite) {
   EXPECT_LT(ColourDistance(coloured.At(FrameSize / 2), {1, 0, 0, 1}), 0.05f) << "vertex colours still apply";
 }
 
-// After the first frame the renderer lets the driver free its shader compiler after each program it
+// Once past the first frame the renderer lets the driver free its shader compiler after each program it
 // builds; a program first needed later must still build and draw.
 TEST_F(SceneRenderTest, ProgramsFirstNeededAfterTheFirstFrameStillBuild) {
   GlRenderer renderer(GlTestContext::Gl(), GlTestContext::Sprites(), {});
@@ -308,6 +308,7 @@ TEST_F(SceneRenderTest, ProgramsFirstNeededAfterTheFirstFrameStillBuild) {
   lit.material.unlit = false;
   first.meshes.push_back(lit);
   renderer.Draw(first);
+  renderer.Draw(first);  // the second frame starts by letting the compiler go
 
   // Each of these needs a program the first frame did not: unlit, blended, an outlined UI quad.
   RenderFrame later = Empty();

@@ -226,12 +226,10 @@ bool GlRenderer::Initialise(std::string* error) {
 // [SECTION] Targets: the window, offscreen pictures, captured sprites
 
 void GlRenderer::Draw(const RenderFrame& frame) {
+  // Given back as the second frame starts rather than as the first ends, which the player waits for.
+  if (_windowFrames++ == 1) _gl.ReleaseShaderCompiler();
   Render(
       frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
-  if (_keepShaderCompiler) {
-    _keepShaderCompiler = false;
-    _gl.ReleaseShaderCompiler();
-  }
 }
 
 void GlRenderer::DrawTo(const RenderFrame& frame, GlRenderTarget& target) {
@@ -292,7 +290,7 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const std::str
     std::string error;
     if (!variant.program->Build(vertex, GlShaderSources::WithDefines(fragment, defines), &error))
       Report(_log, "renderer: shader variant (" + defines + ") failed: " + error);
-    if (!_keepShaderCompiler) _gl.ReleaseShaderCompiler();
+    if (_windowFrames > 1) _gl.ReleaseShaderCompiler();
   }
   if (!variant.program->IsValid()) return nullptr;
   if (_current != variant.program.get()) {
