@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/GameProgress.h"
@@ -18,12 +19,14 @@
 #include "modes/dogs/DogsLevelPreset.h"
 #include "modes/dogs/ItemPreview.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Event.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/services/IAnalytics.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 #include "screening/GameController.h"
 #include "ui/UIController.h"
@@ -46,14 +49,20 @@ class DogsController : public Platform::Component {
     std::vector<DogsLevelPreset> Presets;  // never empty (checked at load)
   };
 
-  static constexpr double CheckInterval = 1.0;     // engine seconds between movement checks, exceeded
-  static constexpr float SniffDistance = 0.25f;    // camera travel between two checks that starts a sniff
+  static constexpr double CheckInterval = 1.0;   // engine seconds between movement checks, exceeded
+  static constexpr float SniffDistance = 0.25f;  // camera travel between two checks that starts a sniff
+  // Camera travel between two checks that counts as a pan too short to start a sniff; less is a jiggle.
+  static constexpr float NoticedPan = 0.05f;
   static constexpr float AllowedPassDelay = 2.0f;  // an allowed find passes by itself after this
   static constexpr float WinDelay = 0.5f;          // from the last right verdict to the win screen
   static constexpr std::string_view FoundPrefix = "Found: ";
   static constexpr int SniffTrigger = Platform::Animator::StringToHash("Sniff");
   static constexpr int FoundRestrictedTrigger = Platform::Animator::StringToHash("FoundRestricted");
   static constexpr int FoundAllowedTrigger = Platform::Animator::StringToHash("FoundAllowed");
+
+  // A movement check saw the player pan, but not far enough to set the dog sniffing, while no sniff was
+  // under way: the hint asks for a wider sweep.
+  Platform::Event<> PanTooShort;
 
   // Scene fields. The verdict controls are the UI root's Pass and Arrest buttons, reached through its
   // main controls panel; they are shown only while a restricted find waits for the player.
@@ -85,6 +94,11 @@ class DogsController : public Platform::Component {
   bool FindShown() const { return _findShown; }
   bool IsRestricted(const Characters::ScanTargetItemPrefab& item) const { return _level.IsRestricted(item); }
   bool LevelFinished() const { return _levelFinished; }
+
+  // Stands the find's model in the free part of a window of `windowSize`: across the side of the view the
+  // dog leaves free, below the pop-up and above the verdict buttons. A find stands in the window it is
+  // shown in, and stands again when that window changes shape.
+  void StandFindIn(glm::vec2 windowSize);
   float TimeLeft() const { return _time; }
 
  private:
@@ -94,6 +108,9 @@ class DogsController : public Platform::Component {
   // The pop-up, the preview, panning off, and the restricted find's controls or the allowed one's automatic pass.
   void PresentFind();
   void ShowControls(bool show);
+  glm::vec2 WindowSize() const;
+  // The free part of the screen for a find's model, in canvas reference pixels.
+  Platform::Rect FindArea(glm::vec2 windowSize) const;
   void JudgedRight();
   Platform::Sequence Continue();
   Platform::Sequence Complete();
@@ -122,7 +139,8 @@ class DogsController : public Platform::Component {
   glm::vec3 _lastCheckPos{0.0f};
   double _checkTs = 0.0;
   std::optional<Characters::ScanTargetItemPrefab> _item;
-  bool _findShown = false;  // from a completed scan to its verdict; kept across a fail for the add-time reward
+  glm::vec2 _findWindow{0.0f};  // the window the find on show was stood in
+  bool _findShown = false;      // from a completed scan to its verdict; kept across a fail for the add-time reward
   float _time = 0.0f;
   int _additionalTime = 0;
   int _findsPerLevel = 0;  // the preset's finds, for the count of those judged
