@@ -10,8 +10,9 @@ namespace Platform {
 
 class UiCoverage {
  public:
-  // Big enough that a window is a few hundred cells, small enough that a button's cells hug it.
-  static constexpr int CellPixels = 32;
+  // A software rasteriser's tile: few tiles are then split between a clear and a covered area, and a
+  // phone's window is still a few hundred cells.
+  static constexpr int CellPixels = 64;
 
   // A rectangle of whole pixels, y down from the top as window positions are; `hi` is one past the last.
   struct Area {

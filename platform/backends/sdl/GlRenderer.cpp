@@ -600,7 +600,6 @@ void GlRenderer::StretchScene(glm::ivec2 size) {
       _current = program;
       program->Set("uScene", 0);
       program->Set("uUi", 1);
-      program->Set("uPixel", 1.0f / glm::vec2(size));
       _gl.DrawArrays(GL_TRIANGLES, first, count);
     }
     first += count;

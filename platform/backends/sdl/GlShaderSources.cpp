@@ -249,7 +249,9 @@ void main() {
 const char* const GlShaderSources::StretchVertex = R"(#version 300 es
 precision highp float;
 layout(location = 0) in vec2 aPosition;  // clip space: the corners of one of the target's areas
+out vec2 vUv;
 void main() {
+  vUv = aPosition * 0.5 + 0.5;
   gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -259,12 +261,12 @@ void main() {
 // Where the UI drew nothing the layer is clear, and those areas take the scene alone (UI_LAYER 0).
 const char* const GlShaderSources::StretchFragment = R"(#version 300 es
 precision mediump float;
-uniform sampler2D uScene;   // filtered as it stretches
-uniform sampler2D uUi;      // premultiplied, at the target's size: one texel a pixel
-uniform highp vec2 uPixel;  // one pixel of the target, in texture coordinates
+in vec2 vUv;
+uniform sampler2D uScene;  // filtered as it stretches
+uniform sampler2D uUi;     // premultiplied, at the target's size: one texel a pixel
 out vec4 fragColour;
 void main() {
-  vec4 scene = texture(uScene, gl_FragCoord.xy * uPixel);
+  vec4 scene = texture(uScene, vUv);
 #if UI_LAYER
   vec4 ui = texelFetch(uUi, ivec2(gl_FragCoord.xy), 0);
   fragColour = ui + scene * (1.0 - ui.a);
