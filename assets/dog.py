@@ -1,7 +1,7 @@
 # The sniffer dog: a friendly tan hound with floppy ears, a cream muzzle and a red collar, on a small
 # skeleton of its own (body, head and jaw, ears, legs, tail), with the clips the "Dog" controller plays:
-# an idle tail wag, a nose-down sniff, a bark that settles into pointing at the bag, the point held,
-# and a happy wiggle.
+# an idle tail wag, an eager search while the player pans, a nose-down sniff, a bark that settles into
+# pointing at the bag, the point held, and a happy wiggle.
 #   blender -b --factory-startup -P assets/dog.py -- content/models
 import math
 import os
@@ -185,6 +185,15 @@ def sniff(t):
           {})
 
 
+def search(t):
+  """Eager, nose low over the belt, the head sweeping from side to side with the player's pan."""
+  paddle = 8 * wave(t, 0.5)
+  return ({"Head": (20 + 4 * wave(t, 0.25), 0, 24 * wave(t, 1.0)), "Tail": wag(t, 0.25, 30),
+           "EarL": (0, -4, 0), "EarR": (0, 4, 0), "Jaw": (0, 0, 0),
+           "LegFL": (paddle, 0, 0), "LegFR": (-paddle, 0, 0)},
+          {"Body": (0, 0, 0.008 * abs(wave(t, 0.5)))})
+
+
 POINT = {"Head": (12, 0, 0), "Tail": (-50, 0, 0), "EarL": (0, -6, 0), "EarR": (0, 6, 0),
          "LegFL": (-55, 0, 0), "Body": (-3, 0, 0)}
 
@@ -228,6 +237,7 @@ def found_allowed(t):
 def clips(rig):
   clip(rig, "Idle", 2.0, True, idle, step=0.125)
   clip(rig, "Sniff", 0.8, True, sniff)
+  clip(rig, "Search", 1.0, True, search, step=0.05)
   clip(rig, "FoundRestricted", 1.2, False, found_restricted, step=0.05)
   clip(rig, "Alert", 1.4, True, alert, step=0.05)
   clip(rig, "FoundAllowed", 1.6, False, found_allowed, step=0.05)

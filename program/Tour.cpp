@@ -8,6 +8,7 @@
 #include "core/GameProgress.h"
 #include "core/SceneList.h"
 #include "modes/dogs/DogsController.h"
+#include "modes/dogs/SniffCoach.h"
 #include "platform/render/AdOverlay.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/SceneFrameExtractor.h"
@@ -151,6 +152,14 @@ bool Tour::MomentUp(const Moment& moment) const {
   if (name == "exit") return PassengerLeaving(false);
   if (name == "led-away") return PassengerLeaving(true);
   if (name == "find") return DogFindShown();
+  if (name == "search") {
+    const auto* coach = _session.GetWorld().FindObjectOfType<SniffCoach>();
+    return coach && coach->DogSearching();
+  }
+  if (name == "sniff") {
+    const auto* meter = _session.GetWorld().FindObjectOfType<DogDetector>();
+    return meter && meter->Scanning();
+  }
   if (name == "missed") {
     const auto* camera = _session.GetWorld().FindObjectOfType<Components::CameraController>();
     return camera && camera->Flying();

@@ -80,14 +80,16 @@ class Tour {
   double _sceneStartedAt = 0.0;
   int64_t _adTapDoneAt = 0;  // the tap on an ad's close button is under way until this frame
   // "arrest": the officer on his way to the passenger, half a second into the walk; "exit" and "led-away":
-  // a passenger let through, or arrested, a second into the walk out; "find": the dog's find on show;
+  // a passenger let through, or arrested, a second into the walk out; "search": the dog searching the belt
+  // during a pan; "sniff": the dog sniffing, its meter half full; "find": the dog's find on show;
   // "missed": the camera's flight to the item a wrong Pass let through; "pay": a right verdict's money rising
   // over the play, with the level's count beside it; "alert": the mark at its brightest as a passenger walks
   // up. Only the passengers are waited out ("idle"): "hint", the idle hint's first white flash, and
   // "warning", the clock in its last seconds.
-  Moment _moments[14] = {{"clipboard", 1.2}, {"win", 3.5},   {"fail", 1.2},     {"ad", 1.2},     {"reveal", 0.3},
-                         {"arrest", 0.5},    {"exit", 1.0},  {"led-away", 1.0}, {"find", 0.6},   {"missed", 0.7},
-                         {"pay", 0.3},       {"alert", 0.0}, {"hint", 0.0},     {"warning", 1.1}};
+  Moment _moments[16] = {{"clipboard", 1.2}, {"win", 3.5},     {"fail", 1.2},    {"ad", 1.2},
+                         {"reveal", 0.3},    {"arrest", 0.5},  {"exit", 1.0},    {"led-away", 1.0},
+                         {"find", 0.6},      {"missed", 0.7},  {"pay", 0.3},     {"alert", 0.0},
+                         {"hint", 0.0},      {"warning", 1.1}, {"search", 0.15}, {"sniff", 1.0}};
 };
 
 }  // namespace Tarvello

@@ -15,6 +15,7 @@ class InputService : public IInputSource {
   bool Enabled() const override { return _enabled; }
   void SetEnabled(bool enabled) override { _enabled = enabled; }
   glm::vec2 InputPosition() const override;
+  glm::vec2 ReferenceInputPosition() const override;
   bool StartDragCamera() const override { return _pointer.Pressed(); }
   bool DragCamera() const override { return _pointer.Held(); }
 

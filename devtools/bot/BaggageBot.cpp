@@ -22,12 +22,12 @@ bool BaggageBot::Look(const BotView& view) {
   return _scene->camera && _scene->carousel && _scene->station.Complete();
 }
 
-LensInspection::Rig BaggageBot::Rig() const {
+LensInspection::Rig BaggageBot::Rig(const BotView& view) const {
   const BaggageClaimCameraController& camera = *_scene->camera;
   return {.camera = camera.GetTransform().Position(),
           .low = camera.InitialPosition() + camera.min,
           .high = camera.InitialPosition() + camera.max,
-          .sensitivity = DragPanCamera::Sensitivity,
+          .sensitivity = DragPanCamera::TravelPerWindowPixel(view.WindowSize()),
           .station = &_scene->station};
 }
 
@@ -39,7 +39,7 @@ void BaggageBot::Play(const BotView& view, BotPointer& pointer) {
     _bag = contents;
     _inspection.Begin();
   }
-  const LensInspection::Rig rig = Rig();
+  const LensInspection::Rig rig = Rig(view);
   for (Characters::ScanTargetItem* item :
        contents->GetGameObject().GetComponentsInChildren<Characters::ScanTargetItem>())
     _inspection.Note(rig, *item);

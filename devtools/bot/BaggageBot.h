@@ -41,7 +41,7 @@ class BaggageBot : public IModeBot {
   };
   // False when no inspection can be under way in this scene.
   bool Look(const BotView& view);
-  LensInspection::Rig Rig() const;
+  LensInspection::Rig Rig(const BotView& view) const;
 
   LensInspection _inspection;
   std::optional<Scene> _scene;

@@ -73,7 +73,7 @@ void DogsBot::PanAcross(const BotView& view, const Scene& scene, BotPointer& poi
   _towardsHigh = !_towardsHigh;
   const glm::vec3 move = target - scene.camera->GetTransform().Position();
   // The dog camera follows the finger along x, and moves forward (+z) as the finger goes up the screen.
-  const glm::vec2 drag = glm::vec2(move.x, -move.z) / DragPanCamera::Sensitivity;
+  const glm::vec2 drag = glm::vec2(move.x, -move.z) / DragPanCamera::TravelPerWindowPixel(view.WindowSize());
   const glm::vec2 from = view.ScreenCentre() - drag * 0.5f;
   pointer.Drag({from, from + drag}, 2);
   pointer.Wait(SettleFrames);

@@ -4,9 +4,14 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "platform/render/UiScaler.h"
 #include "platform/scene/GameObject.h"
 
 namespace Tarvello {
+
+float DragPanCamera::TravelPerWindowPixel(glm::vec2 windowSize) {
+  return Sensitivity / Platform::UiScaler(windowSize).Scale();
+}
 
 void DragPanCamera::Construct(Services::IInputSource& inputSource, SoundController& soundController) {
   _inputSource = &inputSource;
@@ -23,7 +28,7 @@ void DragPanCamera::Update() {
     _dragging = false;
     return;
   }
-  const glm::vec3 pointer(_inputSource->InputPosition(), 0.0f);
+  const glm::vec3 pointer(_inputSource->ReferenceInputPosition(), 0.0f);
   if (_inputSource->StartDragCamera()) {
     _lastPosition = pointer;
     _dragging = true;

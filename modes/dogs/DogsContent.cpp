@@ -32,6 +32,13 @@ void DogsContent::Register(Platform::ComponentRegistry& registry) {
           .Field("levelIcon", &DogsController::LevelIcon, Platform::NonEmpty{}));
   // {"type": "DogDetector", "Progress": path of the meter's image}
   registry.Register<DogDetector>("DogDetector", PLATFORM_CONTENT_FIELDS(DogDetector, Progress));
+  // {"type": "SniffCoach", "Dog": path, "HintLabel": path, "HintBackground": path, "Hand": path,
+  //  "searchText": text, "widerText": text, "sniffingText": text, "widerColor": colour}
+  registry.Register<SniffCoach>("SniffCoach",
+                                PLATFORM_CONTENT_FIELDS(SniffCoach, Dog, HintLabel, HintBackground, Hand, widerColor)
+                                    .Field("searchText", &SniffCoach::searchText, Platform::NonEmpty{})
+                                    .Field("widerText", &SniffCoach::widerText, Platform::NonEmpty{})
+                                    .Field("sniffingText", &SniffCoach::sniffingText, Platform::NonEmpty{}));
   // {"type": "Bags", "BagObjs": [paths]}, beside the animator that plays "RemoveBag" and "PlaceBag"
   registry.Register<Bags>(
       "Bags", Platform::FieldTable<Bags>().Field("BagObjs", &Bags::BagObjs, Platform::AtLeast{1, "the bags to show"}));

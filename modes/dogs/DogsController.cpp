@@ -86,7 +86,11 @@ void DogsController::CheckMovement() {
   if (now - _checkTs <= CheckInterval) return;
   _checkTs = now;
   const glm::vec3 position = CameraPosition();
-  if (glm::distance(_lastCheckPos, position) > SniffDistance) Sniff();
+  const float travel = glm::distance(_lastCheckPos, position);
+  if (travel > SniffDistance)
+    Sniff();
+  else if (travel > NoticedPan && !_dogDetector->Scanning())
+    PanTooShort.Raise();
   _lastCheckPos = position;
 }
 

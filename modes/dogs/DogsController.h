@@ -18,6 +18,7 @@
 #include "modes/dogs/DogsLevelPreset.h"
 #include "modes/dogs/ItemPreview.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Event.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -46,14 +47,20 @@ class DogsController : public Platform::Component {
     std::vector<DogsLevelPreset> Presets;  // never empty (checked at load)
   };
 
-  static constexpr double CheckInterval = 1.0;     // engine seconds between movement checks, exceeded
-  static constexpr float SniffDistance = 0.25f;    // camera travel between two checks that starts a sniff
+  static constexpr double CheckInterval = 1.0;   // engine seconds between movement checks, exceeded
+  static constexpr float SniffDistance = 0.25f;  // camera travel between two checks that starts a sniff
+  // Camera travel between two checks that counts as a pan too short to start a sniff; less is a jiggle.
+  static constexpr float NoticedPan = 0.05f;
   static constexpr float AllowedPassDelay = 2.0f;  // an allowed find passes by itself after this
   static constexpr float WinDelay = 0.5f;          // from the last right verdict to the win screen
   static constexpr std::string_view FoundPrefix = "Found: ";
   static constexpr int SniffTrigger = Platform::Animator::StringToHash("Sniff");
   static constexpr int FoundRestrictedTrigger = Platform::Animator::StringToHash("FoundRestricted");
   static constexpr int FoundAllowedTrigger = Platform::Animator::StringToHash("FoundAllowed");
+
+  // A movement check saw the player pan, but not far enough to set the dog sniffing, while no sniff was
+  // under way: the hint asks for a wider sweep.
+  Platform::Event<> PanTooShort;
 
   // Scene fields. The verdict controls are the UI root's Pass and Arrest buttons, reached through its
   // main controls panel; they are shown only while a restricted find waits for the player.

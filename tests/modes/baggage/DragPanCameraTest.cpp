@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "core/services/InputService.h"
 #include "modes/baggage/BaggageClaimCameraController.h"
 #include "modes/baggage/DogsCameraController.h"
@@ -17,13 +19,14 @@ namespace {
 using Tarvello::DragPanCamera;
 
 constexpr glm::vec3 Start{1.0f, 2.0f, 3.0f};
-constexpr float WindowHeight = 1920.0f;
+constexpr glm::vec2 ReferenceWindow{1080.0f, 1920.0f};
 
 // A camera of one twin in a scene with the real pointer service; the finger is driven frame by frame in
-// the cameras' convention (pixels from the bottom-left corner, so a finger moving up grows y).
+// window pixels counted from the bottom-left corner (so a finger moving up grows y).
 struct Rig {
   explicit Rig(const std::function<DragPanCamera&(Platform::GameObject&)>& add, glm::vec3 min = glm::vec3(-1.0f),
-               glm::vec3 max = glm::vec3(1.0f)) {
+               glm::vec3 max = glm::vec3(1.0f), glm::vec2 windowSize = ReferenceWindow)
+      : window(windowSize) {
     Platform::GameObject& object = scene.Object("Camera");
     object.GetTransform().SetPosition(Start);
     camera = &add(object);
@@ -40,14 +43,15 @@ struct Rig {
   size_t Ticks() const { return scene.haptics.Played().size(); }
 
   ScreeningTests::ScreeningScene scene;
-  Platform::PointerService pointer{scene.engine.Input(), {1080.0f, WindowHeight}};
+  glm::vec2 window;
+  Platform::PointerService pointer{scene.engine.Input(), window};
   Tarvello::Services::InputService input{pointer};
   DragPanCamera* camera = nullptr;
 
  private:
   // One event, then the frame that reads it.
   void Send(Platform::InputEvent::Kind kind, glm::vec2 at) {
-    scene.backend.Input().Queue(scene.world.GetTime().frameCount + 1, {kind, {at.x, WindowHeight - at.y}});
+    scene.backend.Input().Queue(scene.world.GetTime().frameCount + 1, {kind, {at.x, window.y - at.y}});
     scene.Step();
   }
 };
@@ -155,6 +159,31 @@ TEST_P(DragPan, SwitchedOffItIgnoresTheDragAndALaterPressStartsAfresh) {
     rig.Press({300.0f, 300.0f});
     rig.MoveTo({310.0f, 300.0f});
     ExpectNear(rig.Moved(), GetParam().pan(10.0f, 0.0f), std::string(c.what) + ": a new press pans");
+  }
+}
+
+// The drag is measured on the 1080 x 1920 reference screen: the same share of any window pans as far.
+TEST_P(DragPan, ADragPansByItsShareOfTheScreenWhateverTheWindow) {
+  struct Case {
+    const char* what;
+    glm::vec2 window;
+    glm::vec2 drag;       // window pixels, y up
+    glm::vec2 reference;  // the same drag on the reference screen
+  };
+  const Case cases[] = {
+      {"the reference size", {1080.0f, 1920.0f}, {300.0f, -120.0f}, {300.0f, -120.0f}},
+      {"a 720 x 1280 window", {720.0f, 1280.0f}, {200.0f, -80.0f}, {300.0f, -120.0f}},
+      {"a phone browser in CSS pixels", {390.0f, 844.0f}, {130.0f, 65.0f}, {360.0f, 180.0f}},
+      {"a landscape window, fitted by its height", {1920.0f, 1080.0f}, {225.0f, 45.0f}, {400.0f, 80.0f}},
+  };
+  for (const Case& c : cases) {
+    Rig rig(GetParam().add, glm::vec3(-5.0f), glm::vec3(5.0f), c.window);
+    rig.Press(c.window * 0.5f);
+    rig.MoveTo(c.window * 0.5f + c.drag * 0.5f);
+    rig.MoveTo(c.window * 0.5f + c.drag);
+    ExpectNear(rig.Moved(), GetParam().pan(c.reference.x, c.reference.y), c.what);
+    EXPECT_NEAR(glm::length(rig.Moved()), glm::length(c.drag) * DragPanCamera::TravelPerWindowPixel(c.window), 1e-5f)
+        << c.what << ": the travel the bot plans its drags by";
   }
 }
 

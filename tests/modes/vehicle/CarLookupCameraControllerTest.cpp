@@ -23,6 +23,8 @@ struct Pointer : Tarvello::Services::IInputSource {
   bool Enabled() const override { return enabled; }
   void SetEnabled(bool e) override { enabled = e; }
   glm::vec2 InputPosition() const override { return position; }
+  // This camera drags in window pixels: the reference point stays put, so reading it would move nothing.
+  glm::vec2 ReferenceInputPosition() const override { return glm::vec2(0.0f); }
   bool StartDragCamera() const override { return pressed; }
   bool DragCamera() const override { return held; }
 };
