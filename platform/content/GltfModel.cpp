@@ -184,6 +184,13 @@ GltfModel::Mesh ReadMesh(const tinygltf::Model& model, const tinygltf::Mesh& sou
   }
   for (std::uint32_t index : data->indices)
     if (index >= vertices) Fail(file, where + " has an index past its last vertex");
+  // Every mesh of every model stays in memory for the whole run: none keeps the slack of its growth.
+  data->positions.shrink_to_fit();
+  data->normals.shrink_to_fit();
+  data->colours.shrink_to_fit();
+  data->joints.shrink_to_fit();
+  data->weights.shrink_to_fit();
+  data->indices.shrink_to_fit();
   if (vertices > 0) {
     data->boundsMin = glm::vec3(std::numeric_limits<float>::max());
     data->boundsMax = glm::vec3(std::numeric_limits<float>::lowest());

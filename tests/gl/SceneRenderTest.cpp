@@ -1,7 +1,9 @@
-// 3D conventions on screen: left-handed axes, outward faces, mirrored meshes, shadows, sprite captures.
+// 3D conventions on screen: left-handed axes, outward faces, mirrored meshes, shadows, sprite captures,
+// model meshes' vertex colours, programs built after the first frame.
 #include "GlTestContext.h"
 
 #include "platform/render/CameraMath.h"
+#include "platform/render/MeshAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,19 @@ class SceneRenderTest : public ::testing::Test {
   }
   static glm::mat4 At(glm::vec3 p, glm::vec3 s = glm::vec3(1.0f)) {
     return glm::scale(glm::translate(glm::mat4(1.0f), p), s);
+  }
+  // A unit square facing the camera from either side, with `colours` for its four corners (none: no
+  // vertex colours at all).
+  static std::shared_ptr<const MeshAsset> Square(const std::vector<glm::vec4>& colours) {
+    auto mesh = std::make_shared<MeshAsset>();
+    mesh->positions = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+    mesh->normals.assign(4, glm::vec3(0.0f, 0.0f, -1.0f));
+    mesh->colours = colours;
+    mesh->indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+    mesh->parts = {{0, 12}};
+    mesh->boundsMin = {-0.5f, -0.5f, 0.0f};
+    mesh->boundsMax = {0.5f, 0.5f, 0.0f};
+    return mesh;
   }
 };
 
@@ -243,6 +258,79 @@ TEST_F(SceneRenderTest, ARoundMeshNearTheCameraKeepsARoundOutline) {
   const float angle = glm::radians(15.0f);
   const glm::vec2 rim = centre + glm::vec2(std::cos(angle), std::sin(angle)) * (radius * 0.98f);
   EXPECT_LT(ColourDistance(image.At(rim), {1, 0, 0, 1}), 0.1f) << "the outline is cut short near the rim";
+}
+
+// A model's mesh without vertex colours shares the built-in shapes' programs: in every look it must draw
+// exactly as the same mesh whose colours are all white, while a coloured one still takes its colours.
+TEST_F(SceneRenderTest, AModelMeshWithoutVertexColoursDrawsAsOneColouredWhite) {
+  const auto uncoloured = Square({});
+  const auto white = Square(std::vector<glm::vec4>(4, glm::vec4(1.0f)));
+  const auto red = Square(std::vector<glm::vec4>(4, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f)));
+  struct Look {
+    const char* what;
+    FrameMaterial material;
+  };
+  const glm::vec4 teal{0.2f, 0.7f, 0.6f, 0.8f};
+  const Look looks[] = {
+      {"lit", {.colour = teal}},
+      {"unlit", {.colour = teal, .unlit = true}},
+      {"transparent", {.colour = teal, .transparent = true}},
+      {"see-through body", {.colour = teal, .xray = true}},
+  };
+  auto render = [](const std::shared_ptr<const MeshAsset>& mesh, const FrameMaterial& material) {
+    RenderFrame frame = Empty();
+    MeshDraw draw;
+    draw.mesh = mesh;
+    draw.world = At({0.0f, 0.0f, 3.0f}, glm::vec3(2.0f));
+    draw.material = material;
+    frame.meshes.push_back(draw);
+    frame.shadows.mode = ShadowMode::Map;
+    return GlTestContext::Render(frame, FrameSize);
+  };
+  for (const Look& look : looks) {
+    const Image drawn = render(uncoloured, look.material);
+    EXPECT_GT(drawn.CountDiffering(Grey, 0.05f), FrameSize.x * FrameSize.y / 20) << look.what << ": the square shows";
+    EXPECT_EQ(drawn.rgba, render(white, look.material).rgba) << look.what;
+  }
+  const Image coloured = render(red, {.colour = glm::vec4(1.0f), .unlit = true});
+  EXPECT_LT(ColourDistance(coloured.At(FrameSize / 2), {1, 0, 0, 1}), 0.05f) << "vertex colours still apply";
+}
+
+// Once past the first frame the renderer lets the driver free its shader compiler after each program it
+// builds; a program first needed later must still build and draw.
+TEST_F(SceneRenderTest, ProgramsFirstNeededAfterTheFirstFrameStillBuild) {
+  GlRenderer renderer(GlTestContext::Gl(), GlTestContext::Sprites(), {});
+  std::string error;
+  ASSERT_TRUE(renderer.Initialise(&error)) << error;
+  renderer.SetViewportSize({64, 64});
+  RenderFrame first = Empty();
+  MeshDraw lit = Unlit(PrimitiveMesh::Box, At({0.0f, 0.0f, 4.0f}), {0, 0, 1, 1});
+  lit.material.unlit = false;
+  first.meshes.push_back(lit);
+  renderer.Draw(first);
+  renderer.Draw(first);  // the second frame starts by letting the compiler go
+
+  // Each of these needs a program the first frame did not: unlit, blended, an outlined UI quad.
+  RenderFrame later = Empty();
+  MeshDraw glass = Unlit(PrimitiveMesh::Box, At({0.6f, 0.0f, 4.0f}), {1, 0, 0, 1});
+  glass.material.unlit = false;
+  glass.material.transparent = true;
+  later.meshes = {Unlit(PrimitiveMesh::Sphere, At({-0.6f, 0.0f, 4.0f}), {0, 1, 0, 1}), glass};
+  UiQuad band;
+  band.rect = {0, 0, 1080, 300};
+  band.colour = {1, 1, 0, 1};
+  band.outlineWidth = 4.0f;
+  later.ui.emplace_back(band);
+  Image image;
+  image.size = FrameSize;
+  image.rgba = renderer.RenderPixels(later, FrameSize);
+  const auto pixelOf = [&](glm::vec3 p) {
+    return image.At(glm::vec2(CameraMath::WorldToScreenPoint(later.camera, p, glm::vec2(FrameSize))));
+  };
+  EXPECT_LT(ColourDistance(pixelOf({-0.6f, 0.0f, 3.5f}), {0, 1, 0, 1}), 0.1f) << "the unlit sphere";
+  const glm::vec4 box = pixelOf({0.6f, 0.0f, 3.5f});
+  EXPECT_GT(box.x, box.y + 0.3f) << "the lit transparent box";
+  EXPECT_LT(ColourDistance(image.At(FrameSize.x / 2, 8), {1, 1, 0, 1}), 0.1f) << "the outlined UI band";
 }
 
 TEST_F(SceneRenderTest, CapturedSpriteIsUprightWithTransparentBackground) {

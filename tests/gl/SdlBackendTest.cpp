@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "GlTestContext.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraMath.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerService.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/gl/ScopedEnv.h"
 
 namespace Platform::Sdl {
 namespace {
@@ -130,6 +133,35 @@ TEST(SdlBackendSceneScale, CapsScenePixelsPerPointAtEveryRatio) {
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(SdlBackend::SceneScale(c.asked, c.software, c.pixelRatio), c.scale) << c.what;
+}
+
+// The game's clips are made one a frame once the first is up, and only for a device that can play them:
+// a silent one would hold every clip's samples for nothing.
+TEST_F(SdlBackendTest, PreloadedClipsAreMadeAfterTheFirstFrameOnlyForASoundDevice) {
+  Testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  GlTestContext::PreferOffscreenWithoutDisplay();
+  const auto recipe =
+      std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"segments": [{"hz": 880, "duration": 0.05}]})"));
+  const auto clip = std::make_shared<const AudioClip>("blip", 0.05f, recipe);
+  for (const bool sound : {true, false}) {
+    SdlBackendOptions options;
+    options.window.width = 64;
+    options.window.height = 64;
+    options.window.hidden = true;
+    options.window.vsync = false;
+    options.window.frameCap = 0;
+    options.sound = sound;
+    SdlBackend::OpenResult opened = SdlBackend::Open(options, {});
+    ASSERT_NE(opened.backend, nullptr) << opened.message;
+    SdlBackend& backend = *opened.backend;
+    backend.PreloadClips({clip});
+    backend.Present();
+    EXPECT_FALSE(backend.Audio().HasClip("blip"))
+        << "sound " << sound << ": nothing is made before the first frame is up";
+    backend.Present();
+    backend.Present();
+    EXPECT_EQ(backend.Audio().HasClip("blip"), sound) << "sound " << sound;
+  }
 }
 
 TEST_F(SdlBackendTest, InspectionFrameShowsTheItemUnderTheLensOnly) {

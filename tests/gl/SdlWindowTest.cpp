@@ -51,7 +51,9 @@ TEST(SdlWindowTest, OpensAPortraitEsOrCoreContextWithStencilWhereTheSceneIsDrawn
       << window.ContextDescription();
   int stencil = 0;
   SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
-  if (!SdlWindow::ExpectSoftwareRenderer()) EXPECT_GE(stencil, 8);
+  if (!SdlWindow::ExpectSoftwareRenderer()) {
+    EXPECT_GE(stencil, 8);
+  }
   EXPECT_EQ(window.HasDepthStencil(), !SdlWindow::ExpectSoftwareRenderer());
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("window:"), std::string::npos);

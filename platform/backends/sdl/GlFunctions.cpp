@@ -30,6 +30,7 @@ bool GlFunctions::Load(Lookup lookup, bool isEs, std::string* missing) {
   }
   CHECKPOINT_GL_FUNCTIONS(CHECKPOINT_GL_LOAD)
 #undef CHECKPOINT_GL_LOAD
+  _releaseShaderCompiler = ToFunction<void(APIENTRY*)()>(lookup("glReleaseShaderCompiler"));
   return complete;
 }
 

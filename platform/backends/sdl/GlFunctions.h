@@ -35,6 +35,7 @@ namespace Platform::Sdl {
   X(void, DeleteProgram, (GLuint))                                                                       \
   X(void, DeleteRenderbuffers, (GLsizei, const GLuint*))                                                 \
   X(void, DeleteShader, (GLuint))                                                                        \
+  X(void, DetachShader, (GLuint, GLuint))                                                                \
   X(void, DeleteTextures, (GLsizei, const GLuint*))                                                      \
   X(void, DeleteVertexArrays, (GLsizei, const GLuint*))                                                  \
   X(void, DepthFunc, (GLenum))                                                                           \
@@ -107,6 +108,13 @@ class GlFunctions {
   // Fills every entry; false (with the first missing name in `missing`) if any is absent.
   bool Load(Lookup lookup, bool isEs, std::string* missing = nullptr);
 
+  // Lets the driver free what its shader compiler holds between compiles (Mesa keeps several MiB of
+  // built-in functions); a later compile brings it back. Not in desktop OpenGL 3.3, so it may be absent,
+  // and then this does nothing.
+  void ReleaseShaderCompiler() const {
+    if (_releaseShaderCompiler) _releaseShaderCompiler();
+  }
+
   // True on an OpenGL ES context; false on desktop core, where shaders get a different version line.
   bool IsEs() const { return _isEs; }
   // Shaders are written for GLSL ES 3.00; this is the line that replaces their "#version 300 es".
@@ -114,6 +122,7 @@ class GlFunctions {
 
  private:
   bool _isEs = true;
+  void(APIENTRY* _releaseShaderCompiler)() = nullptr;
 };
 
 }  // namespace Platform::Sdl

@@ -237,6 +237,8 @@ bool GlRenderer::Initialise(std::string* error) {
 // [SECTION] Targets: the window, offscreen pictures, captured sprites
 
 void GlRenderer::Draw(const RenderFrame& frame) {
+  // Given back as the second frame starts rather than as the first ends, which the player waits for.
+  if (_windowFrames++ == 1) _gl.ReleaseShaderCompiler();
   Render(
       frame, _viewport, [this] { _gl.BindFramebuffer(GL_FRAMEBUFFER, 0); }, nullptr, _screenDepthStencil);
 }
@@ -299,6 +301,7 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const std::str
     std::string error;
     if (!variant.program->Build(vertex, GlShaderSources::WithDefines(fragment, defines), &error))
       Report(_log, "renderer: shader variant (" + defines + ") failed: " + error);
+    if (_windowFrames > 1) _gl.ReleaseShaderCompiler();
   }
   if (!variant.program->IsValid()) return nullptr;
   if (_current != variant.program.get()) {
@@ -315,8 +318,12 @@ int GlRenderer::MeshVariant(int mode, bool shadowed, int source) {
 }
 
 int GlRenderer::SourceOf(const MeshDraw& draw) {
-  if (!draw.mesh) return static_cast<int>(MeshSource::Primitive);
-  return static_cast<int>(draw.bones ? MeshSource::Skinned : MeshSource::Model);
+  if (draw.bones) return static_cast<int>(MeshSource::Skinned);
+  // A model's mesh without vertex colours is read exactly as a built-in shape is (its colour would be
+  // a constant white), so it shares the shapes' programs: each program a software renderer builds
+  // costs it about a MiB and a compile of its pipelines.
+  if (draw.mesh && !draw.mesh->colours.empty()) return static_cast<int>(MeshSource::Model);
+  return static_cast<int>(MeshSource::Primitive);
 }
 
 GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed, int source) {

@@ -264,6 +264,12 @@ class GlRenderer : public IFrameRenderer {
   MeshFrameUniforms _meshFrame;
   float _pixelsPerRadian = 1.0f;  // this frame's target height over the view's angle, for Small
   std::uint64_t _renderCount = 0;
+  // Frames drawn to the window. The first builds most of the programs, and rebuilding the shader
+  // compiler's built-in functions for each would cost llvmpipe about 2 ms a program before the first
+  // picture. After that frame each program built on first use hands them back at once: on llvmpipe
+  // they were several MiB, held through the driver's own compiling of its pipelines at draw time,
+  // which is when memory peaks.
+  int _windowFrames = 0;
   const GlShaderProgram* _current = nullptr;  // the program in use, so switching happens only on a change
   GLuint _emptyVertexArray = 0;               // core profiles refuse to draw with no vertex array bound
   GLuint _quadVertexArray = 0;

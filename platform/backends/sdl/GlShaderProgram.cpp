@@ -54,7 +54,10 @@ bool GlShaderProgram::Build(std::string_view vertexSource, std::string_view frag
   _gl.AttachShader(program, vertex);
   _gl.AttachShader(program, fragment);
   _gl.LinkProgram(program);
-  // Shaders can go as soon as they are linked; the program keeps what it needs.
+  // Shaders can go as soon as they are linked; the program keeps what it needs. Detached, they are
+  // freed now (source and compiled form) rather than with the program.
+  _gl.DetachShader(program, vertex);
+  _gl.DetachShader(program, fragment);
   _gl.DeleteShader(vertex);
   _gl.DeleteShader(fragment);
   GLint ok = 0;

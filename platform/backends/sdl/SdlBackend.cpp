@@ -229,7 +229,8 @@ void SdlBackend::Render(World& world) {
 void SdlBackend::Present() {
   _window->Present();
   if (_presented++ > 0) {
-    if (!_clipsToPreload.empty()) {
+    // A silent device never plays a clip, so none is made: each would hold its samples for nothing.
+    if (!_clipsToPreload.empty() && !_audio.IsSilent()) {
       _audioOutput.Preload(*_clipsToPreload.back());
       _clipsToPreload.pop_back();
     }
