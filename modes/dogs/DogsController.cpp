@@ -2,16 +2,52 @@
 #include "modes/dogs/DogsController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/geometric.hpp>
 
 #include "level/LevelAnalytics.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraMath.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/render/SceneFrameExtractor.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "screening/LevelRules.h"
 
 namespace Tarvello {
+
+namespace {
+
+constexpr float FindMargin = 24.0f;  // reference pixels kept clear round a find's picture
+
+const Platform::RectTransform& RectOf(const Platform::GameObject& object) {
+  return *object.GetComponent<Platform::RectTransform>();
+}
+
+// Where what `body` draws shows on a window of `windowSize` through the camera on `view`, in canvas
+// reference pixels: the picture of its box's corners.
+Platform::Rect PictureOf(const Platform::GameObject& body, const Platform::GameObject& view, glm::vec2 windowSize) {
+  const std::optional<Platform::DrawnBox> box = Platform::DrawnBox::Of(body);
+  const auto* camera = view.GetComponent<Platform::Camera>();
+  if (!box || !camera) return {};
+  const Platform::FrameCamera lens = Platform::SceneFrameExtractor::CameraOf(*camera);
+  Platform::Rect picture{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 world{corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
+                          corner & 4 ? box->max.z : box->min.z};
+    const glm::vec3 pixel = Platform::CameraMath::WorldToScreenPoint(lens, world, windowSize);
+    const glm::vec2 point = Platform::Canvas::ScreenToReference(glm::vec2(pixel), windowSize);
+    picture = {glm::min(picture.min, point), glm::max(picture.max, point)};
+  }
+  return picture;
+}
+
+}  // namespace
 
 void DogsController::Construct(DogsCameraController& cameraController, DogDetector& dogDetector,
                                UI::UIController& uiController, GameProgress& progress,
@@ -72,6 +108,7 @@ void DogsController::Update() {
   }
   if (_levelFinished) return;
 
+  if (_findShown && WindowSize() != _findWindow) StandFindIn(WindowSize());
   CheckMovement();
   _time -= GameTime().deltaTime;
   _uiController->mainControlsPanel->SetTime(_time);
@@ -113,8 +150,8 @@ void DogsController::PresentFind() {
   ItemFoundPopup->SetActive(true);
   // The item's own name, as the clipboard and the restricted list give it, not its object's.
   ItemFoundLabel->SetText(std::string(FoundPrefix) + _item->itemName);
-  ItemPreview->StandClearOf(DogAnimator->GetTransform());
   ItemPreview->ShowItem(_item->name);
+  StandFindIn(WindowSize());
   if (IsRestricted(*_item)) {
     DogAnimator->SetTrigger(FoundRestrictedTrigger);
     ShowControls(true);
@@ -123,6 +160,27 @@ void DogsController::PresentFind() {
   DogAnimator->SetTrigger(FoundAllowedTrigger);
   ShowControls(false);
   _autoPass = StartSequence(Continue());
+}
+
+void DogsController::StandFindIn(glm::vec2 windowSize) {
+  _findWindow = windowSize;
+  const auto* camera = _cameraController->GetGameObject().GetComponent<Platform::Camera>();
+  if (camera) ItemPreview->StandWithin(*camera, windowSize, FindArea(windowSize));
+}
+
+glm::vec2 DogsController::WindowSize() const { return RectOf(*ItemFoundPopup).GetCanvas()->WindowSize(); }
+
+Platform::Rect DogsController::FindArea(glm::vec2 windowSize) const {
+  const UI::MainControlsPanel& controls = *_uiController->mainControlsPanel;
+  const float below = RectOf(*ItemFoundPopup).WorldRect().min.y;
+  const float above =
+      std::max(RectOf(*controls.PassBtn).WorldRect().max.y, RectOf(*controls.ArrrestBtn).WorldRect().max.y);
+  const glm::vec2 screen = Platform::Canvas::SizeFor(windowSize);
+  const Platform::Rect dog = PictureOf(DogAnimator->GetGameObject(), _cameraController->GetGameObject(), windowSize);
+  // The side with more room is the one away from the dog.
+  const bool left = dog.min.x > screen.x - dog.max.x;
+  const Platform::Rect side{{left ? 0.0f : dog.max.x, above}, {left ? dog.min.x : screen.x, below}};
+  return {side.min + FindMargin, side.max - FindMargin};
 }
 
 void DogsController::ShowControls(bool show) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/GameProgress.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sequence/Sequence.h"
 #include "platform/services/IAnalytics.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 #include "screening/GameController.h"
 #include "ui/UIController.h"
@@ -92,6 +94,11 @@ class DogsController : public Platform::Component {
   bool FindShown() const { return _findShown; }
   bool IsRestricted(const Characters::ScanTargetItemPrefab& item) const { return _level.IsRestricted(item); }
   bool LevelFinished() const { return _levelFinished; }
+
+  // Stands the find's model in the free part of a window of `windowSize`: across the side of the view the
+  // dog leaves free, below the pop-up and above the verdict buttons. A find stands in the window it is
+  // shown in, and stands again when that window changes shape.
+  void StandFindIn(glm::vec2 windowSize);
   float TimeLeft() const { return _time; }
 
  private:
@@ -101,6 +108,9 @@ class DogsController : public Platform::Component {
   // The pop-up, the preview, panning off, and the restricted find's controls or the allowed one's automatic pass.
   void PresentFind();
   void ShowControls(bool show);
+  glm::vec2 WindowSize() const;
+  // The free part of the screen for a find's model, in canvas reference pixels.
+  Platform::Rect FindArea(glm::vec2 windowSize) const;
   void JudgedRight();
   Platform::Sequence Continue();
   Platform::Sequence Complete();
@@ -129,7 +139,8 @@ class DogsController : public Platform::Component {
   glm::vec3 _lastCheckPos{0.0f};
   double _checkTs = 0.0;
   std::optional<Characters::ScanTargetItemPrefab> _item;
-  bool _findShown = false;  // from a completed scan to its verdict; kept across a fail for the add-time reward
+  glm::vec2 _findWindow{0.0f};  // the window the find on show was stood in
+  bool _findShown = false;      // from a completed scan to its verdict; kept across a fail for the add-time reward
   float _time = 0.0f;
   int _additionalTime = 0;
   int _findsPerLevel = 0;  // the preset's finds, for the count of those judged

@@ -2,13 +2,19 @@
 // clear stop on a presets record the level could not play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/TempFolder.h"
 #include "platform/content/ContentError.h"
+#include "platform/render/CameraMath.h"
+#include "platform/render/DrawnBox.h"
+#include "platform/render/SceneFrameExtractor.h"
+#include "platform/ui/Canvas.h"
 #include "tests/modes/dogs/DogsGame.h"
 
 namespace DogsTests {
@@ -57,6 +63,75 @@ TEST(DogsContent, EveryPresetItemHasAPreviewModelAndTheDogPlaysItsThreeClips) {
 // What a player reads from the dog's clips: the nose goes down to the bag to sniff, and at a restricted find
 // the dog points, a front paw lifted. Each is measured at a point of the model (the nose, a front paw)
 // carried by the bone that moves it.
+// Where what `body` draws shows through the dog camera, in canvas reference pixels (y up).
+Platform::Rect Picture(const Platform::GameObject& body, const Platform::Camera& camera, glm::vec2 window) {
+  const Platform::DrawnBox box = *Platform::DrawnBox::Of(body);
+  const Platform::FrameCamera lens = Platform::SceneFrameExtractor::CameraOf(camera);
+  Platform::Rect picture{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z};
+    const glm::vec2 point = Platform::Canvas::ScreenToReference(
+        glm::vec2(Platform::CameraMath::WorldToScreenPoint(lens, world, window)), window);
+    picture = {glm::min(picture.min, point), glm::max(picture.max, point)};
+  }
+  return picture;
+}
+
+Platform::Rect WorldRectOf(const Platform::GameObject& object) {
+  return object.GetComponent<Platform::RectTransform>()->WorldRect();
+}
+
+// Every preset's finds on phone, tall, browser and landscape windows, wherever the pan has left the camera
+// and however far the turntable has turned the model: the model is seen whole, below the pop-up, above the
+// verdict buttons, clear of the dog, and big enough to read.
+TEST(DogsContent, AFindIsSeenWholeBesideTheDogBetweenThePopupAndTheButtons) {
+  DogsGame game;
+  game.Play();
+  Tarvello::DogsController& level = *game.controller;
+  Tarvello::ItemPreview& preview = *level.ItemPreview;
+  const Platform::Camera& camera = *game.camera->GetGameObject().GetComponent<Platform::Camera>();
+  Platform::Transform& turntable = *preview.GetTransform().Find("Turntable");
+  const Tarvello::UI::MainControlsPanel& controls = *game.ui->mainControlsPanel;
+  std::set<std::string> items;
+  for (const auto& preset : game.content.GameConfig().dogsSettings.Presets)
+    for (const auto& item : preset.Items) items.insert(item.name);
+
+  for (const glm::vec2 window :
+       {glm::vec2{720, 1280}, glm::vec2{1080, 1920}, glm::vec2{390, 844}, glm::vec2{1280, 720}})
+    for (const float pan : {0.0f, -0.45f, 0.45f}) {
+      for (Platform::Canvas* canvas : game.World().FindObjectsOfType<Platform::Canvas>(true))
+        canvas->SetWindowSize(window);
+      game.camera->GetTransform().SetPosition(game.start + glm::vec3{pan, 0.0f, 0.0f});
+      const glm::vec2 screen = Platform::Canvas::SizeFor(window);
+      const float popup = WorldRectOf(*level.ItemFoundPopup).min.y;
+      const float buttons = std::max(WorldRectOf(*controls.PassBtn).max.y, WorldRectOf(*controls.ArrrestBtn).max.y);
+      const Platform::Rect dog = Picture(level.DogAnimator->GetGameObject(), camera, window);
+      for (const std::string& name : items) {
+        preview.HideItems();
+        preview.ShowItem(name);
+        level.StandFindIn(window);
+        const auto model = std::find_if(preview.Items.begin(), preview.Items.end(),
+                                        [](const auto& item) { return item->ActiveSelf(); });
+        Platform::Rect seen{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (float angle = 0.0f; angle < 360.0f; angle += 15.0f) {
+          turntable.SetLocalEulerAngles({0.0f, angle, 0.0f});
+          const Platform::Rect picture = Picture(**model, camera, window);
+          seen = {glm::min(seen.min, picture.min), glm::max(seen.max, picture.max)};
+        }
+        std::ostringstream where;
+        where << name << " on " << window.x << "x" << window.y << ", pan " << pan << ": seen x " << seen.min.x << ".."
+              << seen.max.x << ", y " << seen.min.y << ".." << seen.max.y << "; dog x " << dog.min.x << ".."
+              << dog.max.x;
+        EXPECT_TRUE(seen.min.x >= 0.0f && seen.max.x <= screen.x) << "on screen: " << where.str();
+        EXPECT_LE(seen.max.y, popup) << "below the pop-up: " << where.str();
+        EXPECT_GE(seen.min.y, buttons) << "above the buttons: " << where.str();
+        EXPECT_TRUE(seen.min.x >= dog.max.x || seen.max.x <= dog.min.x) << "beside the dog: " << where.str();
+        EXPECT_GE(std::max(seen.max.x - seen.min.x, seen.max.y - seen.min.y), 250.0f) << "readable: " << where.str();
+      }
+    }
+}
+
 TEST(DogsContent, TheDogPutsItsNoseDownToSniffAndLiftsAPawToPointAtARestrictedFind) {
   DogsGame game;
   game.Play();

@@ -72,16 +72,17 @@ TEST(DogDetector, ARestartEmptiesTheMeterAndAPausedMeterResumesFromItsFill) {
   EXPECT_EQ(meter.completed, 1) << "two seconds of active frames in all";
 }
 
-// Preview models named as the test needs, each with one renderer wearing one shared X-ray material.
+// Preview models named as the test needs, each with one renderer of two parts (a blade and its handle, say)
+// wearing two shared X-ray materials.
 struct Stand : EngineFixture {
   explicit Stand(const std::vector<std::string>& names) {
-    xray->SetInt(Tarvello::Characters::ScanTargetItem::StencilOp, 3);
+    for (const auto& material : {xray, handle}) material->SetInt(Tarvello::Characters::ScanTargetItem::StencilOp, 3);
     GameObject& root = world.CreateGameObject("Stand");
     root.SetActive(false);
     preview = &root.AddComponent<Tarvello::ItemPreview>();
     for (const std::string& name : names) {
       GameObject& model = world.CreateGameObject(name, &root.GetTransform());
-      model.AddComponent<Platform::MeshRenderer>().SetSharedMaterial(xray);
+      model.AddComponent<Platform::MeshRenderer>().SetSharedMaterials({xray, handle});
       preview->Items.emplace_back(model);
     }
     root.SetActive(true);
@@ -94,6 +95,7 @@ struct Stand : EngineFixture {
   }
 
   std::shared_ptr<Platform::Material> xray = std::make_shared<Platform::Material>("XRayMetal");
+  std::shared_ptr<Platform::Material> handle = std::make_shared<Platform::Material>("XRayPlastic");
   Tarvello::ItemPreview* preview = nullptr;
 };
 
@@ -118,7 +120,7 @@ TEST(ItemPreview, ShowsTheFirstModelWhoseNameOccursInTheItemName) {
   }
 }
 
-TEST(ItemPreview, EarlierModelsStayUntilHiddenAndTheStandLeavesTheSharedMaterialAlone) {
+TEST(ItemPreview, EarlierModelsStayUntilHiddenAndEveryPartIsDrawnWithTheSharedMaterialsLeftAlone) {
   Stand stand({"Knife", "Apple"});
   stand.preview->ShowItem("Knife");
   stand.preview->ShowItem("Apple");
@@ -130,32 +132,16 @@ TEST(ItemPreview, EarlierModelsStayUntilHiddenAndTheStandLeavesTheSharedMaterial
 
   const int op = Tarvello::Characters::ScanTargetItem::StencilOp;
   EXPECT_EQ(stand.xray->GetInt(op), 3) << "the scanned items keep hiding";
+  EXPECT_EQ(stand.handle->GetInt(op), 3);
   for (const auto& item : stand.preview->Items) {
-    const auto material = item->GetComponent<Platform::MeshRenderer>()->SharedMaterial();
-    EXPECT_NE(material, stand.xray);
-    EXPECT_EQ(material->GetInt(op), 0) << item->Name();
-  }
-}
-
-// The stand hangs under a camera turned half round, so its right is the world's -x: the dog's side is
-// judged in the view, not in the world. The stand keeps its height and depth, and its distance across.
-TEST(ItemPreview, AFindStandsOnTheSideOfTheViewAwayFromTheDog) {
-  struct Case {
-    float dogX;
-    float standX;  // in the view, + is right
-  };
-  for (const Case& c : {Case{-2.0f, -0.2f}, Case{2.0f, 0.2f}, Case{-0.1f, -0.2f}}) {
-    EngineFixture scene;
-    GameObject& view = scene.world.CreateGameObject("View");
-    view.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    GameObject& stand = scene.world.CreateGameObject("Stand", &view.GetTransform());
-    stand.GetTransform().SetLocalPosition({0.2f, -0.1f, 0.95f});
-    auto& preview = stand.AddComponent<Tarvello::ItemPreview>();
-    GameObject& dog = scene.world.CreateGameObject("Dog");
-    dog.GetTransform().SetPosition({c.dogX, 0.0f, -3.0f});
-
-    preview.StandClearOf(dog.GetTransform());
-    EXPECT_EQ(stand.GetTransform().LocalPosition(), glm::vec3(c.standX, -0.1f, 0.95f)) << c.dogX;
+    const auto& renderer = *item->GetComponent<Platform::MeshRenderer>();
+    EXPECT_FALSE(renderer.CastShadows()) << item->Name() << " floats: no shadow on the floor";
+    const auto& materials = renderer.SharedMaterials();
+    ASSERT_EQ(materials.size(), 2u);
+    for (size_t part = 0; part < materials.size(); ++part) {
+      EXPECT_NE(materials[part].get(), (part == 0 ? stand.xray : stand.handle).get());
+      EXPECT_EQ(materials[part]->GetInt(op), 0) << item->Name() << " part " << part << " is drawn";
+    }
   }
 }
 
