@@ -3,11 +3,12 @@
 // beside the desktop build's figures for the same scene and size on llvmpipe with two threads, and the sizes of
 // the files the page downloads.
 //   node bench/web/web_bench.mjs [--runs N]     (bench/web/run builds what it needs first)
-// Each run is a fresh browser and profile (no service worker, nothing cached). The first frame is timed in the
-// page from the navigation's start to the first frame the game reports. The inspection is the first passenger
-// with the detector swept up and down by touch; its CPU time is that of every process of the browser (the
-// page's, and the GPU process where SwiftShader rasterises). The desktop figure is bench/window's inspection
-// at the same size in points (pixel ratio 1 there), in a fresh process. Figures: the median of the runs.
+// Each run is a fresh browser and profile (no service worker, nothing cached), once with the page's WebGL on
+// SwiftShader and once on llvmpipe. The first frame is timed in the page from the navigation's start to the
+// first frame the game reports. The inspection is the first passenger with the detector swept up and down by
+// touch; its CPU time is that of every process of the browser (the page's, and the GPU process where the
+// rasteriser runs). The desktop figures are bench/window's inspection at the same size in points, at pixel
+// ratio 1 and at the page's ratio, each in a fresh process. Figures: the median of the runs.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -15,7 +16,8 @@ import { fileURLToPath } from 'node:url';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const { chromium } = await import(path.join(repo, 'web/test/node_modules/playwright-core/index.mjs'));
-const { ChromiumArgs, Phone, PhoneContext, findChromium, serveFolder } = await import(path.join(repo, 'web/test/harness.mjs'));
+const { ChromiumArgs, Phone, PhoneContext, QuietBrowserArgs, findChromium, serveFolder } = await import(
+  path.join(repo, 'web/test/harness.mjs'));
 
 const buildFolder = process.env.CHECKPOINT_WEB_BUILD ?? path.join(repo, 'build', 'web');
 const desktopBench = process.env.CHECKPOINT_WINDOW_BENCH ?? path.join(repo, 'build/release/bench/window/checkpoint_window_bench');
@@ -23,6 +25,16 @@ const runsAt = process.argv.indexOf('--runs');
 const runs = runsAt > 0 ? Math.max(1, Number(process.argv[runsAt + 1])) : 3;
 const InspectionSeconds = 10;
 const ClockTicks = 100;  // /proc's CPU times are in these on Linux
+
+// The browser's WebGL on two software rasterisers. SwiftShader is what the browser test plays on. llvmpipe, held
+// to the two threads the desktop figure gets, is the desktop's own rasteriser: ANGLE on Mesa's EGL, without a
+// display (the GPU block list refuses Mesa's software driver unless told otherwise). Compared with the desktop on
+// llvmpipe, the ratio measures what the web build and the browser add, not a different rasteriser's speed.
+const Rasterisers = [
+  { name: 'SwiftShader', args: ChromiumArgs, env: {}, renderer: /SwiftShader/ },
+  { name: 'llvmpipe, threads 2', args: ['--use-angle=gl-egl', '--ignore-gpu-blocklist', ...QuietBrowserArgs],
+    env: { LP_NUM_THREADS: '2', GALLIUM_DRIVER: 'llvmpipe' }, renderer: /llvmpipe/, judged: true },
+];
 
 // CPU seconds of a process and all its children.
 function treeCpuSeconds(root) {
@@ -74,8 +86,18 @@ async function waitFor(page, check, seconds = 90) {
   throw new Error('the game did not get there in time');
 }
 
-async function webRun(server) {
-  const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: ChromiumArgs });
+// The renderer behind the page's WebGL 2, as the game reads it.
+async function rendererName(page) {
+  return page.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    const info = gl?.getExtension('WEBGL_debug_renderer_info');
+    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : 'unknown';
+  });
+}
+
+async function webRun(server, rasteriser) {
+  const browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: rasteriser.args,
+                                          env: { ...process.env, ...rasteriser.env } });
   try {
     const context = await browser.newContext(PhoneContext);
     const page = await context.newPage();
@@ -94,6 +116,8 @@ async function webRun(server) {
     await page.goto(`${server.url}/checkpoint.html`);
     await page.waitForFunction(() => window.firstFrameMs, null, { timeout: 90000 });
     const firstFrameMs = await page.evaluate(() => window.firstFrameMs);
+    const renderer = await rendererName(page);
+    if (!rasteriser.renderer.test(renderer)) throw new Error(`the page's WebGL is not on ${rasteriser.name}: ${renderer}`);
     const close = await waitFor(page, (state) => state.clipboardUp && state.clipboardClose?.pressable && state.clipboardClose);
     await page.touchscreen.tap(close.x, close.y);
     const ready = await waitFor(page, (state) => (state.tutorialUp || state.pass?.pressable) && state);
@@ -121,14 +145,22 @@ async function webRun(server) {
     const frames = end.frame - start.frame;
     if (!end.pass?.visible) throw new Error('the inspection ended during the measurement');
     const canvas = await page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-    return { firstFrameMs, fps: frames / seconds, cpuMsPerFrame: (cpu * 1000) / frames, canvas };
+    return { firstFrameMs, fps: frames / seconds, cpuMsPerFrame: (cpu * 1000) / frames, canvas, renderer };
   } finally {
     await browser.close();
   }
 }
 
-function desktopRun() {
-  const output = execFileSync(desktopBench, ['--fps', `${Phone.width}x${Phone.height}`], {
+// The desktop's inspection at the phone's size in points: at pixel ratio 1 (a quarter of the page's pixels), and
+// at the page's ratio (its pixels, and the scene at the share the game gives such a screen).
+const DesktopScreens = [
+  { name: `${Phone.width}x${Phone.height}`, size: `${Phone.width}x${Phone.height}` },
+  { name: `${Phone.width}x${Phone.height} ratio ${Phone.deviceScaleFactor}`,
+    size: `${Phone.width}x${Phone.height}@${Phone.deviceScaleFactor}`, judged: true },
+];
+
+function desktopRun(screen) {
+  const output = execFileSync(desktopBench, ['--fps', screen.size], {
     env: { ...process.env, LP_NUM_THREADS: '2', LIBGL_ALWAYS_SOFTWARE: '1', GALLIUM_DRIVER: 'llvmpipe',
            SDL_VIDEODRIVER: process.env.DISPLAY ? process.env.SDL_VIDEODRIVER ?? '' : 'offscreen' },
     encoding: 'utf8',
@@ -139,12 +171,14 @@ function desktopRun() {
 
 const browserVersion = execFileSync(findChromium(), ['--version'], { encoding: 'utf8' }).trim();
 const server = await serveFolder(buildFolder);
-const web = [];
-const desktop = [];
+const web = Rasterisers.map(() => []);
+const desktop = DesktopScreens.map(() => []);
+const hasDesktop = fs.existsSync(desktopBench);
 try {
+  // Rasterisers and the desktop in turn, so that a change in the machine's load falls on all of them alike.
   for (let run = 0; run < runs; ++run) {
-    web.push(await webRun(server));
-    if (fs.existsSync(desktopBench)) desktop.push(desktopRun());
+    for (const [index, rasteriser] of Rasterisers.entries()) web[index].push(await webRun(server, rasteriser));
+    if (hasDesktop) for (const [index, screen] of DesktopScreens.entries()) desktop[index].push(desktopRun(screen));
   }
 } finally {
   await server.close();
@@ -152,33 +186,44 @@ try {
 
 const load = fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(', ');
 const pick = (list, key) => median(list.map((run) => run[key]));
-const rows = [
-  ['web: first game frame after the page\'s start (localhost)', `${pick(web, 'firstFrameMs').toFixed(0)} ms`, '<= 2500 ms',
-   pick(web, 'firstFrameMs') <= 2500],
-  [`web: inspection at ${Phone.width}x${Phone.height} ratio ${Phone.deviceScaleFactor} (canvas ${web[0].canvas}), SwiftShader`,
-   `${pick(web, 'fps').toFixed(1)} fps (CPU ${pick(web, 'cpuMsPerFrame').toFixed(0)} ms a frame, every browser process)`, '>= 30 fps',
-   pick(web, 'fps') >= 30],
-];
+const rows = [];
+for (const [index, rasteriser] of Rasterisers.entries()) {
+  const runsOf = web[index];
+  rows.push([`web on ${rasteriser.name}: first game frame after the page's start (localhost)`,
+             `${pick(runsOf, 'firstFrameMs').toFixed(0)} ms`, '<= 2500 ms', pick(runsOf, 'firstFrameMs') <= 2500]);
+  rows.push([`web on ${rasteriser.name}: inspection at ${Phone.width}x${Phone.height} ratio ${Phone.deviceScaleFactor} (canvas ${runsOf[0].canvas})`,
+             `${pick(runsOf, 'fps').toFixed(1)} fps (CPU ${pick(runsOf, 'cpuMsPerFrame').toFixed(0)} ms a frame, every browser process)`,
+             '>= 30 fps', pick(runsOf, 'fps') >= 30]);
+}
 // What a phone downloads before it can start: the packed content and fonts have a budget of their own.
 const megabytes = (file) => fs.statSync(path.join(buildFolder, file)).size / 1e6;
 rows.push(['web: the packed content and fonts (checkpoint.data)', `${megabytes('checkpoint.data').toFixed(2)} MB`, '<= 3 MB',
            megabytes('checkpoint.data') <= 3]);
 rows.push(['web: the program (checkpoint.wasm, checkpoint.js)',
            `${(megabytes('checkpoint.wasm') + megabytes('checkpoint.js')).toFixed(2)} MB`, '', null]);
-if (desktop.length) {
-  rows.push([`desktop: inspection at ${Phone.width}x${Phone.height}, llvmpipe threads 2`,
-             `${pick(desktop, 'fps').toFixed(1)} fps (CPU ${pick(desktop, 'cpuMsPerFrame').toFixed(0)} ms a frame)`, '', null]);
-  const ratio = pick(web, 'cpuMsPerFrame') / pick(desktop, 'cpuMsPerFrame');
-  rows.push(['web CPU per frame / desktop CPU per frame', ratio.toFixed(2), '<= 2', ratio <= 2]);
+if (hasDesktop) {
+  for (const [index, screen] of DesktopScreens.entries())
+    rows.push([`desktop: inspection at ${screen.name}, llvmpipe threads 2`,
+               `${pick(desktop[index], 'fps').toFixed(1)} fps (CPU ${pick(desktop[index], 'cpuMsPerFrame').toFixed(0)} ms a frame)`, '', null]);
+  for (const [webIndex, rasteriser] of Rasterisers.entries())
+    for (const [desktopIndex, screen] of DesktopScreens.entries()) {
+      const ratio = pick(web[webIndex], 'cpuMsPerFrame') / pick(desktop[desktopIndex], 'cpuMsPerFrame');
+      const judged = rasteriser.judged && screen.judged;
+      rows.push([`CPU per frame: web on ${rasteriser.name} / desktop at ${screen.name}`, ratio.toFixed(2),
+                 judged ? '<= 2' : '', judged ? ratio <= 2 : null]);
+    }
 }
 const report = [
   `Median of ${runs} runs; load average at the end: ${load}; ${browserVersion}.`,
+  ...Rasterisers.map((rasteriser, index) => `The page's WebGL on ${rasteriser.name}: ${web[index][0].renderer}.`),
+  'The CPU goal is judged on llvmpipe, the rasteriser and thread count the desktop figure has, against the desktop',
+  `drawing the page's pixels (ratio ${Phone.deviceScaleFactor}); the other ratios are for comparison.`,
   '',
   '| Measure | Figure | Goal | Met |',
   '| --- | --- | --- | --- |',
   ...rows.map(([measure, figure, goal, met]) => `| ${measure} | ${figure} | ${goal} | ${met === null ? '' : met ? 'yes' : 'no'} |`),
 ];
-if (!desktop.length) report.push('', `(no desktop figure: build ${path.relative(repo, desktopBench)} first)`);
+if (!hasDesktop) report.push('', `(no desktop figure: build ${path.relative(repo, desktopBench)} first)`);
 console.log(report.join('\n'));
 // bench/run puts the last figures into bench/RESULTS.md.
 fs.writeFileSync(path.join(repo, 'build', 'web-bench.md'), `${report.join('\n')}\n`);

@@ -2,7 +2,9 @@
 // llvmpipe with two threads and with all cores, and peak memory. Prints one table; no pass or fail.
 //
 //   checkpoint_window_bench [--runs N]        everything, medians of N runs (each in a fresh child process)
-//   checkpoint_window_bench --fps WxH         one frame-rate measurement in this process (the children)
+//   checkpoint_window_bench --fps WxH[@R]     one frame-rate measurement in this process (the children); @R
+//                                             stands for a screen of R pixels a point: a window of W*R x H*R
+//                                             pixels with the scene at the share such a screen gets
 //
 // Without a display it draws through SDL's offscreen driver. The machine's load is printed with the
 // figures: compare runs on the same machine and a quiet one.
@@ -109,15 +111,20 @@ bool Inspecting(Platform::World& world) {
   return pass && pass->ActiveInHierarchy();
 }
 
-int MeasureFps(glm::ivec2 size) {
+int MeasureFps(glm::ivec2 points, float pixelRatio) {
   constexpr int Frames = 240;
   constexpr double GiveUpSeconds = 240.0;  // game time allowed to reach and keep inspecting
   Tarvello::GameContent content(CHECKPOINT_BENCH_CONTENT);
   Platform::MemoryPreferenceStore store;
   Platform::Log log(false);
   Platform::Sdl::SdlBackendOptions options;
+  // SDL's desktop windows have one pixel a point, so a screen of a higher ratio is its pixels in a window of
+  // that size, with the scene at the share the game gives such a screen on a software rasteriser (every
+  // figure here is taken on llvmpipe) and the UI laid out for its size as for any other.
+  const glm::ivec2 size = glm::ivec2(glm::vec2(points) * pixelRatio + 0.5f);
   options.window.width = size.x;
   options.window.height = size.y;
+  if (pixelRatio != 1.0f) options.renderScale = Platform::Sdl::SdlBackend::SceneScale(0.0f, true, pixelRatio);
   options.window.hidden = true;
   options.window.vsync = false;
   options.window.frameCap = 0;
@@ -241,7 +248,8 @@ constexpr const char* Usage =
     "threads and with all cores, and peak memory, printed as one table (medians of N runs, default 5).\n"
     "Without a display it draws through SDL's offscreen driver.\n\n"
     "  --runs N      runs per figure, each in a fresh child process\n"
-    "  --fps WxH     one frame-rate measurement in this process (what the children run)\n"
+    "  --fps WxH[@R] one frame-rate measurement in this process (what the children run); @R: a screen of\n"
+    "                R pixels a point, drawn as its pixels are, in a window of W*R x H*R\n"
     "  --help        show this help and exit\n";
 
 int main(int argc, char** argv) {
@@ -261,9 +269,15 @@ int main(int argc, char** argv) {
   if (!display && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (args.size() == 2 && args[0] == "--fps") {
-    glm::ivec2 size{0};
-    if (std::sscanf(args[1].c_str(), "%dx%d", &size.x, &size.y) != 2) return 2;
-    return MeasureFps(size);
+    glm::ivec2 points{0};
+    float pixelRatio = 1.0f;
+    const int read = std::sscanf(args[1].c_str(), "%dx%d@%f", &points.x, &points.y, &pixelRatio);
+    if (read < 2 || points.x <= 0 || points.y <= 0 || pixelRatio < 1.0f || pixelRatio > 4.0f) {
+      std::fprintf(stderr, "checkpoint_window_bench: --fps wants WxH or WxH@R (R from 1 to 4), not '%s'\n",
+                   args[1].c_str());
+      return 2;
+    }
+    return MeasureFps(points, pixelRatio);
   }
   int runs = 5;
   if (!args.empty()) runs = std::max(1, std::atoi(args[1].c_str()));

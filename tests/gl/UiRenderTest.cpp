@@ -302,6 +302,48 @@ TEST_F(UiRenderTest, ScaledSceneUiLayerFollowsTheUiAndBlendsLikeDirectDrawing) {
       << "a sprite painted anew shows under an unchanged UI";
 }
 
+// Where the UI drew nothing the stretch leaves its layer unread: every pixel the UI reaches must still
+// come through, text spilling out of its rect, a turned quad's corners and a quad's shadow included.
+TEST_F(UiRenderTest, ScaledSceneShowsEveryPixelOfTheUiDrawnDirectly) {
+  GlRenderer& renderer = GlTestContext::Renderer();
+  const glm::vec4 sky{0.2f, 0.4f, 0.9f, 1.0f};
+  RenderFrame frame;
+  frame.skyTop = frame.skyBottom = sky;
+  UiText spilling;
+  spilling.text = "A line far wider than its rect";
+  spilling.rect = {440, 300, 200, 80};
+  spilling.size = 70;
+  frame.ui.emplace_back(spilling);
+  UiQuad turned = Quad({300, 900, 480, 120});
+  turned.rotationDegrees = 35.0f;
+  frame.ui.emplace_back(turned);
+  UiQuad shadowed = Quad({700, 1500, 200, 150}, glm::vec4(1.0f));
+  shadowed.cornerRadius = 40.0f;
+  shadowed.shadow = 30.0f;
+  frame.ui.emplace_back(shadowed);
+  frame.ui.emplace_back(Quad({1050, 1890, 30, 30}));  // in the window's corner
+
+  const glm::ivec2 size{540, 960};
+  const Image direct = GlTestContext::Render(frame, size);
+  renderer.SetRenderScale(0.5f);
+  const Image layered = GlTestContext::Render(frame, size);
+  renderer.SetRenderScale(1.0f);
+  const UiScaler scaler{glm::vec2(size)};
+  const glm::vec2 pastTheRect = scaler.ReferenceToWindow({spilling.rect.x - 60.0f, spilling.rect.y + 40.0f});
+  int spilt = 0;
+  for (int y = std::max(0, static_cast<int>(pastTheRect.y) - 20); y < static_cast<int>(pastTheRect.y) + 20; ++y)
+    for (int x = 0; x < static_cast<int>(pastTheRect.x); ++x) spilt += ColourDistance(direct.At(x, y), sky) > 0.3f;
+  ASSERT_GT(spilt, 20) << "the text does not spill out of its rect, so this shows nothing";
+  // The layer keeps the UI's soft edges in 8 bits: a few hundredths off drawing them straight, where a
+  // pixel left to the scene alone would lose its ink.
+  int differing = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x)
+      if (ColourDistance(direct.At(x, y), layered.At(x, y)) > 0.1f && ++differing <= 5)
+        ADD_FAILURE() << "pixel " << x << "," << y << " differs over the scaled scene";
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(UiRenderTest, UnknownSpriteDrawsWhiteAndIsReportedOnce) {
   GlTestContext::Diagnostics().clear();
   RenderFrame frame = Blank();

@@ -15,16 +15,17 @@ const ContentTypes = {
 // The phone the tests play on: a portrait screen at pixel ratio 2, touch.
 export const Phone = { width: 390, height: 844, deviceScaleFactor: 2 };
 
-// WebGL 2 without a GPU: Chromium's software GL. Nothing in the browser talks to the network.
-export const ChromiumArgs = [
-  '--use-angle=swiftshader',
-  '--enable-unsafe-swiftshader',
+// What every browser the tests start is told: nothing of its own on the network, no first-run screens.
+export const QuietBrowserArgs = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
   '--no-first-run',
   '--no-default-browser-check',
 ];
+
+// WebGL 2 without a GPU: Chromium's software GL.
+export const ChromiumArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...QuietBrowserArgs];
 
 // The browser options of a phone-sized page.
 export const PhoneContext = {

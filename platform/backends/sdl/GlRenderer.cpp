@@ -147,7 +147,9 @@ GlRenderer::~GlRenderer() {
   if (_quadBuffer) _gl.DeleteBuffers(1, &_quadBuffer);
   if (_instanceBuffer) _gl.DeleteBuffers(1, &_instanceBuffer);
   if (_bonesBuffer) _gl.DeleteBuffers(1, &_bonesBuffer);
+  if (_stretchBuffer) _gl.DeleteBuffers(1, &_stretchBuffer);
   if (_quadVertexArray) _gl.DeleteVertexArrays(1, &_quadVertexArray);
+  if (_stretchVertexArray) _gl.DeleteVertexArrays(1, &_stretchVertexArray);
   if (_emptyVertexArray) _gl.DeleteVertexArrays(1, &_emptyVertexArray);
 }
 
@@ -166,14 +168,17 @@ bool GlRenderer::Initialise(std::string* error) {
   struct ProgramSource {
     std::unique_ptr<GlShaderProgram>& program;
     std::string vertex;
-    const char* fragment;
+    std::string fragment;
     const char* what;
   };
   const ProgramSource programs[] = {
       {_depthProgram, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, static_cast<int>(MeshSource::Primitive)),
        GlShaderSources::DepthFragment, "depth"},
       {_skyProgram, GlShaderSources::SkyVertex, GlShaderSources::SkyFragment, "sky"},
-      {_stretchProgram, GlShaderSources::StretchVertex, GlShaderSources::StretchFragment, "stretch"},
+      {_stretchProgram, GlShaderSources::StretchVertex,
+       GlShaderSources::WithDefines(GlShaderSources::StretchFragment, "#define UI_LAYER 1\n"), "stretch"},
+      {_sceneStretchProgram, GlShaderSources::StretchVertex,
+       GlShaderSources::WithDefines(GlShaderSources::StretchFragment, "#define UI_LAYER 0\n"), "scene stretch"},
   };
   for (const ProgramSource& source : programs) {
     source.program = std::make_unique<GlShaderProgram>(_gl);
@@ -214,6 +219,12 @@ bool GlRenderer::Initialise(std::string* error) {
     _gl.VertexAttribPointer(index, attributes[index].size, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                             reinterpret_cast<const void*>(attributes[index].offset));
   }
+  _gl.GenVertexArrays(1, &_stretchVertexArray);
+  _gl.GenBuffers(1, &_stretchBuffer);
+  _gl.BindVertexArray(_stretchVertexArray);
+  _gl.BindBuffer(GL_ARRAY_BUFFER, _stretchBuffer);
+  _gl.EnableVertexAttribArray(0);
+  _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
   _gl.BindVertexArray(0);
 
   if (const GLenum status = _gl.GetError(); status != GL_NO_ERROR) {
@@ -564,31 +575,68 @@ void GlRenderer::UpdateUiLayer(const RenderFrame& frame, glm::ivec2 size) {
   _uiLayer->Bind();
   _gl.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   _gl.Clear(GL_COLOR_BUFFER_BIT);
-  DrawUi(frame, size);
+  _uiCoverage = UiCoverage(size);
+  DrawUi(frame, size, &_uiCoverage);
+  _stretchAreasStale = true;
   _uiInLayer = frame.ui;
   _uiLayerSprites = _sprites->Revision();
 }
 
 void GlRenderer::StretchScene(glm::ivec2 size) {
-  // A rectangle of our own rather than a framebuffer blit: a software renderer builds its blit
+  // Rectangles of our own rather than a framebuffer blit: a software renderer builds its blit
   // pipeline on first use (up to a tenth of a second before the first frame) and keeps no copy on
-  // disk, while this program comes from the driver's shader cache like every other.
+  // disk, while these programs come from the driver's shader cache like every other. Most of a
+  // window shows no UI, and there reading the window-sized layer was a third of the stretch's cost.
+  if (_stretchAreasStale) UploadStretchAreas();
   _gl.Viewport(0, 0, size.x, size.y);
   _gl.Disable(GL_DEPTH_TEST);
   _gl.Disable(GL_STENCIL_TEST);
   _gl.Disable(GL_CULL_FACE);
   _gl.Disable(GL_BLEND);
-  _stretchProgram->Use();
-  _current = _stretchProgram.get();
-  _stretchProgram->Set("uScene", 0);
-  _stretchProgram->Set("uUi", 1);
   _gl.ActiveTexture(GL_TEXTURE1);
   _gl.BindTexture(GL_TEXTURE_2D, _uiLayer->Texture());
   _gl.ActiveTexture(GL_TEXTURE0);
   _gl.BindTexture(GL_TEXTURE_2D, _sceneTarget->Texture());
-  _gl.BindVertexArray(_emptyVertexArray);
-  _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  _gl.BindVertexArray(_stretchVertexArray);
+  const std::pair<GlShaderProgram*, GLsizei> runs[] = {{_sceneStretchProgram.get(), _stretchClearVertices},
+                                                       {_stretchProgram.get(), _stretchCoveredVertices}};
+  GLint first = 0;
+  for (const auto& [program, count] : runs) {
+    if (count > 0) {
+      program->Use();
+      _current = program;
+      program->Set("uScene", 0);
+      program->Set("uUi", 1);
+      _gl.DrawArrays(GL_TRIANGLES, first, count);
+    }
+    first += count;
+  }
   _gl.Enable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::UploadStretchAreas() {
+  const glm::vec2 size = glm::max(glm::vec2(_uiCoverage.Size()), glm::vec2(1.0f));
+  // Window pixels, y down, to clip space, y up.
+  const auto clip = [size](glm::ivec2 pixel) {
+    return glm::vec2(2.0f * static_cast<float>(pixel.x) / size.x - 1.0f,
+                     1.0f - 2.0f * static_cast<float>(pixel.y) / size.y);
+  };
+  std::vector<UiCoverage::Area> areas = _uiCoverage.Areas();
+  std::stable_partition(areas.begin(), areas.end(), [](const UiCoverage::Area& area) { return !area.covered; });
+  std::vector<glm::vec2> corners;
+  _stretchClearVertices = 0;
+  for (const UiCoverage::Area& area : areas) {
+    const glm::vec2 lo = clip(area.lo);
+    const glm::vec2 hi = clip(area.hi);
+    for (const glm::vec2 corner : {lo, glm::vec2(hi.x, lo.y), hi, lo, hi, glm::vec2(lo.x, hi.y)})
+      corners.push_back(corner);
+    if (!area.covered) _stretchClearVertices += 6;
+  }
+  _stretchCoveredVertices = static_cast<GLsizei>(corners.size()) - _stretchClearVertices;
+  _gl.BindBuffer(GL_ARRAY_BUFFER, _stretchBuffer);
+  _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+                 GL_STATIC_DRAW);
+  _stretchAreasStale = false;
 }
 
 // [SECTION] Scene passes 1 to 8
@@ -856,7 +904,7 @@ void GlRenderer::DrawLensGlass(const ScenePasses& passes) {
 
 // [SECTION] UI (pass 9)
 
-void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
+void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size, UiCoverage* coverage) {
   if (frame.ui.empty()) return;
   const UiScaler scaler{glm::vec2(size)};
   const glm::mat4 referenceToClip = scaler.ReferenceToClip();
@@ -873,6 +921,20 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
       _uiBatches.push_back(UiBatch{.text = text});
   }
 
+  // Each quad is six corners, already turned: their box is what the quad can reach.
+  const auto cover = [&](glm::vec2 lo, glm::vec2 hi) {
+    if (coverage) coverage->Add(scaler.ReferenceToWindow(lo), scaler.ReferenceToWindow(hi));
+  };
+  for (size_t quad = 0; coverage && quad + 6 <= _uiVertices.size(); quad += 6) {
+    glm::vec2 lo = _uiVertices[quad].position;
+    glm::vec2 hi = lo;
+    for (size_t corner = quad + 1; corner < quad + 6; ++corner) {
+      lo = glm::min(lo, _uiVertices[corner].position);
+      hi = glm::max(hi, _uiVertices[corner].position);
+    }
+    cover(lo, hi);
+  }
+
   _gl.Disable(GL_DEPTH_TEST);
   _gl.Disable(GL_STENCIL_TEST);
   _gl.Disable(GL_CULL_FACE);
@@ -886,7 +948,8 @@ void GlRenderer::DrawUi(const RenderFrame& frame, glm::ivec2 size) {
   _current = nullptr;
   for (const UiBatch& batch : _uiBatches) {
     if (batch.text) {
-      _text->Draw(*batch.text, referenceToClip);
+      const GlTextRenderer::Box box = _text->Draw(*batch.text, referenceToClip);
+      cover(box.lo, box.hi);
       _current = nullptr;  // the text renderer uses a program and vertex array of its own
       continue;
     }

@@ -11,6 +11,7 @@
 #include "platform/backends/sdl/GlTextRenderer.h"
 #include "platform/render/IFrameRenderer.h"
 #include "platform/render/SpriteRegistry.h"
+#include "platform/render/UiCoverage.h"
 #include "platform/services/DiagnosticSink.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ namespace Platform::Sdl {
 //   8. lens glass       the lenses' faint tint and rim, last so the glass sits over what it reveals
 //   9. UI               in reference space, premultiplied alpha, painter's order; over a scene drawn
 //                       at a reduced scale, from a kept layer that the stretch lays over the scene
+//                       where the UI drew (elsewhere the stretch reads the scene alone)
 class GlRenderer : public IFrameRenderer {
  public:
   struct Statistics {
@@ -109,6 +111,8 @@ class GlRenderer : public IFrameRenderer {
   // Covers the bound target, `size` pixels, with the scene drawn at a reduced scale into _sceneTarget
   // under _uiLayer.
   void StretchScene(glm::ivec2 size);
+  // The stretch's rectangles from _uiCoverage, the clear ones first, into _stretchBuffer.
+  void UploadStretchAreas();
   // One program per shader variant, built on first use; the value keeps the frame whose shared
   // uniforms it last received.
   struct ProgramVariant {
@@ -213,7 +217,8 @@ class GlRenderer : public IFrameRenderer {
     int count = 0;
     const UiText* text = nullptr;
   };
-  void DrawUi(const RenderFrame& frame, glm::ivec2 size);
+  // With `coverage`, marks there every window pixel the UI's quads and texts reach.
+  void DrawUi(const RenderFrame& frame, glm::ivec2 size, UiCoverage* coverage = nullptr);
   // Adds corners over `area` (reference pixels, measured from `origin`), turned as `quad` is, to the
   // frame's UI vertices, joining the last batch when it has the same program and sprite.
   void AddQuad(GlShaderProgram* program, GLuint texture, const glm::vec4& area, glm::vec2 origin, UiVertex look,
@@ -234,6 +239,13 @@ class GlRenderer : public IFrameRenderer {
   std::unique_ptr<GlRenderTarget> _uiLayer;
   std::vector<UiDraw> _uiInLayer;
   int _uiLayerSprites = -1;  // GlSpriteCache::Revision() when the layer was drawn
+  UiCoverage _uiCoverage;    // where the layer's UI drew
+  // The stretch's rectangles, in clip space: where the layer is clear, then where the UI drew.
+  GLuint _stretchVertexArray = 0;
+  GLuint _stretchBuffer = 0;
+  GLsizei _stretchClearVertices = 0;
+  GLsizei _stretchCoveredVertices = 0;
+  bool _stretchAreasStale = true;
   Statistics _stats;
 
   std::unique_ptr<GlMeshLibrary> _meshes;
@@ -244,7 +256,8 @@ class GlRenderer : public IFrameRenderer {
   std::unique_ptr<GlShadowMap> _shadowMap;
   std::unique_ptr<GlShaderProgram> _depthProgram;
   std::unique_ptr<GlShaderProgram> _skyProgram;
-  std::unique_ptr<GlShaderProgram> _stretchProgram;
+  std::unique_ptr<GlShaderProgram> _stretchProgram;       // the scene under the UI's layer
+  std::unique_ptr<GlShaderProgram> _sceneStretchProgram;  // the scene alone, where the layer is clear
   VariantSet _meshPrograms;
   VariantSet _modelDepthPrograms;  // by mesh source; primitives use _depthProgram
   VariantSet _uiPrograms;

@@ -248,17 +248,17 @@ void main() {
 
 const char* const GlShaderSources::StretchVertex = R"(#version 300 es
 precision highp float;
+layout(location = 0) in vec2 aPosition;  // clip space: the corners of one of the target's areas
 out vec2 vUv;
 void main() {
-  // Four vertices as a strip, no buffer: the target's own rectangle.
-  vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
-  vUv = p * 0.5 + 0.5;
-  gl_Position = vec4(p, 0.0, 1.0);
+  vUv = aPosition * 0.5 + 0.5;
+  gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
 // The scene, drawn at a reduced scale, stretched over the target with the UI's layer on top: one
 // pass writes every pixel once, where drawing the UI's quads over it blended each of theirs again.
+// Where the UI drew nothing the layer is clear, and those areas take the scene alone (UI_LAYER 0).
 const char* const GlShaderSources::StretchFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -266,8 +266,13 @@ uniform sampler2D uScene;  // filtered as it stretches
 uniform sampler2D uUi;     // premultiplied, at the target's size: one texel a pixel
 out vec4 fragColour;
 void main() {
+  vec4 scene = texture(uScene, vUv);
+#if UI_LAYER
   vec4 ui = texelFetch(uUi, ivec2(gl_FragCoord.xy), 0);
-  fragColour = ui + texture(uScene, vUv) * (1.0 - ui.a);
+  fragColour = ui + scene * (1.0 - ui.a);
+#else
+  fragColour = scene;
+#endif
 }
 )";
 

@@ -97,9 +97,10 @@ const GlTextRenderer::Glyph& GlTextRenderer::GlyphFor(const Font& font, bool bol
   return glyph;
 }
 
-void GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) {
+GlTextRenderer::Box GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) {
+  Box box;
   const Font* font = FontFor(text.bold);
-  if (!font || text.text.empty() || text.size <= 0.0f) return;
+  if (!font || text.text.empty() || text.size <= 0.0f) return box;
   const bool bold = font == _bold.get();
   const ArrangedText arranged = TextLayout::Arrange(*font, text);
   const float scale = arranged.size / BaseSize;
@@ -111,12 +112,14 @@ void GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) 
     if (glyph.empty) continue;
     const glm::vec2 p0 = placed.pen + glyph.offset * scale;
     const glm::vec2 p1 = p0 + glyph.size * scale;
+    box.lo = glm::min(box.lo, p0);
+    box.hi = glm::max(box.hi, p1);
     const float quad[6][4] = {{p0.x, p0.y, glyph.uvMin.x, glyph.uvMin.y}, {p1.x, p0.y, glyph.uvMax.x, glyph.uvMin.y},
                               {p1.x, p1.y, glyph.uvMax.x, glyph.uvMax.y}, {p0.x, p0.y, glyph.uvMin.x, glyph.uvMin.y},
                               {p1.x, p1.y, glyph.uvMax.x, glyph.uvMax.y}, {p0.x, p1.y, glyph.uvMin.x, glyph.uvMax.y}};
     for (const auto& v : quad) vertices.insert(vertices.end(), v, v + 4);
   }
-  if (vertices.empty()) return;
+  if (vertices.empty()) return box;
 
   _program.Use();
   _program.Set("uReferenceToClip", referenceToClip);
@@ -137,7 +140,9 @@ void GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) 
   if (text.shadow) {
     // A soft shadow a little below and grown out a little, which lifts text off busy backgrounds.
     const glm::vec4 shadow{0.0f, 0.0f, 0.0f, 0.35f * text.colour.w};
-    _program.Set("uOffset", glm::vec2(0.0f, std::max(arranged.size * 0.05f, 1.5f)));
+    const glm::vec2 drop{0.0f, std::max(arranged.size * 0.05f, 1.5f)};
+    box.hi += drop;
+    _program.Set("uOffset", drop);
     _program.Set("uColour", shadow);
     _program.Set("uOutlineColour", shadow);
     _program.Set("uEdge", outlineEdge - perBasePixel);
@@ -154,6 +159,7 @@ void GlTextRenderer::Draw(const UiText& text, const glm::mat4& referenceToClip) 
   _program.Set("uSoftness", 0.0f);
   _gl.DrawArrays(GL_TRIANGLES, 0, count);
   _gl.BindVertexArray(0);
+  return box;
 }
 
 }  // namespace Platform::Sdl

@@ -7,6 +7,7 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/services/DiagnosticSink.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,8 +31,14 @@ class GlTextRenderer {
   // The font a run with this weight is drawn in (the other weight stands in when one is missing).
   const Font* FontFor(bool bold) const;
 
-  // Expects premultiplied blending to be set; draws the shadow, then the outlined glyphs.
-  void Draw(const UiText& text, const glm::mat4& referenceToClip);
+  // Expects premultiplied blending to be set; draws the shadow, then the outlined glyphs. Returns the box
+  // the glyphs' quads cover, shadow included, in reference pixels (lo past hi when nothing was drawn):
+  // a text is not clipped to its rect.
+  struct Box {
+    glm::vec2 lo{std::numeric_limits<float>::max()};
+    glm::vec2 hi{std::numeric_limits<float>::lowest()};
+  };
+  Box Draw(const UiText& text, const glm::mat4& referenceToClip);
 
  private:
   struct Glyph {
