@@ -38,7 +38,7 @@ using Pixels = Testing::Image;
 
 constexpr glm::vec4 Red{0.9f, 0.1f, 0.1f, 1.0f};
 
-std::unique_ptr<SdlBackend> OpenBackend(glm::ivec2 size, float renderScale = 0.0f) {
+std::unique_ptr<SdlBackend> OpenBackend(glm::ivec2 size, float renderScale = 0.0f, bool sound = false) {
   GlTestContext::PreferOffscreenWithoutDisplay();
   SdlBackendOptions options;
   options.renderScale = renderScale;
@@ -47,7 +47,7 @@ std::unique_ptr<SdlBackend> OpenBackend(glm::ivec2 size, float renderScale = 0.0
   options.window.hidden = true;
   options.window.vsync = false;
   options.window.frameCap = 0;
-  options.sound = false;
+  options.sound = sound;
   SdlBackend::OpenResult opened = SdlBackend::Open(options, {});
   EXPECT_NE(opened.backend, nullptr) << opened.message;
   return std::move(opened.backend);
@@ -139,21 +139,13 @@ TEST(SdlBackendSceneScale, CapsScenePixelsPerPointAtEveryRatio) {
 // a silent one would hold every clip's samples for nothing.
 TEST_F(SdlBackendTest, PreloadedClipsAreMadeAfterTheFirstFrameOnlyForASoundDevice) {
   Testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  GlTestContext::PreferOffscreenWithoutDisplay();
   const auto recipe =
       std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"segments": [{"hz": 880, "duration": 0.05}]})"));
   const auto clip = std::make_shared<const AudioClip>("blip", 0.05f, recipe);
   for (const bool sound : {true, false}) {
-    SdlBackendOptions options;
-    options.window.width = 64;
-    options.window.height = 64;
-    options.window.hidden = true;
-    options.window.vsync = false;
-    options.window.frameCap = 0;
-    options.sound = sound;
-    SdlBackend::OpenResult opened = SdlBackend::Open(options, {});
-    ASSERT_NE(opened.backend, nullptr) << opened.message;
-    SdlBackend& backend = *opened.backend;
+    const std::unique_ptr<SdlBackend> opened = OpenBackend({64, 64}, 0.0f, sound);
+    ASSERT_NE(opened, nullptr);
+    SdlBackend& backend = *opened;
     backend.PreloadClips({clip});
     backend.Present();
     EXPECT_FALSE(backend.Audio().HasClip("blip"))
