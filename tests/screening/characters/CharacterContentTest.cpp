@@ -47,6 +47,15 @@ struct Copy {
   Platform::GameObject& root;
 };
 
+// The passengers, the prisoners and the officer.
+std::vector<Platform::TemplateRef> EveryPersonOfTheGame(Tarvello::GameContent& content) {
+  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
+  std::vector<Platform::TemplateRef> people = pools.prefabs;
+  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
+  people.push_back(pools.copPrefab);
+  return people;
+}
+
 TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
   Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
   const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
@@ -85,10 +94,7 @@ TEST(CharacterContent, PoolsHoldThreeOfEachSexTwoPrisonersAndAnOfficerInBlue) {
 // every state.
 TEST(CharacterContent, EveryCharacterPlaysClipsThatKeepItsOwnBoneLengths) {
   Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
-  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
-  std::vector<Platform::TemplateRef> people = pools.prefabs;
-  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
-  people.push_back(pools.copPrefab);
+  const std::vector<Platform::TemplateRef> people = EveryPersonOfTheGame(content);
   std::set<float> heights;
   for (const Platform::TemplateRef& person : people) {
     const Copy copy(person);
@@ -111,10 +117,7 @@ TEST(CharacterContent, EveryCharacterPlaysClipsThatKeepItsOwnBoneLengths) {
 // several times as far mid-blink.
 TEST(CharacterContent, EveryPersonBlinksStandingAndWalking) {
   Tarvello::GameContent content(CHECKPOINT_TEST_CONTENT);
-  const CharacterFactory::Settings& pools = content.GameConfig().characterFactorySettings;
-  std::vector<Platform::TemplateRef> people = pools.prefabs;
-  people.insert(people.end(), pools.prisoners.begin(), pools.prisoners.end());
-  people.push_back(pools.copPrefab);
+  const std::vector<Platform::TemplateRef> people = EveryPersonOfTheGame(content);
   for (const Platform::TemplateRef& person : people) {
     for (const float speed : {0.0f, 1.0f}) {
       Platform::World world;
