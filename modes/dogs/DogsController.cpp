@@ -37,9 +37,7 @@ Platform::Rect PictureOf(const Platform::GameObject& body, const Platform::GameO
   if (!box || !camera) return {};
   const Platform::FrameCamera lens = Platform::SceneFrameExtractor::CameraOf(*camera);
   Platform::Rect picture{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 world{corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
-                          corner & 4 ? box->max.z : box->min.z};
+  for (const glm::vec3& world : box->Corners()) {
     const glm::vec3 pixel = Platform::CameraMath::WorldToScreenPoint(lens, world, windowSize);
     const glm::vec2 point = Platform::Canvas::ScreenToReference(glm::vec2(pixel), windowSize);
     picture = {glm::min(picture.min, point), glm::max(picture.max, point)};

@@ -3,13 +3,13 @@
 #include "modes/dogs/ItemPreview.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "core/scan/ScanTargetItem.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/DrawnBox.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneFrameExtractor.h"
 #include "platform/scene/Transform.h"
@@ -21,12 +21,6 @@ namespace {
 
 constexpr int FitSteps = 24;  // halvings of the scale range: far finer than a pixel
 constexpr float LargestScale = 64.0f;
-
-std::array<glm::vec3, 8> Corners(glm::vec3 min, glm::vec3 max) {
-  return {glm::vec3{min.x, min.y, min.z}, glm::vec3{max.x, min.y, min.z}, glm::vec3{min.x, max.y, min.z},
-          glm::vec3{max.x, max.y, min.z}, glm::vec3{min.x, min.y, max.z}, glm::vec3{max.x, min.y, max.z},
-          glm::vec3{min.x, max.y, max.z}, glm::vec3{max.x, max.y, max.z}};
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ std::optional<ItemPreview::Box> ItemPreview::TurningBox() const {
   for (const Platform::Renderer* renderer : (*shown)->GetComponentsInChildren<Platform::Renderer>()) {
     const auto& mesh = renderer->ModelMesh();
     if (!mesh) continue;
-    for (const glm::vec3& corner : Corners(mesh->boundsMin, mesh->boundsMax)) {
+    for (const glm::vec3& corner : Platform::DrawnBox::CornersOf(mesh->boundsMin, mesh->boundsMax)) {
       const glm::vec3 onStand = stand.InverseTransformPoint(renderer->GetTransform().TransformPoint(corner));
       radius = std::max(radius, std::hypot(onStand.x, onStand.z));
       bottom = std::min(bottom, onStand.y);
@@ -94,7 +88,7 @@ void ItemPreview::Place(const Box& box, float scale, glm::vec3 aim) {
 bool ItemPreview::SeenWithin(const Box& box, const Platform::Camera& camera, glm::vec2 windowSize,
                              const Platform::Rect& area) const {
   const Platform::FrameCamera lens = Platform::SceneFrameExtractor::CameraOf(camera);
-  for (const glm::vec3& corner : Corners(box.min, box.max)) {
+  for (const glm::vec3& corner : Platform::DrawnBox::CornersOf(box.min, box.max)) {
     const glm::vec3 world = GetTransform().TransformPoint(corner);
     const glm::vec3 pixel = Platform::CameraMath::WorldToScreenPoint(lens, world, windowSize);
     if (pixel.z < lens.nearPlane) return false;

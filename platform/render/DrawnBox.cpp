@@ -15,8 +15,7 @@ namespace Platform {
 namespace {
 
 void Grow(std::optional<DrawnBox>& box, const glm::mat4& world, const glm::vec3& low, const glm::vec3& high) {
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+  for (const glm::vec3& local : DrawnBox::CornersOf(low, high)) {
     const glm::vec3 point(world * glm::vec4(local, 1.0f));
     if (!box) {
       box = DrawnBox{point, point};

@@ -1,6 +1,7 @@
 // The world-space box around what an object tree draws, and whether a camera shows it.
 #pragma once
 
+#include <array>
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -17,6 +18,14 @@ struct DrawnBox {
   // extents sized and shifted as it draws (a plane is flat). A skinned mesh counts in its bind pose.
   // None when nothing draws.
   static std::optional<DrawnBox> Of(const GameObject& root);
+
+  // The eight corners of the box from `low` to `high`.
+  static std::array<glm::vec3, 8> CornersOf(const glm::vec3& low, const glm::vec3& high) {
+    return {glm::vec3{low.x, low.y, low.z},   glm::vec3{high.x, low.y, low.z},  glm::vec3{low.x, high.y, low.z},
+            glm::vec3{high.x, high.y, low.z}, glm::vec3{low.x, low.y, high.z},  glm::vec3{high.x, low.y, high.z},
+            glm::vec3{low.x, high.y, high.z}, glm::vec3{high.x, high.y, high.z}};
+  }
+  std::array<glm::vec3, 8> Corners() const { return CornersOf(min, max); }
 
   glm::vec3 Centre() const { return (min + max) * 0.5f; }
   bool Contains(const glm::vec3& point) const {

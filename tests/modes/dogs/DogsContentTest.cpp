@@ -60,17 +60,12 @@ TEST(DogsContent, EveryPresetItemHasAPreviewModelAndTheDogPlaysItsThreeClips) {
   EXPECT_TRUE(dog.IsInState(restricted ? "FoundRestricted" : "FoundAllowed")) << dog.CurrentStateName();
 }
 
-// What a player reads from the dog's clips: the nose goes down to the bag to sniff, and at a restricted find
-// the dog points, a front paw lifted. Each is measured at a point of the model (the nose, a front paw)
-// carried by the bone that moves it.
 // Where what `body` draws shows through the dog camera, in canvas reference pixels (y up).
 Platform::Rect Picture(const Platform::GameObject& body, const Platform::Camera& camera, glm::vec2 window) {
   const Platform::DrawnBox box = *Platform::DrawnBox::Of(body);
   const Platform::FrameCamera lens = Platform::SceneFrameExtractor::CameraOf(camera);
   Platform::Rect picture{glm::vec2(1e9f), glm::vec2(-1e9f)};
-  for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                          corner & 4 ? box.max.z : box.min.z};
+  for (const glm::vec3& world : box.Corners()) {
     const glm::vec2 point = Platform::Canvas::ScreenToReference(
         glm::vec2(Platform::CameraMath::WorldToScreenPoint(lens, world, window)), window);
     picture = {glm::min(picture.min, point), glm::max(picture.max, point)};
@@ -132,6 +127,9 @@ TEST(DogsContent, AFindIsSeenWholeBesideTheDogBetweenThePopupAndTheButtons) {
     }
 }
 
+// What a player reads from the dog's clips: the nose goes down to the bag to sniff, and at a restricted find
+// the dog points, a front paw lifted. Each is measured at a point of the model (the nose, a front paw)
+// carried by the bone that moves it.
 TEST(DogsContent, TheDogPutsItsNoseDownToSniffAndLiftsAPawToPointAtARestrictedFind) {
   DogsGame game;
   game.Play();
