@@ -81,6 +81,24 @@ TEST_F(SkinnedMeshTest, TheGpuDrawsTheTriangleWhereTheCpuSkinsIt) {
       << "the mesh was drawn unskinned";
 }
 
+TEST_F(SkinnedMeshTest, SkinsDrawnInOneFrameEachFollowTheirOwnBones) {
+  // The same mesh twice, posed and in its bind pose (a palette of identities), in both orders: each
+  // draw must bring its own palette, however the renderer keeps the one it uploaded last.
+  const glm::vec3 bindPoseOnly{-1.0f / 3.0f, 1.0f, 0.0f};  // covered in the bind pose, empty once posed
+  for (const bool bindPoseFirst : {false, true}) {
+    RenderFrame frame = Frame();
+    ASSERT_EQ(frame.meshes.size(), 1u);
+    MeshDraw bindPose = frame.meshes[0];
+    bindPose.bones = std::make_shared<const std::vector<glm::mat4>>(frame.meshes[0].bones->size(), glm::mat4(1.0f));
+    frame.meshes.insert(bindPoseFirst ? frame.meshes.begin() : frame.meshes.end(), bindPose);
+    const Image image = GlTestContext::Render(frame, Size);
+    EXPECT_LT(ColourDistance(image.At(PixelOf(frame, SkinnedCentre())), Blue), 0.05f)
+        << "the posed skin is missing, bind pose first: " << bindPoseFirst;
+    EXPECT_LT(ColourDistance(image.At(PixelOf(frame, bindPoseOnly)), Blue), 0.05f)
+        << "the bind-pose skin took the other's bones, bind pose first: " << bindPoseFirst;
+  }
+}
+
 TEST_F(SkinnedMeshTest, TheLensRevealsASkinnedBodyAsItDoesARigidOne) {
   material->SetInt("_StencilOp", FrameMaterial::StencilInsideLens);
   for (const bool lens : {false, true}) {

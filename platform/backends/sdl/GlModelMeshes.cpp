@@ -10,7 +10,7 @@ namespace Platform::Sdl {
 
 namespace {
 
-enum Buffer { Positions, Normals, Colours, Joints, Weights, Indices };
+enum Buffer { Positions, Normals, ColourBuffer, JointBuffer, WeightBuffer, Indices };
 
 template <class T>
 void UploadArray(const GlFunctions& gl, GLuint buffer, GLenum target, const std::vector<T>& data) {
@@ -18,12 +18,7 @@ void UploadArray(const GlFunctions& gl, GLuint buffer, GLenum target, const std:
   gl.BufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
 }
 
-// A vertex attribute from a buffer of `size` floats a vertex, or a constant when the mesh has none.
-void Attribute(const GlFunctions& gl, GLuint index, GLuint buffer, GLint size, bool present, glm::vec4 absent) {
-  if (!present) {
-    gl.VertexAttrib4f(index, absent.x, absent.y, absent.z, absent.w);
-    return;
-  }
+void ArrayAttribute(const GlFunctions& gl, GLuint index, GLuint buffer, GLint size) {
   gl.BindBuffer(GL_ARRAY_BUFFER, buffer);
   gl.EnableVertexAttribArray(index);
   gl.VertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -54,12 +49,17 @@ const GlModelMeshes::Uploaded& GlModelMeshes::Upload(const std::shared_ptr<const
   _gl.BindVertexArray(uploaded.vertexArray);
   UploadArray(_gl, uploaded.buffers[Positions], GL_ARRAY_BUFFER, mesh->positions);
   UploadArray(_gl, uploaded.buffers[Normals], GL_ARRAY_BUFFER, mesh->normals);
-  UploadArray(_gl, uploaded.buffers[Colours], GL_ARRAY_BUFFER, mesh->colours);
-  UploadArray(_gl, uploaded.buffers[Joints], GL_ARRAY_BUFFER, mesh->joints);
-  UploadArray(_gl, uploaded.buffers[Weights], GL_ARRAY_BUFFER, mesh->weights);
+  UploadArray(_gl, uploaded.buffers[ColourBuffer], GL_ARRAY_BUFFER, mesh->colours);
+  UploadArray(_gl, uploaded.buffers[JointBuffer], GL_ARRAY_BUFFER, mesh->joints);
+  UploadArray(_gl, uploaded.buffers[WeightBuffer], GL_ARRAY_BUFFER, mesh->weights);
   UploadArray(_gl, uploaded.buffers[Indices], GL_ELEMENT_ARRAY_BUFFER, mesh->indices);
-  Attribute(_gl, 0, uploaded.buffers[Positions], 3, true, {});
-  Attribute(_gl, 1, uploaded.buffers[Normals], 3, true, {});
+  ArrayAttribute(_gl, 0, uploaded.buffers[Positions], 3);
+  ArrayAttribute(_gl, 1, uploaded.buffers[Normals], 3);
+  if (!mesh->colours.empty()) ArrayAttribute(_gl, Colour.index, uploaded.buffers[ColourBuffer], 4);
+  if (mesh->Skinned()) {
+    ArrayAttribute(_gl, Joints.index, uploaded.buffers[JointBuffer], 4);
+    ArrayAttribute(_gl, Weights.index, uploaded.buffers[WeightBuffer], 4);
+  }
   GlMeshLibrary::PointAtInstances(_gl, _instanceBuffer);
   _gl.BindVertexArray(0);
   return _uploaded.emplace(mesh.get(), uploaded).first->second;
@@ -69,17 +69,27 @@ void GlModelMeshes::Draw(const std::shared_ptr<const MeshAsset>& mesh, std::uint
   if (part >= mesh->parts.size()) return;
   const Uploaded& uploaded = Upload(mesh);
   _gl.BindVertexArray(uploaded.vertexArray);
-  // The optional attributes are set per draw: a constant attribute value belongs to the context, not
-  // to the vertex array, so another mesh's constant would otherwise stay in force.
   const bool coloured = !mesh->colours.empty();
   const bool skinned = mesh->Skinned();
-  Attribute(_gl, 11, uploaded.buffers[Colours], 4, coloured, glm::vec4(1.0f));
-  Attribute(_gl, 12, uploaded.buffers[Joints], 4, skinned, glm::vec4(0.0f));
-  Attribute(_gl, 13, uploaded.buffers[Weights], 4, skinned, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f));
+  HoldConstant(Colour, coloured);
+  HoldConstant(Joints, skinned);
+  HoldConstant(Weights, skinned);
   const MeshAsset::Part& range = mesh->parts[part];
   _gl.DrawElementsInstanced(
       GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
       reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)), count);
+}
+
+void GlModelMeshes::HoldConstant(const OptionalAttribute& attribute, bool fromArray) {
+  std::optional<glm::vec4>& held = _constants[attribute.index - Colour.index];
+  // After a draw that read the attribute from an array, older GL leaves its constant undefined.
+  if (fromArray) {
+    held.reset();
+    return;
+  }
+  if (held == attribute.absent) return;
+  _gl.VertexAttrib4f(attribute.index, attribute.absent.x, attribute.absent.y, attribute.absent.z, attribute.absent.w);
+  held = attribute.absent;
 }
 
 }  // namespace Platform::Sdl

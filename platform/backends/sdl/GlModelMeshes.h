@@ -4,8 +4,10 @@
 #include "platform/backends/sdl/GlFunctions.h"
 #include "platform/render/MeshAsset.h"
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Platform::Sdl {
 
@@ -28,12 +30,25 @@ class GlModelMeshes {
     GLuint vertexArray = 0;
     GLuint buffers[6] = {};  // positions, normals, colours, joints, weights, indices
   };
+  // An attribute a mesh may lack, and the constant it reads then.
+  struct OptionalAttribute {
+    GLuint index;
+    glm::vec4 absent;
+  };
+  static constexpr OptionalAttribute Colour{11, glm::vec4(1.0f)};
+  static constexpr OptionalAttribute Joints{12, glm::vec4(0.0f)};
+  static constexpr OptionalAttribute Weights{13, glm::vec4(1.0f, 0.0f, 0.0f, 0.0f)};
+
   const Uploaded& Upload(const std::shared_ptr<const MeshAsset>& mesh);
+  // Which arrays a mesh has is its vertex array's; a constant attribute value is the context's, so
+  // another mesh's would otherwise stay in force. Each constant is set only when it is not held already.
+  void HoldConstant(const OptionalAttribute& attribute, bool fromArray);
   void Release(Uploaded& uploaded);
 
   const GlFunctions& _gl;
   GLuint _instanceBuffer;
   std::map<const MeshAsset*, Uploaded> _uploaded;
+  std::array<std::optional<glm::vec4>, 3> _constants;  // attributes 11 to 13: the constant each holds, if known
 };
 
 }  // namespace Platform::Sdl

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -301,6 +302,8 @@ GlShaderProgram* GlRenderer::UseVariant(VariantSet& set, int key, const std::str
     std::string error;
     if (!variant.program->Build(vertex, GlShaderSources::WithDefines(fragment, defines), &error))
       Report(_log, "renderer: shader variant (" + defines + ") failed: " + error);
+    // Skinned programs read their palette at one binding; the others have no such block.
+    variant.program->BindBlock("Bones", GlShaderSources::BonesBinding);
     if (_windowFrames > 1) _gl.ReleaseShaderCompiler();
   }
   if (!variant.program->IsValid()) return nullptr;
@@ -336,7 +339,6 @@ GlShaderProgram* GlRenderer::MeshProgram(int mode, bool shadowed, int source) {
   // Uniforms shared by the whole frame go to each program once, the first time the frame uses it.
   if (p && _meshPrograms[key].preparedFor != _renderCount) {
     _meshPrograms[key].preparedFor = _renderCount;
-    p->BindBlock("Bones", GlShaderSources::BonesBinding);
     const MeshFrameUniforms& u = _meshFrame;
     p->Set("uViewProjection", u.viewProjection);
     p->Set("uCameraPosition", u.cameraPosition);
@@ -374,15 +376,12 @@ GlShaderProgram* GlRenderer::UiProgram(const UiQuad& quad, bool shadowPass) {
 
 GlShaderProgram* GlRenderer::DepthProgram(int source) {
   if (source == static_cast<int>(MeshSource::Primitive)) {
-    _depthProgram->Use();
+    if (_current != _depthProgram.get()) _depthProgram->Use();
     _current = _depthProgram.get();
     return _depthProgram.get();
   }
-  GlShaderProgram* p =
-      UseVariant(_modelDepthPrograms, source, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, source),
-                 GlShaderSources::DepthFragment, "");
-  if (p) p->BindBlock("Bones", GlShaderSources::BonesBinding);
-  return p;
+  return UseVariant(_modelDepthPrograms, source, GlShaderSources::VertexFor(GlShaderSources::DepthVertex, source),
+                    GlShaderSources::DepthFragment, "");
 }
 
 bool GlRenderer::SlicedQuad(const UiQuad& quad) const {
@@ -439,11 +438,17 @@ MeshInstance GlRenderer::InstanceOf(const MeshItem& item) {
   return instance;
 }
 
-void GlRenderer::UploadInstances() {
+int GlRenderer::UploadInstances() {
+  const int count = static_cast<int>(_instances.size());
+  // A new store for every draw, so the driver need not wait for the last draw that read the buffer; but
+  // of one size, grown in powers of two, as a store of the size it has is reused by the driver where a
+  // new size is a new allocation (in a browser's GPU process, one handed back to the system when freed).
+  _instanceStoreSize = std::max({_instanceStoreSize, std::bit_ceil(_instances.size()), MinInstanceStore});
+  _instances.resize(_instanceStoreSize);
   _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-  // A new store for every draw: the driver need not wait for the last draw that read the buffer.
   _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(MeshInstance)), _instances.data(),
                  GL_STREAM_DRAW);
+  return count;
 }
 
 bool GlRenderer::DrawnAlike(const MeshItem& a, const MeshItem& b) const {
@@ -455,6 +460,9 @@ bool GlRenderer::DrawnAlike(const MeshItem& a, const MeshItem& b) const {
 }
 
 void GlRenderer::UploadBones(const MeshDraw& draw) {
+  // The parts of one skin follow one another, in the shadow pass and in colour, and share a palette.
+  if (draw.bones == _bonesInBuffer) return;
+  _bonesInBuffer = draw.bones;
   std::array<glm::mat4, GlShaderSources::MaxBones> palette;
   palette.fill(glm::mat4(1.0f));
   std::copy_n(draw.bones->begin(), std::min(draw.bones->size(), palette.size()), palette.begin());
@@ -472,14 +480,14 @@ void GlRenderer::DrawMeshes(const std::vector<MeshItem>& items) {
       _instances.push_back(InstanceOf(items[next]));
     first = next;
     if (!MeshProgram(lead.mode, lead.receiveShadows, SourceOf(*lead.draw))) continue;
-    UploadInstances();
+    const int count = UploadInstances();
     // A mirroring matrix flips the winding, so the side facing out changes with it.
-    _gl.FrontFace(Mirrored(*lead.draw) ? GL_CCW : GL_CW);
+    SetFrontFace(Mirrored(*lead.draw) ? GL_CCW : GL_CW);
     if (lead.draw->bones) UploadBones(*lead.draw);
     if (lead.draw->mesh)
-      _modelMeshes->Draw(lead.draw->mesh, lead.draw->part, static_cast<int>(_instances.size()));
+      _modelMeshes->Draw(lead.draw->mesh, lead.draw->part, count);
     else
-      (Small(*lead.draw) ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, static_cast<int>(_instances.size()));
+      (Small(*lead.draw) ? _lowDetailMeshes : _meshes)->Draw(lead.draw->primitive, count);
     ++_stats.meshBatches;
   }
 }
@@ -492,9 +500,9 @@ void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::ma
     if (!program) continue;
     program->Set("uLightViewProjection", lightViewProjection);
     _instances.assign(1, MeshInstance{.world = (*it)->world});
-    UploadInstances();
+    const int count = UploadInstances();
     if ((*it)->bones) UploadBones(**it);
-    _modelMeshes->Draw((*it)->mesh, (*it)->part, 1);
+    _modelMeshes->Draw((*it)->mesh, (*it)->part, count);
   }
   casters.erase(models, casters.end());
   DepthProgram(static_cast<int>(MeshSource::Primitive))->Set("uLightViewProjection", lightViewProjection);
@@ -506,8 +514,7 @@ void GlRenderer::DrawCasters(std::vector<const MeshDraw*> casters, const glm::ma
     _instances.clear();
     for (; first < casters.size() && casters[first]->primitive == primitive; ++first)
       _instances.push_back(MeshInstance{.world = casters[first]->world});
-    UploadInstances();
-    _lowDetailMeshes->Draw(primitive, static_cast<int>(_instances.size()));
+    _lowDetailMeshes->Draw(primitive, UploadInstances());
   }
 }
 
@@ -537,6 +544,9 @@ void GlRenderer::SetRenderScale(float scale) {
 void GlRenderer::Render(const RenderFrame& frame, glm::ivec2 size, const std::function<void()>& bindTarget,
                         const glm::vec4* clearColour, bool targetDepthStencil) {
   _stats = {};
+  // What the last frame left in the context is set again rather than trusted.
+  _frontFace = 0;
+  _bonesInBuffer.reset();
   _stats.uiDraws = static_cast<int>(frame.ui.size());
   size = glm::max(size, glm::ivec2(1));
   // Captured sprites are small and kept, so they always draw at full size.
@@ -899,7 +909,13 @@ void GlRenderer::DrawLensGlass(const ScenePasses& passes) {
   _stats.meshDraws += static_cast<int>(passes.lenses.size());
   _gl.DepthMask(GL_TRUE);
   _gl.Disable(GL_CULL_FACE);
-  _gl.FrontFace(GL_CCW);
+  SetFrontFace(GL_CCW);
+}
+
+void GlRenderer::SetFrontFace(GLenum winding) {
+  if (winding == _frontFace) return;
+  _gl.FrontFace(winding);
+  _frontFace = winding;
 }
 
 // [SECTION] UI (pass 9)

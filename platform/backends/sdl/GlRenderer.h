@@ -160,10 +160,13 @@ class GlRenderer : public IFrameRenderer {
   bool DrawnAlike(const MeshItem& a, const MeshItem& b) const;
   // Puts a skinned draw's palette in the bones buffer (a whole block's worth, as the shader reads it).
   void UploadBones(const MeshDraw& draw);
+  // glFrontFace, only on a change.
+  void SetFrontFace(GLenum winding);
   // Whether the mesh is small enough on screen this frame to be drawn with the coarsest round shapes.
   bool Small(const MeshDraw& draw) const;
   static MeshInstance InstanceOf(const MeshItem& item);
-  void UploadInstances();
+  // Uploads _instances (padded to the store's size) and returns how many there were.
+  int UploadInstances();
   // Draws the items in order; neighbours sharing shape, program and winding go as one instanced draw.
   void DrawMeshes(const std::vector<MeshItem>& items);
   void DrawCasters(std::vector<const MeshDraw*> casters, const glm::mat4& lightViewProjection);
@@ -276,8 +279,12 @@ class GlRenderer : public IFrameRenderer {
   GLuint _quadBuffer = 0;
   GLuint _instanceBuffer = 0;
   GLuint _bonesBuffer = 0;
-  std::vector<MeshInstance> _instances;  // kept between draws so the storage is reused
-  std::vector<UiVertex> _uiVertices;     // kept between frames so the storage is reused
+  std::shared_ptr<const std::vector<glm::mat4>> _bonesInBuffer;  // the palette _bonesBuffer holds
+  GLenum _frontFace = 0;                                         // the winding set last; 0 when unknown
+  std::vector<MeshInstance> _instances;                          // kept between draws so the storage is reused
+  static constexpr size_t MinInstanceStore = 16;
+  size_t _instanceStoreSize = 0;      // instances the instance buffer's store holds
+  std::vector<UiVertex> _uiVertices;  // kept between frames so the storage is reused
   std::vector<UiBatch> _uiBatches;
 };
 

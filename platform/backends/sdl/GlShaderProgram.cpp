@@ -3,6 +3,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Platform::Sdl {
@@ -73,30 +75,52 @@ bool GlShaderProgram::Build(std::string_view vertexSource, std::string_view frag
   }
   if (_program) _gl.DeleteProgram(_program);
   _program = program;
-  _locations.clear();
+  _uniforms.clear();
   return true;
 }
 
 void GlShaderProgram::Use() const { _gl.UseProgram(_program); }
 
-GLint GlShaderProgram::Location(const char* name) {
-  const auto it = _locations.find(std::string_view(name));
-  if (it != _locations.end()) return it->second;
-  const GLint location = _gl.GetUniformLocation(_program, name);
-  _locations.emplace(name, location);
-  return location;
+GlShaderProgram::Uniform& GlShaderProgram::Find(const char* name) {
+  const auto it = _uniforms.find(std::string_view(name));
+  if (it != _uniforms.end()) return it->second;
+  return _uniforms.emplace(name, Uniform{.location = _gl.GetUniformLocation(_program, name)}).first->second;
 }
 
-void GlShaderProgram::Set(const char* name, int value) { _gl.Uniform1i(Location(name), value); }
-void GlShaderProgram::Set(const char* name, float value) { _gl.Uniform1f(Location(name), value); }
-void GlShaderProgram::Set(const char* name, glm::vec2 v) { _gl.Uniform2f(Location(name), v.x, v.y); }
-void GlShaderProgram::Set(const char* name, glm::vec3 v) { _gl.Uniform3f(Location(name), v.x, v.y, v.z); }
-void GlShaderProgram::Set(const char* name, glm::vec4 v) { _gl.Uniform4f(Location(name), v.x, v.y, v.z, v.w); }
+GLint GlShaderProgram::Changed(const char* name, const float* values, int length) {
+  Uniform& uniform = Find(name);
+  if (uniform.location < 0) return -1;
+  const float* end = values + length;
+  if (uniform.length == length && std::equal(values, end, uniform.value.begin())) return -1;
+  std::copy(values, end, uniform.value.begin());
+  uniform.length = length;
+  return uniform.location;
+}
+
+void GlShaderProgram::Set(const char* name, int value) {
+  float bits;  // the int held as a float's bytes: only compared, never read as a number
+  std::memcpy(&bits, &value, sizeof bits);
+  if (const GLint at = Changed(name, &bits, 1); at >= 0) _gl.Uniform1i(at, value);
+}
+void GlShaderProgram::Set(const char* name, float value) {
+  if (const GLint at = Changed(name, &value, 1); at >= 0) _gl.Uniform1f(at, value);
+}
+void GlShaderProgram::Set(const char* name, glm::vec2 v) {
+  if (const GLint at = Changed(name, glm::value_ptr(v), 2); at >= 0) _gl.Uniform2f(at, v.x, v.y);
+}
+void GlShaderProgram::Set(const char* name, glm::vec3 v) {
+  if (const GLint at = Changed(name, glm::value_ptr(v), 3); at >= 0) _gl.Uniform3f(at, v.x, v.y, v.z);
+}
+void GlShaderProgram::Set(const char* name, glm::vec4 v) {
+  if (const GLint at = Changed(name, glm::value_ptr(v), 4); at >= 0) _gl.Uniform4f(at, v.x, v.y, v.z, v.w);
+}
 void GlShaderProgram::Set(const char* name, const glm::mat3& m) {
-  _gl.UniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+  if (const GLint at = Changed(name, glm::value_ptr(m), 9); at >= 0)
+    _gl.UniformMatrix3fv(at, 1, GL_FALSE, glm::value_ptr(m));
 }
 void GlShaderProgram::Set(const char* name, const glm::mat4& m) {
-  _gl.UniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+  if (const GLint at = Changed(name, glm::value_ptr(m), 16); at >= 0)
+    _gl.UniformMatrix4fv(at, 1, GL_FALSE, glm::value_ptr(m));
 }
 
 void GlShaderProgram::BindBlock(const char* name, GLuint binding) {

@@ -1,8 +1,10 @@
-// One compiled and linked GLSL program, with uniform lookups cached by name.
+// One compiled and linked GLSL program, with uniform lookups cached by name and each uniform's value
+// remembered, so that setting a value it already holds costs no call to the driver.
 #pragma once
 
 #include "platform/backends/sdl/GlFunctions.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +26,8 @@ class GlShaderProgram {
   bool IsValid() const { return _program != 0; }
   void Use() const;
 
-  // Unknown names are ignored (the driver drops unused uniforms), so callers need not care.
+  // Unknown names are ignored (the driver drops unused uniforms), so callers need not care. A value the
+  // uniform already holds is not sent again: in a browser every call crosses to another process.
   void Set(const char* name, int value);
   void Set(const char* name, float value);
   void Set(const char* name, glm::vec2 value);
@@ -39,12 +42,21 @@ class GlShaderProgram {
   static std::string WithVersionLine(std::string_view source, std::string_view versionLine);
 
  private:
-  GLint Location(const char* name);
+  struct Uniform {
+    GLint location = -1;
+    int length = 0;  // floats in `value`; 0 until first set
+    std::array<float, 16> value{};
+  };
+  // The uniform of that name, looked up the first time it is asked for.
+  Uniform& Find(const char* name);
+  // The location to send `values` to, which the uniform holds from now on; -1 when there is no such
+  // uniform or it holds them already.
+  GLint Changed(const char* name, const float* values, int length);
   GLuint Compile(GLenum type, std::string_view source, std::string* error);
 
   const GlFunctions& _gl;
   GLuint _program = 0;
-  std::map<std::string, GLint, std::less<>> _locations;
+  std::map<std::string, Uniform, std::less<>> _uniforms;
 };
 
 }  // namespace Platform::Sdl
