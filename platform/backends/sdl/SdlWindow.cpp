@@ -134,6 +134,9 @@ SdlWindow::OpenResult SdlWindow::Open(const WindowOptions& options, DiagnosticSi
   // A software renderer draws the scene at a reduced scale offscreen, so the window itself needs no
   // depth or stencil buffer: 4 bytes a pixel that would be held and never used.
   const bool software = ExpectSoftwareRenderer();
+#ifdef __EMSCRIPTEN__
+  if (software) Web::BrowserGraphics::PreserveDrawingBuffer();
+#endif
   const bool msaa = options.msaaSamples > 1 && (options.softwareMsaa || !software);
   std::vector<ContextAttempt> attempts;
   for (bool es : {true, false}) {

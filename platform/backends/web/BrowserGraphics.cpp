@@ -6,6 +6,7 @@
 
 extern "C" {
 char* platform_browser_renderer_name();
+void platform_browser_preserve_drawing_buffer();
 void platform_browser_safe_area(float* insets);
 int platform_browser_safe_area_changed();
 }
@@ -19,6 +20,8 @@ const std::string& BrowserGraphics::RendererName() {
   }();
   return name;
 }
+
+void BrowserGraphics::PreserveDrawingBuffer() { platform_browser_preserve_drawing_buffer(); }
 
 glm::vec4 BrowserGraphics::SafeAreaInsets() {
   float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};

@@ -12,6 +12,12 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8(name);
   },
 
+  // Emscripten's EGL hands these attributes to the canvas's getContext when SDL makes its context.
+  platform_browser_preserve_drawing_buffer__deps: ['$EGL'],
+  platform_browser_preserve_drawing_buffer: function () {
+    EGL.contextAttributes.preserveDrawingBuffer = true;
+  },
+
   // Whether the safe area may have changed since the last call (true the first time). The page's
   // #safe-area element fills the screen inside its padding, so its content box changes with the insets;
   // a rotation or a new screen changes them without a resize of the window.
