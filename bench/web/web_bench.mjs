@@ -5,8 +5,8 @@
 //   node bench/web/web_bench.mjs [--runs N]     (bench/web/run builds what it needs first)
 // Each run is a fresh browser and profile (no service worker, nothing cached), once with the page's WebGL on
 // SwiftShader and once on llvmpipe. The first frame is timed in the page from the navigation's start to the
-// first frame the game reports. The inspection is the first passenger with the detector swept up and down by
-// touch; its CPU time is that of every process of the browser (the page's, and the GPU process where the
+// first frame the game reports. The inspection is the first passenger of the run of seed 3 (the desktop's too),
+// with the detector swept up and down by touch; its CPU time is that of every process of the browser (the page's, and the GPU process where the
 // rasteriser runs). The desktop figures are bench/window's inspection at the same size in points, at pixel
 // ratio 1 and at the page's ratio, each in a fresh process. Figures: the median of the runs.
 import { execFileSync } from 'node:child_process';
@@ -24,6 +24,8 @@ const desktopBench = process.env.CHECKPOINT_WINDOW_BENCH ?? path.join(repo, 'bui
 const runsAt = process.argv.indexOf('--runs');
 const runs = runsAt > 0 ? Math.max(1, Number(process.argv[runsAt + 1])) : 3;
 const InspectionSeconds = 10;
+// The run bench/window's desktop figures play, so both inspect the same passenger in the same place.
+const Seed = 3;
 const ClockTicks = 100;  // /proc's CPU times are in these on Linux
 
 // The browser's WebGL on two software rasterisers. SwiftShader is what the browser test plays on. llvmpipe, held
@@ -113,7 +115,7 @@ async function webRun(server, rasteriser) {
       requestAnimationFrame(look);
     });
     const touch = await context.newCDPSession(page);
-    await page.goto(`${server.url}/checkpoint.html`);
+    await page.goto(`${server.url}/checkpoint.html?seed=${Seed}`);
     await page.waitForFunction(() => window.firstFrameMs, null, { timeout: 90000 });
     const firstFrameMs = await page.evaluate(() => window.firstFrameMs);
     const renderer = await rendererName(page);

@@ -39,8 +39,8 @@ Platform::Sdl::SdlBackendOptions WindowOptions() {
 
 }  // namespace
 
-std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, Platform::Log& log, std::function<void()> persist,
-                                       std::string& failure) {
+std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, std::optional<std::uint32_t> seed, Platform::Log& log,
+                                       std::function<void()> persist, std::string& failure) {
   std::unique_ptr<GameContent> content;
   try {
     content = std::make_unique<GameContent>(folders.content);
@@ -57,12 +57,14 @@ std::unique_ptr<WebGame> WebGame::Open(const Folders& folders, Platform::Log& lo
     failure = "no drawing surface (" + opened.message + ")";
     return nullptr;
   }
-  return std::unique_ptr<WebGame>(
-      new WebGame(std::move(content), std::move(store), std::move(opened.backend), log, std::move(persist)));
+  return std::unique_ptr<WebGame>(new WebGame(std::move(content), std::move(store), std::move(opened.backend),
+                                              seed.value_or(Platform::Random::SeedFromClock()), log,
+                                              std::move(persist)));
 }
 
 WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform::SqlitePreferenceStore> store,
-                 std::unique_ptr<Platform::Sdl::SdlBackend> window, Platform::Log& log, std::function<void()> persist)
+                 std::unique_ptr<Platform::Sdl::SdlBackend> window, std::uint32_t seed, Platform::Log& log,
+                 std::function<void()> persist)
     : _persist(std::move(persist)),
       _content(std::move(content)),
       _store(std::move(store)),
@@ -71,9 +73,8 @@ WebGame::WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform:
       _pixelRatio(emscripten_get_device_pixel_ratio()) {
   // Analytics and the remote-configuration file would live in the page's memory only, where nobody
   // reads them, so the session keeps them in a scratch folder and writes no analytics.
-  GameSession::Options options{
-      .dataDir = "/tmp", .seed = Platform::Random::SeedFromClock(), .analytics = false, .playerClosesAds = true};
-  log.Info("app", "seed " + std::to_string(options.seed));
+  GameSession::Options options{.dataDir = "/tmp", .seed = seed, .analytics = false, .playerClosesAds = true};
+  log.Info("app", "seed " + std::to_string(options.seed) + " (?seed= in the page's address replays this run)");
   _session = std::make_unique<GameSession>(*_content, _observed, log, *_window, options);
   _tools = std::make_unique<DeveloperTools>(*_session);
   _session->Start();

@@ -1,8 +1,10 @@
 // The game in a browser page: content, the saved store, the SDL window on the page's canvas, one session.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameContent.h"
@@ -25,9 +27,9 @@ class WebGame {
   };
 
   // Null, with the reason in the log and in `failure` (one line for the player), when the content is
-  // unusable or the canvas gives no WebGL 2.
-  static std::unique_ptr<WebGame> Open(const Folders& folders, Platform::Log& log, std::function<void()> persist,
-                                       std::string& failure);
+  // unusable or the canvas gives no WebGL 2. Without a seed the run's is taken from the clock.
+  static std::unique_ptr<WebGame> Open(const Folders& folders, std::optional<std::uint32_t> seed, Platform::Log& log,
+                                       std::function<void()> persist, std::string& failure);
   ~WebGame();
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;
@@ -45,7 +47,8 @@ class WebGame {
 
  private:
   WebGame(std::unique_ptr<GameContent> content, std::unique_ptr<Platform::SqlitePreferenceStore> store,
-          std::unique_ptr<Platform::Sdl::SdlBackend> window, Platform::Log& log, std::function<void()> persist);
+          std::unique_ptr<Platform::Sdl::SdlBackend> window, std::uint32_t seed, Platform::Log& log,
+          std::function<void()> persist);
   // Resizes the canvas when the device pixel ratio changed since the last frame.
   void FollowPixelRatio();
   // The same window event the desktop window sends when it loses or regains the focus.

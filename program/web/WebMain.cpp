@@ -2,9 +2,11 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "platform/backends/web/BrowserStorage.h"
@@ -53,6 +55,24 @@ const char* Unloading(int, const void*, void*) {
 // The page shows the reason, and what to try, in place of the game (web/shell.html).
 EM_JS(void, ShowStartFailure, (const char* reason), { Module.startFailed(UTF8ToString(reason)); });
 
+// The run the page's address asks for ("checkpoint.html?seed=3"), as the desktop's --seed gives one, so a
+// benchmark or a bug report sees the same passengers again: -1 when the address names none, -2 when its
+// seed is not a whole number the game's seeds can be, written as it reads (no sign, exponent or leading zero).
+EM_JS(double, PageSeedAsked, (), {
+  var seed = new URLSearchParams(location.search).get('seed');
+  if (seed == null) return -1;
+  var number = Number(seed);
+  return String(number) == seed && Number.isInteger(number) && number >= 0 && number <= 4294967295 ? number : -2;
+});
+
+std::optional<std::uint32_t> PageSeed(Platform::Log& log) {
+  const double asked = PageSeedAsked();
+  if (asked == -2)
+    log.Warning("app", "the page's seed is not a whole number from 0 to 4294967295; a new run is played");
+  if (asked < 0) return std::nullopt;
+  return static_cast<std::uint32_t>(asked);
+}
+
 // The page takes its loading screen away, unless a failure is already showing.
 EM_JS(void, ShowRunning, (), { Module.started(); });
 
@@ -61,7 +81,8 @@ void Launch(bool loaded) {
   if (!loaded) page.log.Warning("storage", "the saved data could not be read; starting afresh");
   std::string failure;
   page.game = Tarvello::WebGame::Open(
-      {.content = "/content", .data = page.storage->Folder()}, page.log, [&page] { page.storage->Persist(); }, failure);
+      {.content = "/content", .data = page.storage->Folder()}, PageSeed(page.log), page.log,
+      [&page] { page.storage->Persist(); }, failure);
   if (!page.game) {
     ShowStartFailure(failure.c_str());
     return;

@@ -32,11 +32,11 @@ after(async () => {
 });
 
 // A fresh phone page; `prepare` runs on it (routes, scripts) before the game's page is opened.
-async function openPage(prepare) {
+async function openPage(prepare, query = '') {
   const context = await browser.newContext(PhoneContext);
   const page = await context.newPage();
   if (prepare) await prepare(page, context);
-  await page.goto(`${server.url}/checkpoint.html`);
+  await page.goto(`${server.url}/checkpoint.html${query}`);
   return { context, page };
 }
 
@@ -142,6 +142,25 @@ describe('the page before the game', { concurrency: false }, () => {
       }
     });
   }
+
+  test('the page\'s address can name the run\'s seed; one that is not a seed is refused', async () => {
+    const cases = [
+      { query: '?seed=4294967295', logs: /seed 4294967295 \(/ },
+      { query: '?seed=3x', logs: /seed is not a whole number/ },
+      { query: '?seed=07', logs: /seed is not a whole number/ },
+      { query: '?seed=4294967296', logs: /seed is not a whole number/ },
+    ];
+    for (const { query, logs } of cases) {
+      const lines = [];
+      const { context, page } = await openPage((opened) => opened.on('console', (line) => lines.push(line.text())), query);
+      try {
+        assert.equal((await settle(page)).state, 'running', query);
+        assert.ok(lines.some((line) => logs.test(line)), `${query}:\n${lines.join('\n')}`);
+      } finally {
+        await context.close();
+      }
+    }
+  });
 
   test('a new build replaces the offline copy from the next visit on', async () => {
     // A copy of the build to change, on a server (an origin) of its own.
