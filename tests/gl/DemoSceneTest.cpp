@@ -202,6 +202,8 @@ class DemoSceneTest : public ::testing::Test {
 
 TEST_F(DemoSceneTest, RendersEveryPartAndSavesAScreenshot) {
   GlRenderer& renderer = GlTestContext::Renderer();
+  // The list is shared by the suites in one process: only what this scene reports counts.
+  GlTestContext::Diagnostics().clear();
   SpriteCapture capture;
   capture.name = "icon-ball";
   capture.width = 192;
