@@ -158,7 +158,8 @@ class GlRenderer : public IFrameRenderer {
   void GatherAlike(std::vector<MeshItem>& items) const;
   // Whether two items can go in one instanced draw: same mesh, program and winding; never skinned ones.
   bool DrawnAlike(const MeshItem& a, const MeshItem& b) const;
-  // Puts a skinned draw's palette in the bones buffer (a whole block's worth, as the shader reads it).
+  // Puts a skinned draw's palette in the bones buffer (a whole block's worth, as the shader reads it),
+  // unless the buffer holds that palette already.
   void UploadBones(const MeshDraw& draw);
   // glFrontFace, only on a change.
   void SetFrontFace(GLenum winding);
